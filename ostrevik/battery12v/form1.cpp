@@ -1,0 +1,7 @@
+#include "battery12v/form1.h"
+
+namespace ostrevik {
+
+TForm1::TForm1(wxWindow* owner) : ToolWindow(owner, "Battery history", wxSize(594, 597)) {}
+
+}  // namespace ostrevik

@@ -1,0 +1,7 @@
+#include "main/form2.h"
+
+namespace ostrevik {
+
+TForm2::TForm2(wxWindow* owner) : ToolWindow(owner, "Sendscan", wxSize(511, 200)) {}
+
+}  // namespace ostrevik

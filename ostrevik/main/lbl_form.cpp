@@ -1,0 +1,493 @@
+#include "main/lbl_form.h"
+
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/tooltip.h>
+
+#include "main/app_state.h"
+#include "main/main_window_logic.h"
+#include "platform/ansi_text_file.h"
+#include "platform/dialogs.h"
+#include "platform/rtf_reader.h"
+#include "platform/shell_open.h"
+#include "platform/wx_platform.h"
+#include "platform/wx_text.h"
+#include "resources/strings.h"
+
+namespace ostrevik {
+
+namespace {
+const wxColour kWindowColour(205, 224, 226);
+const wxColour kFieldColour(189, 219, 236);
+
+enum MenuId {
+    ID_PrintScan = wxID_HIGHEST + 1,
+    ID_PrintScreen,
+    ID_CopyMarked,
+    ID_DeleteMarked,
+    ID_SelectAll,
+    ID_FaultStatus,
+    ID_FaultPriority,
+    ID_PasteAdaptation,
+};
+
+wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"); }
+}  // namespace
+
+wxString TLBLForm::ProgramTitle() { return FromUtf8(txt::MainCaption); }
+
+TLBLForm::TLBLForm()
+    : wxFrame(nullptr, wxID_ANY, ProgramTitle(), wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE & ~wxRESIZE_BORDER),
+      Timer1(this),
+      ImageList1(22, 11, true) {
+    SetFont(ArialFont());
+    BuildControls();
+    BuildMenus();
+    BindEvents();
+}
+
+TLBLForm::~TLBLForm() {
+    Timer1.Stop();
+    delete mDeleteMarked;  // removed from the menu, so not owned by it
+}
+
+wxTextCtrl* TLBLForm::AddEdit(wxWindow* parent, int x, int y, int w, int h, bool highlighted, bool readOnly) {
+    auto* e = new wxTextCtrl(parent, wxID_ANY, "", wxPoint(x, y), wxSize(w, h), readOnly ? wxTE_READONLY : 0);
+    if (highlighted) e->SetBackgroundColour(kFieldColour);
+    return e;
+}
+
+void TLBLForm::BuildControls() {
+    Panel = new wxPanel(this, wxID_ANY);
+    Panel->SetBackgroundColour(kWindowColour);
+    wxPanel* p = Panel;
+
+    SpeedButton1 = new wxButton(p, wxID_ANY, "", wxPoint(2, 2), wxSize(197, 24));
+    ComboBox2 = new wxComboBox(p, wxID_ANY, "", wxPoint(204, 2), wxSize(224, 24));
+    _dsearch = new wxTextCtrl(p, wxID_ANY, "", wxPoint(433, 2), wxSize(121, 23), wxTE_CENTRE | wxTE_PROCESS_ENTER);
+    Button1 = new wxButton(p, wxID_ANY, "?", wxPoint(554, 1), wxSize(40, 26));
+    TreeView1 = new wxTreeCtrl(p, wxID_ANY, wxPoint(3, 28), wxSize(100, 160),
+                               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
+    wxTreeItemId root = TreeView1->AddRoot("root");
+    wxTreeItemId logs = TreeView1->AppendItem(root, "Logs");
+    for (const char* make : {"Audi", "Bentley", "Other", "Seat", "Skoda", "Porsche", "VW"})
+        TreeView1->AppendItem(logs, make);
+    TreeView1->AppendItem(root, "Scans");
+    for (int i = 1; i <= 6; ++i)
+        knap[static_cast<size_t>(i)] = new wxButton(p, wxID_ANY, "", wxPoint(105, 27 + 23 * (i - 1)), wxSize(94, 22));
+    ComboBox3 = new wxComboBox(p, wxID_ANY, "", wxPoint(106, 166), wxSize(92, 22), 0, nullptr, wxCB_READONLY);
+    for (const auto& row : ModelYearCodes()) ComboBox3->Append(row.tic + " " + row.year);
+    ComboBox1 = new wxComboBox(p, wxID_ANY, "", wxPoint(3, 191), wxSize(194, 24));
+
+    // The vehicle group; its controls are placed relative to its corner.
+    const int gx = 201, gy = 22;
+    GroupBox1 = new wxStaticBox(p, wxID_ANY, "", wxPoint(gx, gy), wxSize(394, 191));
+    wxTextCtrl** fields[] = {&_dvin, &_dmyear, &_dplate, &_dmake, &_dmodel, &_dvariant, &_dmodeltype, &_dplatform, &_dproduced};
+    for (int i = 0; i < 9; ++i) *fields[i] = AddEdit(p, gx + 238, gy + 10 + 20 * i, 153, 19, true);
+    const char* labels[] = {"VIN:", txt::LblModelYear, txt::LblPlate, txt::LblMake, txt::LblModel,
+                            txt::LblVariant, txt::LblModelType, txt::LblPlatform, txt::LblLocation};
+    for (int i = 0; i < 9; ++i) {
+        auto* l = new wxStaticText(p, wxID_ANY, "", wxPoint(gx + 160, gy + 12 + 20 * i), wxSize(76, 16), wxALIGN_RIGHT);
+        l->SetLabel(FromUtf8(labels[i]));
+        GroupLabels.push_back(l);
+    }
+    _sfd = new wxStaticText(p, wxID_ANY, "SFD", wxPoint(gx + 4, gy + 12));
+    E_sfd = AddEdit(p, gx + 29, gy + 10, 182, 17, true);
+    _manufactorlink = new wxButton(p, wxID_ANY, "", wxPoint(gx + 41, gy + 28), wxSize(114, 22));
+    _manufactorlinkUS = new wxButton(p, wxID_ANY, "", wxPoint(gx + 41, gy + 51), wxSize(114, 22));
+    _dvol = AddEdit(p, gx + 4, gy + 90, 28, 19, false);
+    _dcyl = AddEdit(p, gx + 33, gy + 90, 48, 19, false);
+    _dpower = AddEdit(p, gx + 83, gy + 90, 40, 19, true);
+    _dengine = AddEdit(p, gx + 125, gy + 90, 40, 19, true, false);
+    const std::pair<const char*, wxPoint> rowLabels[] = {
+        {txt::LblEngine, wxPoint(gx + 125, gy + 75)}, {txt::LblHp, wxPoint(gx + 83, gy + 75)},
+        {txt::LblMileage, wxPoint(gx + 4, gy + 115)}};
+    for (const auto& [text, at] : rowLabels) GroupLabels.push_back(new wxStaticText(p, wxID_ANY, FromUtf8(text), at));
+    _dmileage = AddEdit(p, gx + 4, gy + 130, 80, 19, true);
+    E_MIL = AddEdit(p, gx + 114, gy + 130, 118, 19, true);
+    E_MIL->SetForegroundColour(*wxRED);
+    E_MIL->SetFont(ArialFont().Bold());
+    _ddtc = AddEdit(p, gx + 4, gy + 169, 37, 19, false);
+    _decu = AddEdit(p, gx + 43, gy + 169, 37, 19, false);
+    _ddistrb = AddEdit(p, gx + 83, gy + 170, 40, 19, true);
+    Image1 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 87, gy + 125), wxSize(24, 24));
+    Image2 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 215, gy + 174), wxSize(22, 11));
+
+    const int cols[] = {2, 102, 200, 298, 396, 494};
+    for (int i = 0; i < 6; ++i) {
+        Prog[static_cast<size_t>(i + 1)] = new wxButton(p, wxID_ANY, "", wxPoint(cols[i], 217), wxSize(98, 24));
+        Prog[static_cast<size_t>(i + 7)] = new wxButton(p, wxID_ANY, "", wxPoint(cols[i], 242), wxSize(98, 24));
+    }
+    Prog6Sendscan = Prog[6];
+    Prog12BatHist = Prog[12];
+    Prog[13] = new wxButton(p, wxID_ANY, "", wxPoint(2, 267), wxSize(98, 24));
+    Prog[18] = new wxButton(p, wxID_ANY, "", wxPoint(494, 267), wxSize(98, 24));
+    Prog[13]->Hide();
+    Prog[13]->Disable();
+    Prog[18]->Hide();
+    Prog[18]->Disable();
+
+    Richedit = new wxTextCtrl(p, wxID_ANY, "", wxPoint(2, kNormalViewTop), wxSize(592, kNormalViewHeight),
+                              wxTE_MULTILINE | wxTE_RICH2 | wxTE_READONLY | wxVSCROLL | wxTE_NOHIDESEL);
+    Richedit->SetFont(ArialFont());
+
+    StatusBar1 = CreateStatusBar(2);
+    int widths[] = {490, 90};
+    StatusBar1->SetStatusWidths(2, widths);
+
+    SetClientSize(kClientWidth, 625 + (GetMenuBar() ? GetMenuBar()->GetSize().y : 0));
+    SetMinSize(wxSize(600, 253));
+}
+
+void TLBLForm::BuildMenus() {
+    // The design's menu holds a hidden "About..." entry; the system-menu
+    // commands go to a "System" menu here, with their numbers and texts.
+    MainMenu1 = new wxMenuBar();
+    auto* system = new wxMenu();
+    system->Append(kCmdAbout, FromUtf8(txt::SysAbout));
+    system->Append(kCmdInjectorCoding, FromUtf8(txt::SysInjectorCoding));
+    system->Append(kCmdAnalyzeLogs, FromUtf8(txt::SysAnalyzeLogs));
+    MainMenu1->Append(system, "&System");
+    SetMenuBar(MainMenu1);
+
+    richEditContextMenu.AppendSeparator();
+    richEditContextMenu.Append(ID_PrintScan, FromUtf8(txt::MenuPrintScan));
+    richEditContextMenu.Append(ID_PrintScreen, FromUtf8(txt::MenuPrintScreen));
+    richEditContextMenu.AppendSeparator();
+    mCopyMarked = richEditContextMenu.Append(ID_CopyMarked, FromUtf8(txt::MenuCopyMarked));
+    // "Delete marked" exists hidden: wx menus cannot hide an entry, so it is
+    // created and removed again (kept for the command's number).
+    mDeleteMarked = richEditContextMenu.Append(ID_DeleteMarked, FromUtf8(txt::MenuDeleteMarked));
+    richEditContextMenu.Remove(mDeleteMarked);
+    richEditContextMenu.Append(ID_SelectAll, FromUtf8(txt::MenuSelectAll));
+    richEditContextMenu.AppendSeparator();
+    richEditContextMenu.Append(ID_FaultStatus, FromUtf8(txt::MenuFaultStatus));
+    richEditContextMenu.Append(ID_FaultPriority, FromUtf8(txt::MenuFaultPriority));
+    richEditContextMenu.AppendSeparator();
+    richEditContextMenu.Append(ID_PasteAdaptation, FromUtf8(txt::MenuPasteAdaptation));
+}
+
+void TLBLForm::BindEvents() {
+    Bind(wxEVT_CHAR_HOOK, &TLBLForm::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &TLBLForm::OnClose, this);
+    Bind(wxEVT_MAXIMIZE, &TLBLForm::OnMaximize, this);
+    Bind(wxEVT_SIZE, &TLBLForm::OnSize, this);
+    Bind(wxEVT_MENU, &TLBLForm::OnMenu, this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Timer1Timer(); }, Timer1.GetId());
+    Richedit->Bind(wxEVT_CONTEXT_MENU, &TLBLForm::OnContextMenu, this);
+    Panel->Bind(wxEVT_CONTEXT_MENU, &TLBLForm::OnContextMenu, this);
+    Richedit->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { RicheditDblClick(); });
+    SpeedButton1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowInfoText(); });
+    TreeView1->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+        editKeyDown(e.GetKeyCode());
+        e.Skip();
+    });
+    TreeView1->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { TreeView1Click(); });
+    ComboBox1->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox1Change(); });
+    ComboBox3->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox3Click(); });
+    StatusBar1->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+        StatusBar1Click();
+        e.Skip();
+    });
+    for (wxTextCtrl* f : {_dvin, _dmyear, _dmake, _dmodel, _dvariant, _dmodeltype, _dplatform, E_sfd, E_MIL})
+        f->Bind(wxEVT_LEFT_DCLICK, [this, f](wxMouseEvent&) { _dvinClick(f); });
+    _dpower->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { _dpowerDblClick(); });
+    _dmileage->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { _dmileageDblClick(); });
+    _dengine->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        _dengineClick();
+        e.Skip();
+    });
+    Prog12BatHist->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Prog12BatHistClick(); });
+}
+
+void TLBLForm::FormCreate() {
+    OstrevikState& st = AppState();
+    // 1-2
+    st.SiteSelector = 2;
+    RegisterDropTargets();
+    // 3: the system-menu commands are in the "System" menu (BuildMenus).
+    // 4-5
+    st.VehicleData = TGroups();
+    st.CellVoltages.fill(0);
+    st.DtcList.clear();
+    st.ModuleVersions.clear();
+    st.ModuleCount = st.SubModuleIndex = st.DistributorIndex = 0;
+    st.CountryName.clear();
+    st.ShownScanFileName.clear();
+    st.ScanFileName.clear();
+    st.DtcCount = 0;
+    st.PowerInHp = st.MileageInKm = true;
+    st.PathFromDialog = false;
+    st.MakeCode = 0;
+    // 6: the program folder and the first argument are set by the program start.
+    st.CommandLinePending = true;
+    // 7: the lamp converter's name tables are constant data of the converter.
+    // 8-9
+    settings_ = ReadMainSettings(st.ProgramFolder / "ostrevik.ini");
+    st.EmailHistory = settings_.EmailHistory;
+    LinkButtons links = SplitLinks(settings_);
+    for (int i = 1; i <= 19; ++i) settings_.Links[static_cast<size_t>(i)] = links.target[static_cast<size_t>(i)];
+    for (int i = 1; i <= 6; ++i)
+        knap[static_cast<size_t>(i)]->SetLabel(FromAnsi(links.knapCaption[static_cast<size_t>(i)]));
+    for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 18})
+        Prog[static_cast<size_t>(i)]->SetLabel(FromAnsi(links.progCaption[static_cast<size_t>(i)]));
+    // 10
+    TreeView1->ExpandAll();
+    SetPosition(wxPoint(settings_.ScreenX, settings_.ScreenY));
+    // 11: the make table with a one-blank VIN leaves Make at "Unknown".
+    st.VehicleData.Make = txt::Unknown;
+    // 12: GTK shows tool tips for as long as the pointer rests; the pause is
+    // kept for platforms that honour it.
+    wxToolTip::SetAutoPop(settings_.HintDelay);
+    // 13
+    Richedit->SetMargins(4, 2);
+    // 14
+    ComboBox1->SetValue(FromUtf8(txt::SearchDtc));
+    ComboBox2->Clear();
+    for (const char* job : txt::SearchJobs) ComboBox2->Append(FromUtf8(job));
+    ComboBox2->SetValue(FromUtf8(txt::ChooseSearchJob));
+    ComboBox3->SetValue(FromUtf8(txt::ModelYear));
+    StatusBar1->SetStatusText(FromUtf8(txt::StatusF1), 0);
+    Prog6Sendscan->SetLabel(FromUtf8(txt::Sendscan));
+    Prog12BatHist->SetLabel(FromUtf8(txt::BHistory));
+    _dsearch->SetValue(FromUtf8(txt::SearchAbbreviation));
+    SpeedButton1->SetLabel(FromUtf8(txt::SupportTips));
+    for (int i = 1; i <= 5; ++i) knap[static_cast<size_t>(i)]->SetToolTip(FromUtf8(txt::HintExternalLinks));
+    knap[6]->SetToolTip(FromUtf8(txt::HintShop));
+    Prog[1]->SetToolTip(FromUtf8(txt::HintStartPelorn));
+    Prog12BatHist->SetToolTip(FromUtf8(txt::HintBatHist));
+    Prog6Sendscan->SetToolTip(FromUtf8(txt::HintSendscan));
+    _manufactorlink->SetToolTip(FromUtf8(txt::HintManufactorLink));
+    _manufactorlinkUS->SetToolTip(FromUtf8(txt::HintManufactorLinkUS));
+    _ddistrb->SetToolTip(FromUtf8(txt::HintDistributor));
+    _decu->SetToolTip(FromUtf8(txt::HintEcu));
+    _dengine->SetToolTip(FromUtf8(txt::HintEngine));
+    for (wxTextCtrl* f : {_dmake, _dmodel, _dmodeltype, _dmyear, _dplate, _dplatform, _dvariant})
+        f->SetToolTip(FromUtf8(txt::HintCopyData));
+    _dmileage->SetToolTip(FromUtf8(txt::HintMileage));
+    _dpower->SetToolTip(FromUtf8(txt::HintPower));
+    _dproduced->SetToolTip(FromUtf8(txt::HintProduced));
+    _dsearch->SetToolTip(FromUtf8(txt::HintSearch));
+    _dvin->SetToolTip(FromUtf8(txt::HintVin));
+    E_sfd->SetToolTip(FromUtf8(txt::HintSfd));
+    _sfd->SetToolTip(FromUtf8(txt::HintSfdLabel));
+    E_MIL->SetToolTip(FromUtf8(txt::HintMil));
+    ComboBox1->SetToolTip(FromUtf8(txt::HintDtcList));
+    ComboBox2->SetToolTip(FromUtf8(txt::HintFoundFiles));
+    ComboBox3->SetToolTip(FromUtf8(txt::HintModelYear));
+    // wxGTK's status bar keeps its tool tips for truncated fields: the hint
+    // goes to the status text's panel when the report is loaded instead.
+    TreeView1->SetToolTip(FromUtf8(txt::HintTree));
+    Richedit->SetToolTip(FromUtf8(txt::HintReportView));
+    // 15: the Danish text set is recognised by its word for "Unknown".
+    if (std::string(txt::Unknown) == "Ukendt") _dplate->SetToolTip(FromUtf8(txt::HintPlate));
+    // 16
+    ShowText();
+    // 17: the drop targets were registered in step 2.
+    Timer1.Start(500);
+}
+
+bool TLBLForm::FormClose() {
+    const OstrevikState& st = AppState();
+    wxPoint at = GetPosition();
+    std::filesystem::path ini = st.ProgramFolder / "ostrevik.ini";
+    if (!WriteMainSettingsAtClose(ini, at.x, at.y, st.EmailHistory)) {
+        Dialogs().Message(std::string(txt::SettingsNotSaved) + ini.string(), MsgKind::Error);
+        return false;
+    }
+    return true;
+}
+
+bool TLBLForm::FormKeyDown(int keyCode) {
+    switch (keyCode) {
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            // Enter in the search box runs the search job; elsewhere nothing.
+            return false;
+        case WXK_ESCAPE:
+            // The Esc reaches no control: the window closes, the program ends.
+            Close();
+            return true;
+        case WXK_F1:
+            ShellOpenFile((AppState().ProgramFolder / "Ostrevik.pdf").string(), "");
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TLBLForm::editKeyDown(int keyCode) {
+    if (keyCode == WXK_RETURN || keyCode == WXK_NUMPAD_ENTER) TreeView1Click();
+}
+
+void TLBLForm::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
+    (void)newHeight;
+    CanResizeResult r = CanResize(IsMaximized(), AppState().TallMode, newWidth);
+    AppState().TallMode = r.tallMode;
+    if (r.restoreNormal) Maximize(false);
+    resize = r.allowResize;
+    if (r.setHeight > 0) FormResize();
+}
+
+void TLBLForm::FormResize() {
+    if (IsMaximized() || IsIconized()) return;
+    int desktopHeight = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea().height;
+    SizeLayout l = LayoutFor(AppState().TallMode, desktopHeight);
+    // The layout's heights are outer heights of the original frame (60 pixels
+    // of caption and border around a 625-pixel client area).
+    int menu = GetMenuBar() ? GetMenuBar()->GetSize().y : 0;
+    int status = StatusBar1 ? StatusBar1->GetSize().y : 0;
+    int clientHeight = l.windowHeight - 60 + menu;
+    if (GetClientSize() != wxSize(l.clientWidth, clientHeight)) SetClientSize(l.clientWidth, clientHeight);
+    if (AppState().TallMode) {
+        Richedit->SetSize(2, kNormalViewTop, 592, std::max(50, l.viewHeight));
+    } else if (Richedit->GetSize().y != kNormalViewHeight && Richedit->GetSize().y != kTallViewHeight) {
+        Richedit->SetSize(2, kNormalViewTop, 592, kNormalViewHeight);
+    }
+    (void)status;
+}
+
+void TLBLForm::RicheditDblClick() {
+    wxRect r = Richedit->GetRect();
+    ViewPlacement next = ToggleReportView({r.y, r.height});
+    if (next.height != r.height) {
+        Richedit->SetSize(r.x, next.top, r.width, next.height);
+        Richedit->Raise();
+    }
+}
+
+void TLBLForm::richEditContextMenuPopup(bool overView) {
+    long from = 0, to = 0;
+    Richedit->GetSelection(&from, &to);
+    mCopyMarked->Enable(overView && to > from);
+}
+
+void TLBLForm::CopyMarkedClick() {
+    wxString marked = Richedit->GetStringSelection();
+    if (!marked.empty()) ClipboardSetText(ToUtf8(marked));
+}
+
+void TLBLForm::Clear() {
+    AppState().ClearReport();
+    Richedit->Clear();
+    for (wxTextCtrl* f : {_dvin, _dmyear, _dplate, _dmake, _dmodel, _dvariant, _dmodeltype, _dplatform, _dproduced,
+                          _decu, _ddtc, _dmileage, _dengine, _dpower, _dcyl, _dvol})
+        f->ChangeValue("");
+    ComboBox1->Clear();
+    ComboBox1->SetValue(FromUtf8(txt::SearchDtc));
+    ComboBox2->SetValue(FromUtf8(txt::ChooseSearchJob));
+    StatusBar1->SetStatusText("", 0);
+    StatusBar1->SetStatusText("", 1);
+}
+
+void TLBLForm::ShowText() {
+    const std::string& name = settings_.StartInfoLink;
+    if (name.empty()) return;
+    std::string bytes;
+    if (!ReadFileBytes(AppState().ProgramFolder / name, bytes)) {
+        Dialogs().Message(txt::NoFullsweepFound, MsgKind::Error);
+        return;
+    }
+    RtfDocument doc;
+    Richedit->Clear();
+    if (!ParseRtf(bytes, doc)) {
+        // Not rich text: shown as it is, as the rich edit would.
+        Richedit->ChangeValue(FromAnsi(bytes));
+        return;
+    }
+    wxString all;
+    for (const auto& run : doc.runs) all += FromUtf8(run.text);
+    Richedit->ChangeValue(all);
+    // Styles by range once the text is set: fast for any length.
+    long at = 0;
+    for (const auto& run : doc.runs) {
+        long len = static_cast<long>(FromUtf8(run.text).length());
+        if (run.bold || !run.colour.automatic) {
+            wxTextAttr attr;
+            if (run.bold) attr.SetFontWeight(wxFONTWEIGHT_BOLD);
+            if (!run.colour.automatic) attr.SetTextColour(wxColour(run.colour.r, run.colour.g, run.colour.b));
+            Richedit->SetStyle(at, at + len, attr);
+        }
+        at += len;
+    }
+    Richedit->ShowPosition(0);
+}
+
+void TLBLForm::ShowInfoText() {
+    Richedit->Clear();
+    OstrevikState& st = AppState();
+    st.SupportTipLines = SupportTipTexts();
+    wxString all;
+    std::vector<std::pair<long, long>> boldRanges;
+    for (size_t i = 0; i < st.SupportTipLines.size(); ++i) {
+        wxString line = FromUtf8(st.SupportTipLines[i]);
+        long start = static_cast<long>(all.length());
+        all += line;
+        if (SupportTipIsBold(static_cast<int>(i))) boldRanges.push_back({start, start + static_cast<long>(line.length())});
+        if (i + 1 < st.SupportTipLines.size()) all += "\n";
+    }
+    Richedit->ChangeValue(all);
+    wxTextAttr bold;
+    bold.SetFontWeight(wxFONTWEIGHT_BOLD);
+    for (auto [from, to] : boldRanges)
+        if (to > from) Richedit->SetStyle(from, to, bold);
+    Richedit->ShowPosition(0);
+}
+
+void TLBLForm::OnCharHook(wxKeyEvent& event) {
+    if (!FormKeyDown(event.GetKeyCode())) event.Skip();
+}
+
+void TLBLForm::OnClose(wxCloseEvent& event) {
+    if (!closing_) {
+        closing_ = true;
+        Timer1.Stop();
+        FormClose();
+    }
+    // The program ends with the main window: the tool windows go with it.
+    for (wxWindow* child : GetChildren())
+        if (child->IsTopLevel()) child->Destroy();
+    Destroy();
+    event.Skip(false);
+}
+
+void TLBLForm::OnMaximize(wxMaximizeEvent& event) {
+    int w = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea().width;
+    int h = GetSize().y;
+    bool resize = true;
+    FormCanResize(w, h, resize);
+    FormResize();
+    event.Skip(resize);
+}
+
+void TLBLForm::OnSize(wxSizeEvent& event) {
+    event.Skip();
+}
+
+void TLBLForm::OnContextMenu(wxContextMenuEvent& event) {
+    bool overView = event.GetEventObject() == Richedit;
+    richEditContextMenuPopup(overView);
+    PopupMenu(&richEditContextMenu);
+}
+
+void TLBLForm::OnMenu(wxCommandEvent& event) {
+    switch (event.GetId()) {
+        case kCmdAbout:
+        case kCmdInjectorCoding:
+        case kCmdAnalyzeLogs: WMSyscommand(event.GetId()); break;
+        case ID_PrintScan: _mPrintClick(); break;
+        case ID_PrintScreen: _mPrintScreenClick(); break;
+        case ID_CopyMarked: CopyMarkedClick(); break;
+        case ID_SelectAll: _mCopyallClick(); break;
+        case ID_FaultStatus: _mFaultStatus1Click(); break;
+        case ID_FaultPriority: _mFaultpriorityClick(); break;
+        case ID_PasteAdaptation: InsertPaste2UDSadaptationfiles1Click(); break;
+        default: event.Skip();
+    }
+}
+
+}  // namespace ostrevik

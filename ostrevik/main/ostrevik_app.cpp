@@ -1,0 +1,43 @@
+#include "main/ostrevik_app.h"
+
+#include <clocale>
+#include <exception>
+
+#include "main/app_state.h"
+#include "main/forms.h"
+#include "main/lbl_form.h"
+#include "platform/dialogs.h"
+#include "platform/wx_platform.h"
+
+namespace ostrevik {
+
+bool OstrevikApp::OnInit() {
+    SetAppName("Ostrevik");
+    SetAppDisplayName("Fullsweep info");
+    // Numbers are formatted and parsed with '.' by the logic; the user's
+    // separator is read from the locale where a rule asks for it.
+    std::setlocale(LC_NUMERIC, "C");
+    InstallWxPlatform();
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
+    CreateOstrevikForms(args);
+    Forms().LBLForm->Show();
+    return true;
+}
+
+// The application's default handler: show the error's message; the
+// operation that raised it has ended, the program goes on.
+bool OstrevikApp::OnExceptionInMainLoop() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Dialogs().Message(e.what(), MsgKind::Error);
+    } catch (...) {
+        Dialogs().Message("Unknown error", MsgKind::Error);
+    }
+    return true;
+}
+
+void OstrevikApp::OnUnhandledException() { OnExceptionInMainLoop(); }
+
+}  // namespace ostrevik

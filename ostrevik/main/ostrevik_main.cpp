@@ -1,0 +1,3 @@
+#include "main/ostrevik_app.h"
+
+wxIMPLEMENT_APP(ostrevik::OstrevikApp);

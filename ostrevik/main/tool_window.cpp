@@ -1,0 +1,38 @@
+#include "tool_window.h"
+
+#include <wx/app.h>
+
+namespace ostrevik {
+
+ToolWindow::ToolWindow(wxWindow* owner, const wxString& caption, const wxSize& clientSize)
+    : wxFrame(owner, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
+    SetClientSize(clientSize);
+    SetBackgroundColour(wxColour(205, 224, 226));
+    Bind(wxEVT_CHAR_HOOK, &ToolWindow::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &ToolWindow::OnClose, this);
+}
+
+bool ToolWindow::FormKeyDown(int keyCode) {
+    if (keyCode == WXK_ESCAPE) {
+        Hide();
+        return true;
+    }
+    return false;
+}
+
+void ToolWindow::OnCharHook(wxKeyEvent& event) {
+    if (!FormKeyDown(event.GetKeyCode())) event.Skip();
+}
+
+void ToolWindow::OnClose(wxCloseEvent& event) {
+    // Closing a tool window only hides it; the program's end destroys it.
+    if (event.CanVeto() && wxTheApp && wxTheApp->GetTopWindow() && wxTheApp->GetTopWindow() != this) {
+        event.Veto();
+        Hide();
+        return;
+    }
+    event.Skip();
+}
+
+}  // namespace ostrevik

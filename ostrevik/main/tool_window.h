@@ -1,0 +1,23 @@
+#pragma once
+// Base of Ostrevik's tool windows: created once at start, hidden, shown on
+// demand and hidden again (never destroyed) so their controls keep their
+// contents; Esc hides the window. Each window sees keys before its controls.
+#include <wx/frame.h>
+
+namespace ostrevik {
+
+class ToolWindow : public wxFrame {
+public:
+    ToolWindow(wxWindow* owner, const wxString& caption, const wxSize& clientSize);
+
+protected:
+    // Called for every key before the focused control; return true when handled.
+    // The default hides the window on Esc.
+    virtual bool FormKeyDown(int keyCode);
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+    void OnClose(wxCloseEvent& event);
+};
+
+}  // namespace ostrevik

@@ -1,0 +1,170 @@
+#include "cp1252.h"
+
+namespace ostrevik {
+
+namespace {
+// 0x80..0x9F; the undefined slots map to the C1 control of the same value.
+constexpr char32_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+}  // namespace
+
+char32_t Cp1252ToUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return kHigh[byte - 0x80];
+    return byte;
+}
+
+bool UnicodeToCp1252(char32_t cp, unsigned char& byte) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        byte = static_cast<unsigned char>(cp);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == cp) {
+            byte = static_cast<unsigned char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string Cp1252ToUtf8(std::string_view ansi) {
+    std::string out;
+    out.reserve(ansi.size() + ansi.size() / 8);
+    for (char c : ansi) AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+namespace {
+// Decodes one UTF-8 sequence at i; returns false (and advances by one) when invalid.
+bool NextUtf8(std::string_view s, size_t& i, char32_t& cp) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int len;
+    char32_t min;
+    if (b < 0x80) {
+        cp = b;
+        ++i;
+        return true;
+    } else if ((b & 0xE0) == 0xC0) {
+        len = 2, cp = b & 0x1F, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        len = 3, cp = b & 0x0F, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        len = 4, cp = b & 0x07, min = 0x10000;
+    } else {
+        ++i;
+        return false;
+    }
+    if (i + static_cast<size_t>(len) > s.size()) {
+        ++i;
+        return false;
+    }
+    for (int k = 1; k < len; ++k) {
+        auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return false;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return false;
+    }
+    i += static_cast<size_t>(len);
+    return true;
+}
+}  // namespace
+
+std::u32string DecodeUtf8Lenient(std::string_view bytes) {
+    std::u32string out;
+    out.reserve(bytes.size());
+    size_t i = 0;
+    while (i < bytes.size()) {
+        char32_t cp;
+        if (NextUtf8(bytes, i, cp)) out += cp;
+        else out += U'\uFFFD';
+    }
+    return out;
+}
+
+std::string RepairUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    size_t i = 0;
+    while (i < bytes.size()) {
+        char32_t cp;
+        if (NextUtf8(bytes, i, cp)) AppendUtf8(out, cp);
+        else AppendUtf8(out, 0xFFFD);
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        char32_t cp;
+        if (!NextUtf8(bytes, i, cp)) return false;
+    }
+    return true;
+}
+
+bool TryUtf8ToCp1252(std::string_view utf8, std::string& out) {
+    out.clear();
+    out.reserve(utf8.size());
+    bool all = true;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp;
+        unsigned char b;
+        if (NextUtf8(utf8, i, cp) && UnicodeToCp1252(cp, b)) {
+            out += static_cast<char>(b);
+        } else {
+            out += '?';
+            all = false;
+        }
+    }
+    return all;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8, char replacement) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp;
+        unsigned char b;
+        if (NextUtf8(utf8, i, cp) && UnicodeToCp1252(cp, b)) out += static_cast<char>(b);
+        else out += replacement;
+    }
+    return out;
+}
+
+std::string Ansi(std::string_view utf8Literal) {
+    std::string out;
+    if (TryUtf8ToCp1252(utf8Literal, out)) return out;
+    return std::string("\0<unrepresentable>", 18);
+}
+
+}  // namespace ostrevik

@@ -1,0 +1,31 @@
+#include "locale_info.h"
+
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace ostrevik {
+namespace {
+char g_override = '\0';
+}
+
+char UserDecimalSeparator() {
+    if (g_override) return g_override;
+    // The user's locale as the environment names it, independent of the
+    // process's LC_NUMERIC (which stays "C" so number formatting is stable).
+    static char cached = [] {
+        char sep = '.';
+        locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+        if (loc) {
+            const char* s = nl_langinfo_l(RADIXCHAR, loc);
+            if (s && std::strlen(s) == 1) sep = s[0];
+            freelocale(loc);
+        }
+        return sep;
+    }();
+    return cached;
+}
+
+void SetUserDecimalSeparator(char separator) { g_override = separator; }
+}  // namespace ostrevik

@@ -1,0 +1,136 @@
+#include "wx_platform.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+#include <wx/app.h>
+#include <wx/window.h>
+
+#include "dialogs.h"
+#include "shell_open.h"
+#include "wx_text.h"
+
+namespace ostrevik {
+
+namespace {
+
+class WxDialogs : public DialogService {
+public:
+    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption) override {
+        long style = 0;
+        switch (buttons) {
+            case MsgButtons::Ok: style |= wxOK; break;
+            case MsgButtons::OkCancel: style |= wxOK | wxCANCEL; break;
+            case MsgButtons::YesNo: style |= wxYES_NO; break;
+            case MsgButtons::YesNoCancel: style |= wxYES_NO | wxCANCEL; break;
+        }
+        switch (kind) {
+            case MsgKind::Error: style |= wxICON_ERROR; break;
+            case MsgKind::Warning: style |= wxICON_WARNING; break;
+            case MsgKind::Information: style |= wxICON_INFORMATION; break;
+            case MsgKind::Confirmation: style |= wxICON_QUESTION; break;
+            case MsgKind::Plain: break;
+        }
+        wxString title = caption.empty() ? wxTheApp->GetAppDisplayName() : FromUtf8(caption);
+        wxMessageDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(text), title, style);
+        switch (dlg.ShowModal()) {
+            case wxID_YES: return MsgResult::Yes;
+            case wxID_NO: return MsgResult::No;
+            case wxID_CANCEL: return MsgResult::Cancel;
+            default: return MsgResult::Ok;
+        }
+    }
+
+    std::vector<std::string> OpenFiles(const FileDialogRequest& r) override {
+        long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+        if (r.multiple) style |= wxFD_MULTIPLE;
+        wxFileDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(r.title), FromUtf8(r.initialDir), FromUtf8(r.fileName),
+                         FromUtf8(r.filter), style);
+        std::vector<std::string> out;
+        if (dlg.ShowModal() != wxID_OK) return out;
+        if (r.multiple) {
+            wxArrayString paths;
+            dlg.GetPaths(paths);
+            for (const auto& p : paths) out.push_back(ToUtf8(p));
+        } else {
+            out.push_back(ToUtf8(dlg.GetPath()));
+        }
+        return out;
+    }
+
+    std::optional<std::string> SaveFile(const FileDialogRequest& r) override {
+        wxFileDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(r.title), FromUtf8(r.initialDir), FromUtf8(r.fileName),
+                         FromUtf8(r.filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dlg.ShowModal() != wxID_OK) return std::nullopt;
+        return ToUtf8(dlg.GetPath());
+    }
+
+    std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override {
+        wxDirDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(title), FromUtf8(initialDir));
+        if (dlg.ShowModal() != wxID_OK) return std::nullopt;
+        return ToUtf8(dlg.GetPath());
+    }
+};
+
+class WxShell : public ShellLauncher {
+public:
+    int Launch(const std::string& target, ShellTargetKind kind, const std::string& workingFolder) override {
+        switch (kind) {
+            case ShellTargetKind::WebAddress:
+                return wxLaunchDefaultBrowser(FromUtf8(target)) ? kShellOk : 31;
+            case ShellTargetKind::Program: {
+                // Started directly with an argument list: no shell sees the target.
+                const wxString arg0 = FromUtf8(target);
+                const wchar_t* argv[] = {arg0.wc_str(), nullptr};
+                wxExecuteEnv env;
+                if (!workingFolder.empty()) env.cwd = FromUtf8(workingFolder);
+                long pid = wxExecute(argv, wxEXEC_ASYNC, nullptr, workingFolder.empty() ? nullptr : &env);
+                return pid > 0 ? kShellOk : 31;
+            }
+            case ShellTargetKind::Document:
+                return wxLaunchDefaultApplication(FromUtf8(target)) ? kShellOk : 31;
+        }
+        return 31;
+    }
+};
+
+}  // namespace
+
+void InstallWxPlatform() {
+    static WxDialogs dialogs;
+    static WxShell shell;
+    SetDialogs(&dialogs);
+    SetDefaultShell(&shell);
+}
+
+bool ClipboardSetText(const std::string& utf8) {
+    wxClipboardLocker lock;
+    if (!lock) return false;
+    bool ok = wxTheClipboard->SetData(new wxTextDataObject(FromUtf8(utf8)));
+    wxTheClipboard->Flush();
+    return ok;
+}
+
+std::string ClipboardGetText() {
+    wxClipboardLocker lock;
+    if (!lock) return {};
+    if (!wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && !wxTheClipboard->IsSupported(wxDF_TEXT)) return {};
+    wxTextDataObject data;
+    if (!wxTheClipboard->GetData(data)) return {};
+    return ToUtf8(data.GetText());
+}
+
+std::vector<std::string> ClipboardGetFiles() {
+    std::vector<std::string> out;
+    wxClipboardLocker lock;
+    if (!lock) return out;
+    if (!wxTheClipboard->IsSupported(wxDF_FILENAME)) return out;
+    wxFileDataObject data;
+    if (!wxTheClipboard->GetData(data)) return out;
+    for (const auto& f : data.GetFilenames()) out.push_back(ToUtf8(f));
+    return out;
+}
+
+}  // namespace ostrevik

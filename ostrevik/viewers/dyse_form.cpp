@@ -1,0 +1,7 @@
+#include "viewers/dyse_form.h"
+
+namespace ostrevik {
+
+TDyse_form::TDyse_form(wxWindow* owner) : ToolWindow(owner, "CFW Injector coding", wxSize(400, 300)) {}
+
+}  // namespace ostrevik

@@ -1,0 +1,7 @@
+#include "viewers/sh_form.h"
+
+namespace ostrevik {
+
+TSHForm::TSHForm(wxWindow* owner) : ToolWindow(owner, "Service History", wxSize(600, 500)) {}
+
+}  // namespace ostrevik

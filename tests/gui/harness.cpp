@@ -1,0 +1,108 @@
+#include "gui/harness.h"
+
+#include <gtest/gtest.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+#include <clocale>
+
+#include "main/app_state.h"
+#include "main/lbl_form.h"
+
+namespace guitest {
+
+namespace fs = std::filesystem;
+
+void Pump(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+            while (loop->Pending()) loop->Dispatch();
+        } else {
+            wxEventLoop l;
+            wxEventLoopActivator act(&l);
+            while (l.Pending()) l.Dispatch();
+            wxTheApp->ProcessIdle();
+        }
+    }
+}
+
+ProgramUnderTest::ProgramUnderTest() {
+    // The files the build puts into the program folder.
+    fs::path built = fs::path(PROGRAM_DIR);
+    for (const char* f : {"PelornToolinfo.rtf", "Ostrevik.pdf"})
+        if (fs::exists(built / f)) fs::copy_file(built / f, dir_.path() / f);
+    for (const char* d : {"Logs/Audi", "Logs/Bentley", "Logs/Other", "Logs/Seat", "Logs/Skoda", "Logs/Porsche",
+                          "Logs/VW", "Scans"})
+        fs::create_directories(dir_.path() / d);
+    if (fs::exists(built / "flags")) fs::copy(built / "flags", dir_.path() / "flags", fs::copy_options::recursive);
+    ostrevik::AppState() = ostrevik::OstrevikState();
+    ostrevik::AppState().ProgramFolder = dir_.path();
+    ostrevik::SetDialogs(&dialogs_);
+    ostrevik::SetShell(&shell_);
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+    if (started_ && !closed_) {
+        // Tear down without the close handler's settings write.
+        ostrevik::OstrevikForms& f = forms();
+        if (f.LBLForm) {
+            f.LBLForm->Timer1.Stop();
+            for (wxWindow* child : f.LBLForm->GetChildren())
+                if (child->IsTopLevel()) child->Destroy();
+            f.LBLForm->Destroy();
+        }
+        Pump();
+    }
+    forms() = ostrevik::OstrevikForms();
+    ostrevik::SetDialogs(nullptr);
+    ostrevik::SetShell(nullptr);
+}
+
+void ProgramUnderTest::Start(const std::vector<std::string>& args) {
+    ostrevik::CreateOstrevikForms(args);
+    started_ = true;
+    forms().LBLForm->Show();
+    Pump();
+}
+
+void ProgramUnderTest::CloseMainWindow() {
+    forms().LBLForm->Close();
+    closed_ = true;
+    Pump();
+}
+
+ostrevik::OstrevikForms& ProgramUnderTest::forms() { return ostrevik::Forms(); }
+
+}  // namespace guitest
+
+namespace {
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no display.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    wxApp::SetInstance(new TestApp());
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "cannot start wxWidgets (no display?)\n");
+        return 1;
+    }
+    // A failed wx assertion must fail the test, never open a modal box.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        ADD_FAILURE() << "wx assertion " << cond.utf8_string() << " " << msg.utf8_string() << " in "
+                      << func.utf8_string() << " at " << file.utf8_string() << ":" << line;
+    });
+    wxTheApp->CallOnInit();
+    std::setlocale(LC_NUMERIC, "C");
+    int rc = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return rc;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Window tests: a real wxApp under Xvfb. Each test creates the program's
+// windows as the program does (ProgramUnderTest), in a temporary program
+// folder, with scripted dialogs and a recording shell installed, drives them
+// through their handlers and reads their controls.
+#include <wx/app.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main/forms.h"
+#include "platform/dialogs.h"
+#include "platform/shell_open.h"
+#include "test_util.h"
+
+namespace guitest {
+
+// Processes pending events (and idle handlers) a few times.
+void Pump(int rounds = 3);
+
+class ProgramUnderTest {
+public:
+    // Prepares a program folder with the files the build puts beside the
+    // program (start-up RTF, manual, Logs and Scans folders); `setup` may add
+    // or remove files before the windows are created.
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+    // Creates the eight windows with these command-line arguments.
+    void Start(const std::vector<std::string>& args = {});
+    // Closes the main window as the user would (settings written).
+    void CloseMainWindow();
+
+    const std::filesystem::path& folder() const { return dir_.path(); }
+    ostrevik::OstrevikForms& forms();
+    ostrevik::ScriptedDialogs& dialogs() { return dialogs_; }
+    ostrevik::RecordingShell& shell() { return shell_; }
+
+private:
+    testutil::TempDir dir_;
+    ostrevik::ScriptedDialogs dialogs_;
+    ostrevik::RecordingShell shell_;
+    bool started_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace guitest

@@ -1,0 +1,75 @@
+#include "platform/pascal_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace ostrevik;
+
+TEST(PascalText, PosAndCopyFollowTheOneBasedRules) {
+    EXPECT_EQ(Pos("b", "abc"), 2);
+    EXPECT_EQ(Pos("x", "abc"), 0);
+    EXPECT_EQ(Pos("", "abc"), 0) << "an empty needle is never found";
+    EXPECT_EQ(PosEx("a", "abca", 2), 4);
+    EXPECT_EQ(Copy("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Copy("abcdef", 0, 2), "ab") << "start below 1 counts as 1";
+    EXPECT_EQ(Copy("abcdef", -5, 2), "ab");
+    EXPECT_EQ(Copy("abcdef", 3, 0), "");
+    EXPECT_EQ(Copy("abcdef", 3, -1), "");
+    EXPECT_EQ(Copy("abcdef", 7, 2), "");
+    EXPECT_EQ(Copy("abcdef", 5, 100), "ef");
+    EXPECT_EQ(CopyFrom("abcdef", 4), "def");
+}
+
+TEST(PascalText, LenientIntegerConversion) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"12", true, 12},       {"  12", true, 12},   {"-7", true, -7},     {"+7", true, 7},
+        {"$1F", true, 31},      {"x10", true, 16},    {"0x10", true, 16},   {"0X1a", true, 26},
+        {"", false, 0},         {"12 ", false, 0},    {"1.5", false, 0},    {"abc", false, 0},
+        {"2147483647", true, 2147483647}, {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1},
+        {"$FFFFFFFF", true, -1}, {"-", false, 0},      {"$", false, 0},
+    };
+    for (const auto& c : cases) {
+        auto v = TryStrToInt(c.text);
+        EXPECT_EQ(v.has_value(), c.ok) << c.text;
+        if (c.ok && v) {
+            EXPECT_EQ(*v, c.value) << c.text;
+        }
+    }
+    EXPECT_THROW(StrToInt("12a"), EConvertError);
+    try {
+        StrToInt("abc");
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+    }
+    EXPECT_EQ(StrToIntDef("zz", 5), 5);
+    EXPECT_EQ(ValPrefix("123A45"), 123);
+    EXPECT_EQ(ValPrefix("A123"), 0);
+}
+
+TEST(PascalText, SharedTextFunctions) {
+    EXPECT_EQ(StripChar(" ", " a b  c "), "abc");
+    EXPECT_EQ(StripChar("ab", "aab"), "aab") << "only one-character texts strip";
+    EXPECT_EQ(CountCharsIn(":", "Address 01: Engine:"), 2);
+    EXPECT_EQ(CountCharsIn(":", std::string(256, ':')), 0) << "8-bit count wraps";
+    EXPECT_EQ(CountCharsIn("::", "::"), 0);
+    std::vector<std::string> list = {"abc", "DEF", "def"};
+    EXPECT_EQ(CaseIndexOf("def", list), 1) << "first of equal entries wins";
+    EXPECT_EQ(CaseIndexOf("ABC", list), 0);
+    EXPECT_EQ(CaseIndexOf("\xE9", {"\xC9"}), -1) << "only a-z are folded";
+    EXPECT_EQ(CaseIndexOf("x", std::vector<std::string>{}), -1);
+    EXPECT_EQ(CaseIndexOf("ab", {"abc"}), -1);
+}
+
+TEST(PascalText, FloatAndFormatting) {
+    EXPECT_DOUBLE_EQ(StrToFloat("3.5"), 3.5);
+    EXPECT_DOUBLE_EQ(StrToFloat("3,5", ','), 3.5);
+    EXPECT_THROW(StrToFloat("3,5", '.'), EConvertError);
+    EXPECT_EQ(FormatFixed(3.14159, 2), "3.14");
+    EXPECT_EQ(FormatFixed(2.5, 1, ','), "2,5");
+    EXPECT_EQ(IntToHex(255, 2), "FF");
+    EXPECT_EQ(AnsiUpperCase("\xE6\xF8\xE5z"), "\xC6\xD8\xC5Z");
+    EXPECT_EQ(Trim("  a b \t"), "a b");
+}
