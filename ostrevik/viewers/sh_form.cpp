@@ -4,4 +4,6 @@ namespace ostrevik {
 
 TSHForm::TSHForm(wxWindow* owner) : ToolWindow(owner, "Service History", wxSize(600, 500)) {}
 
+void TSHForm::OpenSHFile(const std::string& Fil2) { (void)Fil2; }
+
 }  // namespace ostrevik
