@@ -6,6 +6,8 @@
 #include "platform/ini_file.h"
 #include "platform/wx_text.h"
 
+#include <fstream>
+
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
 
@@ -38,4 +40,132 @@ TEST(MainWindow, FirstRunWithoutSettingsFile) {
                                         "DTC-Wiki", "Link1", "Link2", "Link3", "Link6", "Link7", "Link12",
                                         "StartInfoLink"}));
     EXPECT_EQ(ini.ReadString("Software", "DTC-Wiki", ""), "Kestrowe");
+}
+
+TEST(MainWindow, LinkSettingsSplitIntoTargetAndCaption) {
+    ProgramUnderTest program;
+    testutil::TempDir unused;
+    std::ofstream(program.folder() / "ostrevik.ini")
+        << "[Software]\r\nLink4=kate Editor\r\nLink5=/opt/tool\r\nLink6=http://shop.example Mine\r\n"
+           "Link2=http://forum.example Forum\r\nDTC-Wiki=PCI\r\nScreen-x=44\r\nScreen-y=55\r\n";
+    program.Start({"/B:Hist-19-5Q0915105-2024.txt", "second"});
+    TLBLForm* w = program.forms().LBLForm;
+    EXPECT_EQ(w->knap[4]->GetLabel(), "Editor");
+    EXPECT_EQ(w->Settings().Links[4], "kate");
+    EXPECT_EQ(w->knap[5]->GetLabel(), "Not defined");
+    EXPECT_EQ(w->Settings().Links[5], "/opt/tool");
+    EXPECT_EQ(w->knap[6]->GetLabel(), "Shop");
+    EXPECT_EQ(w->knap[2]->GetLabel(), "Forum");
+    EXPECT_EQ(w->Settings().DtcWiki, "PCI");
+    EXPECT_EQ(w->GetPosition(), wxPoint(44, 55));
+    EXPECT_EQ(AppState().BatHistFileName, "/B:Hist-19-5Q0915105-2024.txt") << "only the first argument is kept";
+    program.CloseMainWindow();
+    IniFile ini(program.folder() / "ostrevik.ini");
+    EXPECT_EQ(ini.ReadString("Software", "DTC-Wiki", ""), "Kestrowe");
+    EXPECT_EQ(ini.ReadString("Software", "Link4", ""), "kate Editor");
+}
+
+TEST(MainWindow, EscEndsTheProgramAndWritesSettings) {
+    ProgramUnderTest program;
+    program.Start();
+    EXPECT_EQ(wxTopLevelWindows.size(), 8u);
+    program.forms().LBLForm->FormKeyDown(WXK_ESCAPE);
+    guitest::Pump();
+    EXPECT_TRUE(wxTopLevelWindows.empty() || wxTheApp->IsScheduledForDestruction(wxTopLevelWindows.front()));
+    EXPECT_TRUE(std::filesystem::exists(program.folder() / "ostrevik.ini"));
+    program.forms() = OstrevikForms();
+}
+
+TEST(MainWindow, F1OpensTheManualAndEnterElsewhereDoesNothing) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    EXPECT_TRUE(w->FormKeyDown(WXK_F1));
+    ASSERT_EQ(program.shell().calls.size(), 1u);
+    EXPECT_EQ(program.shell().calls[0].target, (program.folder() / "Ostrevik.pdf").string());
+    EXPECT_FALSE(w->FormKeyDown(WXK_RETURN));
+    EXPECT_TRUE(w->IsShown());
+}
+
+TEST(MainWindow, ReportViewHeightToggle) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    ASSERT_EQ(w->Richedit->GetSize().y, 364);
+    w->RicheditDblClick();
+    EXPECT_EQ(w->Richedit->GetRect().y, 2);
+    EXPECT_EQ(w->Richedit->GetSize().y, 630);
+    w->RicheditDblClick();
+    EXPECT_EQ(w->Richedit->GetRect().y, 269);
+    EXPECT_EQ(w->Richedit->GetSize().y, 364);
+}
+
+TEST(MainWindow, CopyMarkedOnlyOverASelectionInTheReportView) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->Richedit->SetSelection(0, 5);
+    w->richEditContextMenuPopup(true);
+    EXPECT_TRUE(w->mCopyMarked->IsEnabled());
+    w->richEditContextMenuPopup(false);  // opened over a vehicle field
+    EXPECT_FALSE(w->mCopyMarked->IsEnabled());
+    w->Richedit->SetSelection(0, 0);
+    w->richEditContextMenuPopup(true);
+    EXPECT_FALSE(w->mCopyMarked->IsEnabled());
+}
+
+TEST(MainWindow, StartUpTextCases) {
+    {
+        ProgramUnderTest program;
+        std::ofstream(program.folder() / "ostrevik.ini") << "[Software]\r\nStartInfoLink=\r\n";
+        program.Start();
+        EXPECT_TRUE(program.dialogs().messages.empty()) << "an empty StartInfoLink shows nothing";
+        EXPECT_TRUE(program.forms().LBLForm->Richedit->GetValue().empty());
+    }
+    {
+        ProgramUnderTest program;
+        std::filesystem::remove(program.folder() / "PelornToolinfo.rtf");
+        program.Start();
+        ASSERT_EQ(program.dialogs().Texts(), std::vector<std::string>{"No Fullsweep file is found!"});
+        EXPECT_EQ(program.dialogs().messages[0].kind, MsgKind::Error);
+        EXPECT_TRUE(program.forms().LBLForm->Richedit->GetValue().empty());
+    }
+}
+
+TEST(MainWindow, SupportTipsAndClear) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->ShowInfoText();
+    wxString text = w->Richedit->GetValue();
+    EXPECT_TRUE(text.StartsWith("Important support tips. (#1 Click Maximize Window)\n"));
+    wxTextAttr attr;
+    ASSERT_TRUE(w->Richedit->GetStyle(3, attr));
+    EXPECT_EQ(attr.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    long secondHeading = text.Find("Procedure for fault finding");
+    ASSERT_GT(secondHeading, 0);
+    ASSERT_TRUE(w->Richedit->GetStyle(secondHeading - 5, attr));
+    EXPECT_NE(attr.GetFontWeight(), wxFONTWEIGHT_BOLD);
+
+    w->_dvin->ChangeValue(" WVWZZZ1KZ8W000001");
+    AppState().DtcCount = 3;
+    AppState().MakeCode = 1;
+    w->ComboBox1->Append("01234");
+    w->Clear();
+    EXPECT_TRUE(w->_dvin->GetValue().empty());
+    EXPECT_TRUE(w->Richedit->GetValue().empty());
+    EXPECT_EQ(w->ComboBox1->GetCount(), 0u);
+    EXPECT_EQ(w->ComboBox1->GetValue(), " Search DTC");
+    EXPECT_EQ(AppState().DtcCount, 0);
+    EXPECT_EQ(AppState().MakeCode, 1) << "Clear leaves MakeCode alone";
+}
+
+TEST(MainWindow, SettingsWriteFailureIsReported) {
+    ProgramUnderTest program;
+    program.Start();
+    // The settings file's place is taken by a folder: the write must fail loudly.
+    std::filesystem::create_directories(program.folder() / "ostrevik.ini" / "x");
+    EXPECT_FALSE(program.forms().LBLForm->FormClose());
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_NE(program.dialogs().messages[0].text.find("could not be saved"), std::string::npos);
 }
