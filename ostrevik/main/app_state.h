@@ -133,6 +133,9 @@ struct OstrevikState {
     std::array<std::pair<std::string, std::string>, 5> SendScanFiles{};
     std::string LoadedReportPath;
     std::array<std::string, 3> EmailHistory{};
+    // The e-mail address and note last entered in the send-scan form (Windows-1252).
+    std::string SendEmail;
+    std::string SendInfo;
 
     std::vector<std::string> SupportTipLines;
     std::string AlternatorData;
