@@ -34,6 +34,9 @@ enum MenuId {
     ID_PasteAdaptation,
 };
 
+// Caption and single border of the frame the window heights are given for.
+constexpr int kFrameDecoration = 29;
+
 wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"); }
 }  // namespace
 
@@ -48,6 +51,7 @@ TLBLForm::TLBLForm()
     BuildControls();
     BuildMenus();
     BindEvents();
+    SetClientSize(kClientWidth, kNormalWindowHeight - kFrameDecoration);
 }
 
 TLBLForm::~TLBLForm() {
@@ -79,7 +83,7 @@ void TLBLForm::BuildControls() {
     TreeView1->AppendItem(root, "Scans");
     for (int i = 1; i <= 6; ++i)
         knap[static_cast<size_t>(i)] = new wxButton(p, wxID_ANY, "", wxPoint(105, 27 + 23 * (i - 1)), wxSize(94, 22));
-    ComboBox3 = new wxComboBox(p, wxID_ANY, "", wxPoint(106, 166), wxSize(92, 22), 0, nullptr, wxCB_READONLY);
+    ComboBox3 = new wxComboBox(p, wxID_ANY, "", wxPoint(106, 166), wxSize(92, 22));
     for (const auto& row : ModelYearCodes()) ComboBox3->Append(row.tic + " " + row.year);
     ComboBox1 = new wxComboBox(p, wxID_ANY, "", wxPoint(3, 191), wxSize(194, 24));
 
@@ -108,7 +112,7 @@ void TLBLForm::BuildControls() {
         {txt::LblMileage, wxPoint(gx + 4, gy + 115)}};
     for (const auto& [text, at] : rowLabels) GroupLabels.push_back(new wxStaticText(p, wxID_ANY, FromUtf8(text), at));
     _dmileage = AddEdit(p, gx + 4, gy + 130, 80, 19, true);
-    E_MIL = AddEdit(p, gx + 114, gy + 130, 118, 19, true);
+    E_MIL = AddEdit(p, gx + 114, gy + 130, 44, 19, true);
     E_MIL->SetForegroundColour(*wxRED);
     E_MIL->SetFont(ArialFont().Bold());
     _ddtc = AddEdit(p, gx + 4, gy + 169, 37, 19, false);
@@ -139,7 +143,7 @@ void TLBLForm::BuildControls() {
     int widths[] = {490, 90};
     StatusBar1->SetStatusWidths(2, widths);
 
-    SetClientSize(kClientWidth, 625 + (GetMenuBar() ? GetMenuBar()->GetSize().y : 0));
+    TreeView1->SetFont(ArialFont());
     SetMinSize(wxSize(600, 253));
 }
 
@@ -337,11 +341,11 @@ void TLBLForm::FormResize() {
     if (IsMaximized() || IsIconized()) return;
     int desktopHeight = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea().height;
     SizeLayout l = LayoutFor(AppState().TallMode, desktopHeight);
-    // The layout's heights are outer heights of the original frame (60 pixels
-    // of caption and border around a 625-pixel client area).
+    // The layout's heights are outer heights of a frame with a single border
+    // and a caption; the menu bar here comes on top of them.
     int menu = GetMenuBar() ? GetMenuBar()->GetSize().y : 0;
     int status = StatusBar1 ? StatusBar1->GetSize().y : 0;
-    int clientHeight = l.windowHeight - 60 + menu;
+    int clientHeight = l.windowHeight - kFrameDecoration + menu;
     if (GetClientSize() != wxSize(l.clientWidth, clientHeight)) SetClientSize(l.clientWidth, clientHeight);
     if (AppState().TallMode) {
         Richedit->SetSize(2, kNormalViewTop, 592, std::max(50, l.viewHeight));
