@@ -142,6 +142,13 @@ struct OstrevikState {
     std::array<std::string, 12> ModuleSerials{};
     // Set by the first report line holding "ASAM"; lasts for the program run.
     bool UdsSeen = false;
+    // The report reader's memory across reports for the program run: the
+    // address of the last module read (a report whose first address line has
+    // one colon keeps it), and the Alternator keyword and second "Faults
+    // found" form of the last report whose language was recognised.
+    std::string CurrentAddress;
+    std::string AlternatorKeyword;
+    std::string SecondFaultsFoundKeyword;
 
     // What Clear resets before a report is read (the report facts; not the
     // pending slots, MakeCode, CountryName or PartNoPrefix).

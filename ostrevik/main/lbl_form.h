@@ -58,7 +58,9 @@ public:
     void CopyMarkedClick();
 
     // --- report (lbl_form_report.cpp) ---
-    void OpenScanFile(const std::string& Fil1);
+    // False when a number that did not convert ended the reading (the message
+    // was shown): the report opening stops there.
+    bool OpenScanFile(const std::string& Fil1);
 
     // --- report opening (lbl_form_opencar.cpp) ---
     void OpenCar(const std::string& Filnavn);

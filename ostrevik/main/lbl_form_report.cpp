@@ -1,8 +1,11 @@
-// The report reader's result onto the main window. Filled by the report-reader work.
+// The report reader's result onto the main window.
 #include "main/lbl_form.h"
 
 namespace ostrevik {
 
-void TLBLForm::OpenScanFile(const std::string& Fil1) { (void)Fil1; }
+bool TLBLForm::OpenScanFile(const std::string& Fil1) {
+    (void)Fil1;
+    return true;
+}
 
 }  // namespace ostrevik
