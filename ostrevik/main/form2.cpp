@@ -2,6 +2,6 @@
 
 namespace ostrevik {
 
-TForm2::TForm2(wxWindow* owner) : ToolWindow(owner, "Sendscan", wxSize(511, 200)) {}
+TForm2::TForm2(wxWindow* owner) : ToolWindow(owner, "Enter your data - Send Fullsweep", wxSize(511, 200)) {}
 
 }  // namespace ostrevik

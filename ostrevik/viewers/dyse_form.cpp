@@ -2,6 +2,6 @@
 
 namespace ostrevik {
 
-TDyse_form::TDyse_form(wxWindow* owner) : ToolWindow(owner, "CFW Injector coding", wxSize(400, 300)) {}
+TDyse_form::TDyse_form(wxWindow* owner) : ToolWindow(owner, "CFW Injector coding", wxSize(492, 215)) {}
 
 }  // namespace ostrevik

@@ -2,6 +2,6 @@
 
 namespace ostrevik {
 
-TForm3::TForm3(wxWindow* owner) : ToolWindow(owner, "Analyze coding and adaptation log files", wxSize(700, 500)) {}
+TForm3::TForm3(wxWindow* owner) : ToolWindow(owner, "Logfile analyzer - [ESC] to close", wxSize(594, 235)) {}
 
 }  // namespace ostrevik

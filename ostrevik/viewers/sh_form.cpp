@@ -2,7 +2,7 @@
 
 namespace ostrevik {
 
-TSHForm::TSHForm(wxWindow* owner) : ToolWindow(owner, "Service History", wxSize(600, 500)) {}
+TSHForm::TSHForm(wxWindow* owner) : ToolWindow(owner, "Service History", wxSize(594, 597)) {}
 
 void TSHForm::OpenSHFile(const std::string& Fil2) { (void)Fil2; }
 
