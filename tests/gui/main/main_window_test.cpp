@@ -169,3 +169,20 @@ TEST(MainWindow, SettingsWriteFailureIsReported) {
     ASSERT_EQ(program.dialogs().messages.size(), 1u);
     EXPECT_NE(program.dialogs().messages[0].text.find("could not be saved"), std::string::npos);
 }
+
+TEST(MainWindow, EightWindowsCreatedOnceToolWindowsHidden) {
+    ProgramUnderTest program;
+    program.Start();
+    OstrevikForms& f = program.forms();
+    ASSERT_TRUE(f.LBLForm && f.Form1 && f.Form2 && f.Dyse_form && f.Form3 && f.Form4 && f.SHForm && f.BCForm);
+    EXPECT_TRUE(f.LBLForm->IsShown());
+    EXPECT_EQ(wxTheApp->GetTopWindow(), f.LBLForm);
+    // Creation order is the order of the top-level window list.
+    std::vector<wxString> titles;
+    for (wxWindow* w : wxTopLevelWindows) titles.push_back(w->GetTitle());
+    ASSERT_EQ(titles.size(), 8u);
+    EXPECT_EQ(titles[2], "Enter your data - Send Fullsweep");
+    EXPECT_EQ(titles[3].substr(0, 3), "CFW");
+    EXPECT_EQ(titles[4], "Logfile analyzer - [ESC] to close");
+    for (size_t i = 1; i < 8; ++i) EXPECT_FALSE(wxTopLevelWindows[i]->IsShown()) << titles[i];
+}
