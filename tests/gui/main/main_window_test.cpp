@@ -179,7 +179,7 @@ TEST(MainWindow, EightWindowsCreatedOnceToolWindowsHidden) {
     EXPECT_EQ(wxTheApp->GetTopWindow(), f.LBLForm);
     // Creation order is the order of the top-level window list.
     std::vector<wxString> titles;
-    for (wxWindow* w : wxTopLevelWindows) titles.push_back(w->GetTitle());
+    for (wxWindow* w : wxTopLevelWindows) titles.push_back(static_cast<wxTopLevelWindow*>(w)->GetTitle());
     ASSERT_EQ(titles.size(), 8u);
     EXPECT_EQ(titles[2], "Enter your data - Send Fullsweep");
     EXPECT_EQ(titles[3].substr(0, 3), "CFW");
