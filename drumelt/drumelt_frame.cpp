@@ -1,0 +1,314 @@
+#include "drumelt_frame.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/combobox.h>
+#include <wx/filepicker.h>
+#include <wx/hyperlink.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "drumelt_dialogs.h"
+#include "drumelt_messages.h"
+#include "drumelt_text.h"
+
+namespace drumelt {
+
+namespace fs = std::filesystem;
+
+const long DrumeltFrame::ID_RADIOBUTTON1 = wxNewId();
+const long DrumeltFrame::ID_RADIOBUTTON2 = wxNewId();
+const long DrumeltFrame::ID_MAPLIST = wxNewId();
+const long DrumeltFrame::ID_COMBOBOX1 = wxNewId();
+const long DrumeltFrame::ID_BUTTON2 = wxNewId();
+const long DrumeltFrame::ID_FILEPICKERCTRL1 = wxNewId();
+const long DrumeltFrame::ID_DIRPICKERCTRL1 = wxNewId();
+const long DrumeltFrame::ID_PANEL1 = wxNewId();
+const long DrumeltFrame::ID_MENU_QUIT = wxNewId();
+const long DrumeltFrame::ID_MENU_ABOUT = wxNewId();
+const long DrumeltFrame::ID_MENU_SAVEAS = wxNewId();
+const long DrumeltFrame::ID_MENU_SHOWALLMAPS = wxNewId();
+const long DrumeltFrame::ID_STATUSBAR1 = wxNewId();
+const long DrumeltFrame::ID_HELPLINK = wxNewId();
+
+wxBEGIN_EVENT_TABLE(DrumeltFrame, wxFrame)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// GTK draws a radio button's label wider and its circle taller than the
+// classic 128 x 24 and 128 x 16: give both room so neither is clipped.
+const wxSize kRadioSize(160, 24);
+
+void ShowBox(const Message& m) {
+    Dialogs().ShowMessage(m.text, m.translate ? wxGetTranslation(m.caption) : m.caption);
+}
+
+// The same folder whatever trailing separators either text carries.
+bool SameFolder(const wxString& a, const wxString& b) {
+    auto norm = [](const wxString& s) {
+        fs::path p = ToPath(s).lexically_normal();
+        wxString t = FromPath(p);
+        while (t.length() > 1 && wxFileName::IsPathSeparator(t.Last())) t.RemoveLast();
+        return t;
+    };
+    return norm(a) == norm(b);
+}
+
+}  // namespace
+
+DrumeltFrame::DrumeltFrame(wxWindow* parent, wxWindowID id) {
+    const wxColour background(204, 224, 224);
+    Create(parent, id, wxGetTranslation("Drumelt 0.9.4.0"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+           "wxID_ANY");
+    SetMinSize(wxSize(800, 500));
+    SetMaxSize(wxSize(800, 500));
+    SetBackgroundColour(background);
+
+    panel = new wxPanel(this, ID_PANEL1, wxPoint(200, 208), wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
+    panel->SetBackgroundColour(background);
+
+    measuringRadio = new wxRadioButton(panel, ID_RADIOBUTTON1, wxGetTranslation("Measuring Values"),
+                                       wxPoint(75, 185), kRadioSize, wxRB_GROUP, wxDefaultValidator,
+                                       "ID_RADIOBUTTON1");
+    adaptationsRadio = new wxRadioButton(panel, ID_RADIOBUTTON2, wxGetTranslation("Adaptations"), wxPoint(75, 217),
+                                         kRadioSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
+    // A radio group always has one button checked here: show the mode searches start in.
+    adaptationsRadio->SetValue(true);
+    segmentChooser = new wxComboBox(panel, ID_COMBOBOX1, wxEmptyString, wxPoint(180, 265), wxSize(40, 30), 0,
+                                    nullptr, wxCB_READONLY, wxDefaultValidator, "ID_COMBOBOX1");
+    copyButton = new wxButton(panel, ID_BUTTON2, wxGetTranslation("Copy!"), wxPoint(85, 250), wxSize(80, 56), 0,
+                              wxDefaultValidator, "ID_BUTTON2");
+    copyButton->Disable();
+    mapList = new wxCheckListBox(panel, ID_MAPLIST, wxPoint(325, 5), wxSize(445, 410), 0, nullptr,
+                                 wxLB_ALWAYS_SB);
+    scanPicker = new wxFilePickerCtrl(panel, ID_FILEPICKERCTRL1, kDefaultScanDir, wxEmptyString, wxEmptyString,
+                                      wxPoint(26, 58), wxSize(264, 23),
+                                      wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST, wxDefaultValidator,
+                                      "ID_FILEPICKERCTRL1");
+    folderPicker = new wxDirPickerCtrl(panel, ID_DIRPICKERCTRL1, logDir, wxEmptyString, wxPoint(26, 143),
+                                       wxSize(264, 23), wxDIRP_USE_TEXTCTRL, wxDefaultValidator,
+                                       "ID_DIRPICKERCTRL1");
+
+    auto* fileMenu = new wxMenu();
+    fileMenu->Append(ID_MENU_ABOUT, wxGetTranslation("About"), wxGetTranslation("About the application"));
+    fileMenu->Append(ID_MENU_SAVEAS, wxGetTranslation("Save As"),
+                     wxGetTranslation("Save your post in a specified location"));
+    fileMenu->Append(ID_MENU_QUIT, wxGetTranslation("Quit\tAlt-F4"), wxGetTranslation("Quit the application"));
+    auto* settingsMenu = new wxMenu();
+    settingsMenu->AppendCheckItem(ID_MENU_SHOWALLMAPS, wxGetTranslation("Show All Maps"),
+                                  wxGetTranslation("Show all Map files found regardless of date"));
+    auto* menuBar = new wxMenuBar();
+    menuBar->Append(fileMenu, wxGetTranslation("&File"));
+    menuBar->Append(settingsMenu, wxGetTranslation("Settings"));
+    SetMenuBar(menuBar);
+
+    statusBar = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    const int widths[1] = {-1};
+    const int styles[1] = {wxSB_NORMAL};
+    statusBar->SetFieldsCount(1, widths);
+    statusBar->SetStatusStyles(1, styles);
+    SetStatusBar(statusBar);
+
+    helpLink = new wxHyperlinkCtrl(panel, ID_HELPLINK, "Quick Help Guide", kHelpGuideUrl, wxPoint(80, 320),
+                                   wxDefaultSize, wxHL_DEFAULT_STYLE, "Quick Help Guide");
+    fullsweepLabel = new wxStaticText(panel, wxID_ANY, "Fullsweep", wxPoint(28, 40), wxDefaultSize, 0, "Fullsweep");
+    mapsLabel = new wxStaticText(panel, wxID_ANY, "Maps", wxPoint(28, 125), wxDefaultSize, 0, "Maps");
+    vinLabel = new wxStaticText(panel, wxID_ANY, "VIN: None", wxPoint(28, 85), wxDefaultSize, 0, "VIN");
+
+    segmentChooser->Hide();
+    EnableSaveAs(false);
+
+    collector.SetClipboard(&clipboard_);
+
+    Bind(wxEVT_RADIOBUTTON, &DrumeltFrame::OnMeasuringValuesSelected, this, ID_RADIOBUTTON1);
+    Bind(wxEVT_RADIOBUTTON, &DrumeltFrame::OnAdaptationsSelected, this, ID_RADIOBUTTON2);
+    Bind(wxEVT_BUTTON, &DrumeltFrame::OnCopyClick, this, ID_BUTTON2);
+    Bind(wxEVT_MENU, &DrumeltFrame::OnQuit, this, ID_MENU_QUIT);
+    Bind(wxEVT_MENU, &DrumeltFrame::OnSaveAs, this, ID_MENU_SAVEAS);
+    Bind(wxEVT_MENU, &DrumeltFrame::OnAbout, this, ID_MENU_ABOUT);
+    Bind(wxEVT_MENU, &DrumeltFrame::OnShowAllMaps, this, ID_MENU_SHOWALLMAPS);
+    Bind(wxEVT_FILEPICKER_CHANGED, &DrumeltFrame::OnScanFileChanged, this, ID_FILEPICKERCTRL1);
+    Bind(wxEVT_DIRPICKER_CHANGED, &DrumeltFrame::OnMapFolderChanged, this, ID_DIRPICKERCTRL1);
+    Bind(wxEVT_CHECKLISTBOX, &DrumeltFrame::OnMapListToggled, this, ID_MAPLIST);
+
+    LoadSettings();
+    statusBar->SetStatusText("Current folder: " + logDir, 0);
+}
+
+DrumeltFrame::~DrumeltFrame() { collector.SetClipboard(nullptr); }
+
+void DrumeltFrame::LoadSettings() {
+    settingsPath = JoinPath(ProgramFolder(), settingsFileName);
+    const SettingsDecision decision = DecideSettings(settingsPath, logDir);
+    logDir = decision.logDir;
+    switch (decision.action) {
+        case SettingsAction::UseStored:
+        case SettingsAction::KeepDefaultSilently:
+            break;
+        case SettingsAction::RewriteWithDefault:
+            ShowBox(DefaultDirectoryMessage(logDir));
+            WriteSettings(settingsPath, logDir);
+            break;
+        case SettingsAction::CreateWithDefault:
+            WriteSettings(settingsPath, logDir);
+            break;
+    }
+    folderPicker->SetPath(logDir);
+}
+
+void DrumeltFrame::EnableSaveAs(bool enable) { GetMenuBar()->Enable(ID_MENU_SAVEAS, enable); }
+
+void DrumeltFrame::ListFoundMaps() {
+    ShowBox(SelectMapsMessage());
+    wxArrayString rows;
+    for (const wxString& path : collector.GetMapFiles()) rows.Add(FileDrumelt::GetFileName(path));
+    mapList->Append(rows);
+    for (unsigned int i = 0; i < mapList->GetCount(); ++i) mapList->Check(i, true);
+    copyButton->Enable();
+}
+
+void DrumeltFrame::OnScanFileChanged(wxFileDirPickerEvent&) {
+    EnableSaveAs(false);
+    mapList->Clear();
+    needsRebuild = true;
+    scanPath = scanPicker->GetPath();
+    std::error_code ec;
+    if (scanPath.empty() || !fs::is_regular_file(ToPath(scanPath), ec)) return;
+    collector.ReadVin(scanPath);
+    if (collector.IsVinValid()) {
+        vinLabel->SetLabel("VIN: " + collector.vin);
+        if (collector.FindMaps(scanPath, logDir, measuringMode, showAllMaps) > 0) {
+            ListFoundMaps();
+            mapsLoaded = true;
+        } else {
+            ShowBox(NoMapsMessage(false));
+        }
+    } else {
+        vinLabel->SetLabel("VIN: None");
+        ShowBox(NotFullsweepMessage());
+        mapsLoaded = false;
+    }
+}
+
+void DrumeltFrame::ModeSelected(bool measuring) {
+    EnableSaveAs(false);
+    needsRebuild = true;
+    segmentChooser->Hide();
+    const bool wasLoaded = mapsLoaded;
+    measuringMode = measuring;
+    if (!wasLoaded) return;
+    mapList->Clear();
+    scanPath = scanPicker->GetPath();
+    collector.ReadVin(scanPath);
+    if (collector.IsVinValid()) {
+        if (collector.FindMaps(scanPath, logDir, measuringMode, showAllMaps) > 0)
+            ListFoundMaps();
+        else
+            ShowBox(NoMapsMessage(true));
+    } else {
+        ShowBox(NotFullsweepMessage());
+    }
+}
+
+void DrumeltFrame::OnMeasuringValuesSelected(wxCommandEvent&) { ModeSelected(true); }
+void DrumeltFrame::OnAdaptationsSelected(wxCommandEvent&) { ModeSelected(false); }
+
+void DrumeltFrame::OnMapFolderChanged(wxFileDirPickerEvent& event) {
+    // The picker reports every keystroke in its text field: act only once the
+    // text names an existing folder other than the one in use.
+    const wxString chosen = folderPicker->GetPath();
+    std::error_code ec;
+    if (chosen.empty() || !fs::is_directory(ToPath(chosen), ec) || SameFolder(chosen, logDir)) return;
+    EnableSaveAs(false);
+    logDir = chosen + PathSeparator();
+    WriteSettings(settingsPath, logDir);
+    statusBar->SetStatusText("Current Folder: " + logDir, 0);
+    OnScanFileChanged(event);
+}
+
+void DrumeltFrame::OnMapListToggled(wxCommandEvent&) {
+    needsRebuild = true;
+    // The post on hand no longer matches the ticks.
+    EnableSaveAs(false);
+}
+
+void DrumeltFrame::OnShowAllMaps(wxCommandEvent&) { showAllMaps = !showAllMaps; }
+
+void DrumeltFrame::OnQuit(wxCommandEvent&) { Close(); }
+
+void DrumeltFrame::OnAbout(wxCommandEvent&) { ShowBox(AboutMessage()); }
+
+void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
+    const std::vector<wxString> files = collector.GetMapFiles();
+    std::vector<wxString> chosen;
+    for (unsigned int n = 0; n < mapList->GetCount() && n < files.size(); ++n)
+        if (mapList->IsChecked(n)) chosen.push_back(files[n]);
+    const int32_t ticked = static_cast<int32_t>(chosen.size());
+
+    if (needsRebuild) {
+        if (ticked == 0) {
+            ShowBox(NoMapsTickedMessage());
+            EnableSaveAs(false);
+            return;
+        }
+        const int32_t lines = collector.BuildPost(scanPath, logDir, chosen);
+        needsRebuild = false;
+        EnableSaveAs(true);
+        const bool done = collector.lastCopyOk && collector.postFileWritten;
+        if (!done)
+            ShowBox(CopyFailureMessage(collector.lastCopyOk, collector.postFileWritten,
+                                    FileDrumelt::PostFilePath(logDir)));
+        if (collector.segmented) {
+            if (done) {
+                ShowBox(SegmentedNotice());
+                ShowBox(BuildSuccessMessage(ticked, lines, true));
+            }
+            segmentChooser->Show();
+            segmentChooser->Clear();
+            for (size_t i = 1; i <= collector.segments.size(); ++i) segmentChooser->Append(wxString::Format("%zu", i));
+            segmentChooser->SetSelection(0);
+        } else {
+            segmentChooser->Hide();
+            if (done) ShowBox(BuildSuccessMessage(ticked, lines, false));
+        }
+        return;
+    }
+
+    if (collector.segmented) {
+        const int k = segmentChooser->GetSelection();
+        if (k == wxNOT_FOUND || k < 0 || static_cast<size_t>(k) >= collector.segments.size()) return;
+        const int32_t lines = collector.CopySegmentToClipboard(k);
+        if (collector.lastCopyOk)
+            ShowBox(RecopySuccessMessage(k, lines));
+        else
+            ShowBox(CopyFailureMessage(false, true, wxString()));
+    } else {
+        const int32_t lines = collector.CopySegmentToClipboard(0);
+        if (collector.lastCopyOk)
+            ShowBox(RecopySuccessMessage(-1, lines));
+        else
+            ShowBox(CopyFailureMessage(false, true, wxString()));
+    }
+}
+
+void DrumeltFrame::OnSaveAs(wxCommandEvent&) {
+    // Never save a post that no longer matches the ticks.
+    if (needsRebuild || collector.segments.empty()) return;
+    const wxString path =
+        Dialogs().AskSavePath(this, wxGetTranslation("Save Channel Map Post"), "Text files (*.txt)|*.txt");
+    if (path.empty()) return;
+    if (WriteUtf8File(path, collector.SavedPostText()))
+        ShowBox(SavedMessage(path));
+    else
+        ShowBox(SaveFailedMessage(path));
+}
+
+}  // namespace drumelt

@@ -1,0 +1,34 @@
+#pragma once
+// Every message box Drumelt shows: its caption and text. The window only
+// shows them; captions marked `translate` pass through the translation lookup.
+#include <wx/string.h>
+
+#include <cstdint>
+
+namespace drumelt {
+
+struct Message {
+    wxString caption;
+    wxString text;
+    bool translate = true;  // the caption goes through the translation lookup
+};
+
+Message DefaultDirectoryMessage(const wxString& logDir);
+Message SelectMapsMessage();
+// After a report search found nothing; `fromModeChange` adds the line about the Settings tab.
+Message NoMapsMessage(bool fromModeChange);
+Message NotFullsweepMessage();
+Message AboutMessage();
+
+Message NoMapsTickedMessage();
+Message SegmentedNotice();
+// After a build: `ticked` maps chosen, `lines` lines in segment 1.
+Message BuildSuccessMessage(int32_t ticked, int32_t lines, bool segmented);
+// After copying a segment again; `segmentIndex` from 0, or -1 when the post has one segment.
+Message RecopySuccessMessage(int32_t segmentIndex, int32_t lines);
+// What went wrong with the clipboard and/or ChannelMapsPost.txt.
+Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFilePath);
+Message SavedMessage(const wxString& path);
+Message SaveFailedMessage(const wxString& path);
+
+}  // namespace drumelt

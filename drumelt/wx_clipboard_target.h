@@ -1,0 +1,12 @@
+#pragma once
+// The system clipboard as the collector's ClipboardTarget.
+#include "file_drumelt.h"
+
+namespace drumelt {
+
+class WxClipboardTarget : public ClipboardTarget {
+public:
+    bool SetText(const wxString& text) override;
+};
+
+}  // namespace drumelt

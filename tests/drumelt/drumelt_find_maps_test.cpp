@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "drumelt_test_util.h"
+#include "file_drumelt.h"
+
+using namespace drumelt;
+using namespace drumelt_test;
+
+namespace {
+
+const char* const kVin = "WVWZZZ1KZAW123456";
+
+// A map folder whose files are created deliberately out of name order.
+class DrumeltFindMaps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {
+                 "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv",
+                 "ADPMAP-09-WVWZZZ1KZAW123456-2099-01-01.csv",  // kind word in other case: not a map
+                 "adpmap-09-WVWZZZ1KZAW123456-2023-01-15.csv",
+                 "blockmap-09-WVWZZZ1KZAW123456-2024-05-05.csv",
+                 "adpmap-09-WVWZZZ1KZAW123456-2024-01-20.csv",
+                 "adpmap-01-WVWZZZ1KZAW999999-2025-01-01.csv",  // other VIN
+                 "adpmap-01-WVWZZZ1KZAW123456-2022-07-07.csv",
+                 "01-WVWZZZ1KZAW123456-2021-01-01.PLA",         // legacy adaptation
+                 "01-WVWZZZ1KZAW123456-2020-01-01.PLB",         // legacy measuring
+                 "blockmap-01-WVWZZZ1KZAW123456-2024-02-02.csv",
+                 "adpmap-5f-WVWZZZ1KZAW123456-2024-02-02.csv",  // address in other case
+                 "adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv",
+                 "adpmap-OBD-WVWZZZ1KZAW123456-2024-01-01.csv",
+                 "blockmap-OBDII-WVWZZZ1KZAW123456-2024-01-01.csv",
+                 "readme-WVWZZZ1KZAW123456.txt",
+                 "readme.txt",
+                 "adpmap-17-WVWZZZ1KZAW123456-2024-06-06.csv",
+             })
+            dir_.Write(name, "x\n");
+        std::filesystem::create_directories(dir_ / "adpmap-17-WVWZZZ1KZAW123456-2099-sub");  // a folder, not a file
+        dir_.Write(".adpmap-17-WVWZZZ1KZAW123456-2099.csv", "hidden\n");
+    }
+    std::vector<std::string> Names(const FileDrumelt& c) const {
+        std::vector<std::string> names;
+        for (const wxString& p : c.GetMapFiles()) {
+            EXPECT_EQ(p, JoinPath(folder(), FileDrumelt::GetFileName(p))) << "a full path in the folder";
+            names.push_back(S(FileDrumelt::GetFileName(p)));
+        }
+        return names;
+    }
+    FileDrumelt Collector(const char* report) {
+        FileDrumelt c;
+        report_ = P(reports_.Write("report.txt", report));
+        c.vin = kVin;
+        return c;
+    }
+    wxString folder() const { return FolderText(dir_.path()); }
+
+    testutil::TempDir dir_;
+    testutil::TempDir reports_;
+    wxString report_;
+};
+
+TEST_F(DrumeltFindMaps, NewestAdaptationMapPerModuleAndObd) {
+    FileDrumelt c = Collector("Address 09: x\nAddress 01: y\nAddress 5F: z\nAddress 17: w\n");
+    EXPECT_EQ(c.FindMaps(report_, folder(), false, false), 4u);
+    EXPECT_EQ(Names(c), (std::vector<std::string>{
+                            "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv",
+                            "adpmap-01-WVWZZZ1KZAW123456-2022-07-07.csv",  // sorts after the legacy name
+                            "adpmap-17-WVWZZZ1KZAW123456-2024-06-06.csv",
+                            "adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv",
+                        }));
+    EXPECT_EQ(Strings(c.moduleAddresses), (std::vector<std::string>{"09", "01", "5F", "17"}));
+}
+
+TEST_F(DrumeltFindMaps, MeasuringValuesModeTakesBlockmapsAndPlb) {
+    FileDrumelt c = Collector("Address 01: y\nAddress 09: x\n");
+    EXPECT_EQ(c.FindMaps(report_, folder(), true, false), 3u);
+    EXPECT_EQ(Names(c), (std::vector<std::string>{
+                            "blockmap-01-WVWZZZ1KZAW123456-2024-02-02.csv",
+                            "blockmap-09-WVWZZZ1KZAW123456-2024-05-05.csv",
+                            "blockmap-OBDII-WVWZZZ1KZAW123456-2024-01-01.csv",
+                        }));
+}
+
+TEST_F(DrumeltFindMaps, ShowAllKeepsEveryMatchInNameOrder) {
+    FileDrumelt c = Collector("Address 09: x\nAddress 01: y\n");
+    EXPECT_EQ(c.FindMaps(report_, folder(), false, true), 7u);
+    EXPECT_EQ(Names(c), (std::vector<std::string>{
+                            "adpmap-09-WVWZZZ1KZAW123456-2023-01-15.csv",
+                            "adpmap-09-WVWZZZ1KZAW123456-2024-01-20.csv",
+                            "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv",
+                            "01-WVWZZZ1KZAW123456-2021-01-01.PLA",
+                            "adpmap-01-WVWZZZ1KZAW123456-2022-07-07.csv",
+                            "adpmap-OBD-WVWZZZ1KZAW123456-2024-01-01.csv",
+                            "adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv",
+                        }));
+}
+
+TEST_F(DrumeltFindMaps, EdgeCases) {
+    // An address listed twice: its newest map twice.
+    FileDrumelt twice = Collector("Address 09: x\nAddress 09: again\n");
+    EXPECT_EQ(twice.FindMaps(report_, folder(), false, false), 3u);
+    EXPECT_EQ(Names(twice)[0], Names(twice)[1]);
+    EXPECT_EQ(Names(twice)[0], "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv");
+
+    // No address: the OBD pass still runs.
+    FileDrumelt none = Collector("VIN: WVWZZZ1KZAW123456\n");
+    EXPECT_EQ(none.FindMaps(report_, folder(), false, false), 1u);
+    EXPECT_EQ(Names(none), (std::vector<std::string>{"adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv"}));
+
+    // A folder text without the final separator is still the folder.
+    FileDrumelt bare = Collector("Address 17: w\n");
+    EXPECT_EQ(bare.FindMaps(report_, P(dir_.path()), false, false), 2u);
+
+    // A folder that does not exist finds nothing.
+    FileDrumelt missing = Collector("Address 17: w\n");
+    EXPECT_EQ(missing.FindMaps(report_, P(dir_ / "nope") + PathSeparator(), false, false), 0u);
+    EXPECT_TRUE(missing.GetMapFiles().empty());
+}
+
+}  // namespace

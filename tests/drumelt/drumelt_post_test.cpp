@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "drumelt_test_util.h"
+#include "file_drumelt.h"
+
+using namespace drumelt;
+using namespace drumelt_test;
+
+namespace {
+
+class FakeClipboard : public ClipboardTarget {
+public:
+    bool SetText(const wxString& text) override {
+        ++calls;
+        if (!works) return false;
+        content = text;
+        return true;
+    }
+    bool works = true;
+    int calls = 0;
+    wxString content;
+};
+
+std::vector<std::string> SplitLf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
+        lines.push_back(text.substr(start, at - start));
+    EXPECT_EQ(start, text.size()) << "every line ends with LF";
+    return lines;
+}
+
+TEST(DrumeltRedact, LinesAndBrackets) {
+    struct Case {
+        const char* line;
+        const char* expected;
+        const char* why;
+    } cases[] = {
+        {";a,b,,c,d,e", ";a,b,,c,d,e", "a header line keeps every field"},
+        {"", "", "empty stays empty"},
+        {"a,b,c,d,e,f", "a,b,c,d", "the first four fields"},
+        {"a,,c,d", "a,c,d", "an empty field loses its column"},
+        {",,,", "", "only commas"},
+        {",b", ",b", "an empty first field still starts the line"},
+        {"IDE01712-MAS01779", "IDE01712-MAS01779,Redacted by Kestrowe for User Privacy", "nothing else"},
+        {"IDE01712-MAS01779,Key,SECRET,km", "IDE01712-MAS01779,Key,Redacted by Kestrowe for User Privacy,km",
+         "the value goes"},
+        {"x IDE01712-MAS01780 y,,SECRET", "x IDE01712-MAS01780 y,Redacted by Kestrowe for User Privacy",
+         "second channel, contained"},
+        {"ide01712-mas01779,Key,SECRET", "ide01712-mas01779,Key,SECRET", "case-sensitive"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(S(FileDrumelt::RedactLine(c.line)), c.expected) << c.why;
+    EXPECT_EQ(S(FileDrumelt::EscapeBrackets("[a]]b[")), "{a}}b{");
+}
+
+class DrumeltPost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        collector_.SetClipboard(&clipboard_);
+        collector_.vin = "WVWZZZ1KZAW123456";
+    }
+    wxString Map(const std::string& name, const std::string& content) { return P(maps_.Write(name, content)); }
+    wxString folder() const { return FolderText(maps_.path()); }
+
+    testutil::TempDir maps_;
+    FakeClipboard clipboard_;
+    FileDrumelt collector_;
+};
+
+TEST_F(DrumeltPost, SmallPostLineByLine) {
+    const wxString report = P(maps_.Write("scan.txt", "Line [1]\r\nSecond\r\n"));
+    const wxString map = Map("adpmap-09-WVWZZZ1KZAW123456-2024[1].csv",
+                             testutil::ReadBytes(testutil::Fixture("drumelt/adpmap_small.csv")));
+    const int32_t lines = collector_.BuildPost(report, folder(), {map});
+
+    const std::vector<std::string> expected = {
+        "Fullsweep: WVWZZZ1KZAW123456",
+        "[CODE]",
+        "Line {1}",
+        "Second",
+        "",
+        "[/CODE]",
+        "adpmap-09-WVWZZZ1KZAW123456-2024[1].csv",
+        "[CODE]",
+        ";Pelorn adaptation map of 09 {Cent. Elect.}",
+        ";VIN,WVWZZZ1KZAW123456",
+        "IDE00095-MAS00132,Comfort {close} by remote,active",
+        "IDE01712-MAS01779,Key serial,Redacted by Kestrowe for User Privacy",
+        "IDE01712-MAS01780,Redacted by Kestrowe for User Privacy,hex",
+        "",
+        "IDE00344-MAS01001,Lamp,1,2",
+        "",
+        "[/CODE]",
+    };
+    ASSERT_EQ(collector_.segments.size(), 1u);
+    EXPECT_FALSE(collector_.segmented);
+    EXPECT_EQ(SplitLf(S(collector_.segments[0])), expected);
+    EXPECT_EQ(lines, 17);
+    EXPECT_EQ(collector_.segmentLineCounts, std::vector<int32_t>{17});
+
+    EXPECT_TRUE(collector_.lastCopyOk);
+    EXPECT_EQ(clipboard_.content, collector_.segments[0]) << "segment 1 is on the clipboard";
+
+    EXPECT_TRUE(collector_.postFileWritten);
+    std::string file;
+    for (const std::string& l : expected) file += l + "\r\n";
+    EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt"), file);
+}
+
+TEST_F(DrumeltPost, UnreadableFilesGiveOneEmptyLine) {
+    const int32_t lines = collector_.BuildPost(P(maps_ / "no-report.txt"), folder(), {P(maps_ / "no-map.csv")});
+    EXPECT_EQ(SplitLf(S(collector_.segments[0])),
+              (std::vector<std::string>{"Fullsweep: WVWZZZ1KZAW123456", "[CODE]", "", "[/CODE]", "no-map.csv",
+                                        "[CODE]", "", "[/CODE]"}));
+    EXPECT_EQ(lines, 8);
+}
+
+TEST_F(DrumeltPost, SegmentsSplitOnlyAboveTheLimit) {
+    const std::string name1 = "adpmap-01-A.csv", name2 = "adpmap-02-B.csv";
+    const int32_t next = 1000;
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+    for (int32_t total : {kSegmentLimit, kSegmentLimit + 1}) {
+        const int32_t first = total - static_cast<int32_t>(name1.size()) - next;
+        const wxString m1 = Map(name1, std::string(static_cast<size_t>(first), 'x') + "\n");
+        const wxString m2 = Map(name2, std::string(static_cast<size_t>(next), 'y') + "\n");
+        const int32_t lines = collector_.BuildPost(report, folder(), {m1, m2});
+        if (total == kSegmentLimit) {
+            EXPECT_FALSE(collector_.segmented) << "exactly the limit stays in one segment";
+            EXPECT_EQ(collector_.segments.size(), 1u);
+            EXPECT_EQ(lines, 5 + 2 * 5);
+        } else {
+            EXPECT_TRUE(collector_.segmented) << "one over the limit starts a new segment";
+            ASSERT_EQ(collector_.segments.size(), 2u);
+            EXPECT_EQ(collector_.segmentLineCounts, (std::vector<int32_t>{5 + 5, 5}));
+            EXPECT_EQ(lines, 10) << "the count of segment 1 only";
+            EXPECT_TRUE(collector_.segments[1].StartsWith(wxString(name2) + "\n[CODE]\n"));
+            EXPECT_EQ(clipboard_.content, collector_.segments[0]);
+            // The whole post still goes into ChannelMapsPost.txt.
+            EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt").size(),
+                      S(collector_.segments[0] + collector_.segments[1]).size() + 15) << "CR LF ends";
+
+            // Copying another segment, and an index that names none.
+            EXPECT_EQ(collector_.CopySegmentToClipboard(1), 5);
+            EXPECT_EQ(clipboard_.content, collector_.segments[1]);
+            const int calls = clipboard_.calls;
+            for (int32_t bad : {-1, 2}) {
+                EXPECT_EQ(collector_.CopySegmentToClipboard(bad), 0);
+                EXPECT_FALSE(collector_.lastCopyOk);
+            }
+            EXPECT_EQ(clipboard_.calls, calls);
+
+            // Saved: each segment followed by CR LF, so the parts are split by an empty line.
+            const std::string saved = S(collector_.SavedPostText());
+            EXPECT_NE(saved.find("[/CODE]\n\r\n" + name2 + "\n"), std::string::npos);
+            EXPECT_TRUE(saved.ends_with("[/CODE]\n\r\n"));
+        }
+    }
+}
+
+TEST_F(DrumeltPost, OnlyMapsCount) {
+    // A long report with two small maps: one segment.
+    const wxString report = P(maps_.Write("scan.txt", std::string(300000, 'r') + "\n"));
+    collector_.BuildPost(report, folder(), {Map("adpmap-01-A.csv", "a\n"), Map("adpmap-02-B.csv", "b\n")});
+    EXPECT_EQ(collector_.segments.size(), 1u);
+    // One map larger than the limit: still one segment.
+    collector_.BuildPost(report, folder(), {Map("adpmap-03-C.csv", std::string(300000, 'c') + "\n")});
+    EXPECT_EQ(collector_.segments.size(), 1u);
+    EXPECT_FALSE(collector_.segmented);
+}
+
+TEST_F(DrumeltPost, FailuresAreReported) {
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+    const wxString map = Map("adpmap-01-A.csv", "a\n");
+
+    // A folder text without the final separator still writes into the folder.
+    collector_.BuildPost(report, P(maps_.path()), {map});
+    EXPECT_TRUE(collector_.postFileWritten);
+    EXPECT_TRUE(std::filesystem::exists(maps_ / "ChannelMapsPost.txt"));
+
+    collector_.BuildPost(report, P(maps_ / "gone") + PathSeparator(), {map});
+    EXPECT_FALSE(collector_.postFileWritten) << "a folder that does not exist";
+    EXPECT_TRUE(collector_.lastCopyOk);
+
+    clipboard_.works = false;
+    collector_.BuildPost(report, folder(), {map});
+    EXPECT_FALSE(collector_.lastCopyOk);
+    EXPECT_TRUE(collector_.postFileWritten);
+
+    FileDrumelt noClipboard;
+    noClipboard.BuildPost(report, folder(), {map});
+    EXPECT_FALSE(noClipboard.lastCopyOk);
+}
+
+}  // namespace

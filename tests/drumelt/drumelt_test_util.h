@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers for Drumelt's tests: wxString from UTF-8 literals and files.
+#include <wx/string.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drumelt_text.h"
+#include "test_util.h"
+
+namespace drumelt_test {
+
+inline wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
+inline wxString P(const std::filesystem::path& p) { return drumelt::FromPath(p); }
+inline std::string S(const wxString& s) { return s.utf8_string(); }
+
+inline std::vector<std::string> Strings(const std::vector<wxString>& v) {
+    std::vector<std::string> out;
+    for (const wxString& s : v) out.push_back(s.utf8_string());
+    return out;
+}
+
+// The folder text with a final separator, as the window keeps it.
+inline wxString FolderText(const std::filesystem::path& p) { return P(p) + drumelt::PathSeparator(); }
+
+}  // namespace drumelt_test
