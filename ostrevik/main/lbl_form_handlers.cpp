@@ -1,20 +1,183 @@
-// Field, list and print handlers. Filled by the handlers work.
+// Field, list and print handlers of the main window. The rules are in
+// main_handlers.h; this file reads the controls and puts the results back.
+#include <wx/colour.h>
+
+#include "main/app_state.h"
 #include "main/lbl_form.h"
+#include "main/main_handlers.h"
+#include "platform/dialogs.h"
+#include "platform/pascal_text.h"
+#include "platform/printing.h"
+#include "platform/shell_open.h"
+#include "platform/wx_platform.h"
+#include "platform/wx_text.h"
+#include "resources/strings_intake.h"
+#include "vehicle/engine_data.h"
+#include "vehicle/vehicle_context.h"
 
 namespace ostrevik {
 
-void TLBLForm::ComboBox1Change() {}
-void TLBLForm::ComboBox3Click() {}
-void TLBLForm::TreeView1Click() {}
-void TLBLForm::StatusBar1Click() {}
-void TLBLForm::_dvinClick(wxTextCtrl* field) { (void)field; }
-void TLBLForm::_dpowerDblClick() {}
-void TLBLForm::_dmileageDblClick() {}
-void TLBLForm::_dengineClick() {}
-void TLBLForm::_mPrintClick() {}
-void TLBLForm::_mPrintScreenClick() {}
-void TLBLForm::_mCopyallClick() {}
-void TLBLForm::_mFaultStatus1Click() {}
-void TLBLForm::_mFaultpriorityClick() {}
+namespace {
+
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Dialogs().ShowError(e.what());
+    }
+}
+
+// Brings a 0-based line of the view to its top: scrolled to the end first,
+// the view then moves up only as far as the line, which ends at the top.
+void ScrollLineToTop(wxTextCtrl* view, int line) {
+    view->SetFocus();
+    view->SetInsertionPoint(0);
+    view->ShowPosition(0);
+    long pos = view->XYToPosition(0, line);
+    if (pos < 0) return;
+    view->ShowPosition(view->GetLastPosition());
+    view->SetInsertionPoint(pos);
+    view->ShowPosition(pos);
+}
+
+wxTextCtrl* FieldOf(TLBLForm& w, VehicleField f) {
+    switch (f) {
+        case VehicleField::dvin: return w._dvin;
+        case VehicleField::dmyear: return w._dmyear;
+        case VehicleField::dplate: return w._dplate;
+        case VehicleField::dmake: return w._dmake;
+        case VehicleField::dmodel: return w._dmodel;
+        case VehicleField::dvariant: return w._dvariant;
+        case VehicleField::dmodeltype: return w._dmodeltype;
+        case VehicleField::dplatform: return w._dplatform;
+        case VehicleField::dproduced: return w._dproduced;
+        case VehicleField::dvol: return w._dvol;
+        case VehicleField::dcyl: return w._dcyl;
+        case VehicleField::dpower: return w._dpower;
+        case VehicleField::dengine: return w._dengine;
+        case VehicleField::ddtc: return w._ddtc;
+        case VehicleField::decu: return w._decu;
+        case VehicleField::StatusPanel1: return nullptr;
+    }
+    return nullptr;
+}
+
+void Apply(TLBLForm& w, const VehicleDisplay& display) {
+    for (const auto& [field, update] : display.fields) {
+        if (field == VehicleField::StatusPanel1) {
+            if (update.text) w.StatusBar1->SetStatusText(FromAnsi(*update.text), 1);
+            continue;
+        }
+        wxTextCtrl* c = FieldOf(w, field);
+        if (!c) continue;
+        if (update.text) c->ChangeValue(FromAnsi(*update.text));
+        if (update.colour) {
+            Rgb rgb = *update.colour;
+            c->SetBackgroundColour(wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+            c->Refresh();
+        }
+        if (update.hint) c->SetToolTip(FromAnsi(*update.hint));
+    }
+    for (const std::string& m : display.messages) Dialogs().ShowMessage(m);
+}
+
+}  // namespace
+
+void TLBLForm::ComboBox1Change() {
+    Guarded([&] {
+        int sel = ComboBox1->GetSelection();
+        std::optional<std::string> chosen;
+        if (sel != wxNOT_FOUND) chosen = ToAnsi(ComboBox1->GetString(static_cast<unsigned>(sel)));
+        const OstrevikState& st = AppState();
+        DtcChoice choice =
+            FaultCodeChoice(settings_.DtcWiki, chosen, ToAnsi(ComboBox1->GetValue()), st.DtcList, st.DtcCount);
+        if (!choice.address.empty()) ShellOpenFile(choice.address, "");
+        if (choice.jumpLine) ScrollLineToTop(Richedit, *choice.jumpLine);
+    });
+}
+
+void TLBLForm::ComboBox3Click() {
+    std::string line = ModelYearLine(ComboBox3->GetSelection());
+    if (line.empty()) return;
+    Richedit->Clear();
+    Richedit->AppendText(FromAnsi(line));
+}
+
+void TLBLForm::TreeView1Click() {
+    _ddtc->SetBackgroundColour(*wxWHITE);
+    _ddtc->Refresh();
+    AppState().TreeFolderChosen = true;
+    Guarded([&] { OpenCar(""); });
+}
+
+void TLBLForm::StatusBar1Click() { ShellOpenFile(AppState().CurrentFilePath, ""); }
+
+void TLBLForm::_dvinClick(wxTextCtrl* field) {
+    if (!field) return;
+    const bool decoded = field == _dvin || field == _dmyear || field == _dmake || field == _dmodel ||
+                         field == _dvariant || field == _dmodeltype || field == _dplatform;
+    FieldCopy copy = CopyFieldText(ToAnsi(field->GetValue()), decoded, field == _dvin);
+    if (copy.askPartsCatalogue &&
+        Dialogs().Message(txt::VinCopiedQuestion, MsgKind::Confirmation, MsgButtons::YesNo, txt::ConfirmCaption) ==
+            MsgResult::Yes)
+        ShellOpenFile(factory::kPartsCatalogue, "");
+    if (!copy.text.empty()) ClipboardSetText(ToUtf8(FromAnsi(copy.text)));
+}
+
+void TLBLForm::_dpowerDblClick() {
+    UnitToggle t = TogglePower(ToAnsi(_dpower->GetValue()), AppState().PowerInHp);
+    if (!t.error.empty()) {
+        Dialogs().ShowError(t.error);
+        return;
+    }
+    if (!t.changed) return;
+    _dpower->ChangeValue(FromAnsi(t.text));
+    AppState().PowerInHp = t.flag;
+}
+
+void TLBLForm::_dmileageDblClick() {
+    UnitToggle t = ToggleMileage(ToAnsi(_dmileage->GetValue()), AppState().MileageInKm);
+    if (!t.error.empty()) {
+        Dialogs().ShowError(t.error);
+        return;
+    }
+    if (!t.changed) return;
+    _dmileage->ChangeValue(FromAnsi(t.text));
+    AppState().MileageInKm = t.flag;
+}
+
+void TLBLForm::_dengineClick() {
+    if (closing_ || IsBeingDeleted()) return;
+    Guarded([&] {
+        OstrevikState& st = AppState();
+        st.VehicleData.Engine = EngineCodeFromField(ToAnsi(_dengine->GetValue()));
+        VehicleContext ctx(st);
+        FindengineData(ctx);
+        Apply(*this, ctx.display);
+        // The engine table writes the power in horsepower.
+        if (ctx.display.fields.count(VehicleField::dpower)) st.PowerInHp = true;
+    });
+}
+
+void TLBLForm::_mPrintClick() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Richedit->GetNumberOfLines(); ++i) lines.push_back(ToUtf8(Richedit->GetLineText(i)));
+    if (PrintTextLines(this, PrintScanLines(lines), Richedit->GetFont(), txt::PrintScanTitle) == PrintOutcome::Failed)
+        Dialogs().ShowError(txt::PrintFailed);
+}
+
+void TLBLForm::_mPrintScreenClick() {
+    if (PrintWindowImage(this, txt::PrintScreenTitle) == PrintOutcome::Failed) Dialogs().ShowError(txt::PrintFailed);
+}
+
+void TLBLForm::_mCopyallClick() {
+    Richedit->SelectAll();
+    ClipboardSetText(ToUtf8(Richedit->GetValue()));
+}
+
+void TLBLForm::_mFaultStatus1Click() { Dialogs().ShowMessage(FaultStatusText()); }
+
+void TLBLForm::_mFaultpriorityClick() { Dialogs().ShowMessage(FaultPriorityText()); }
 
 }  // namespace ostrevik

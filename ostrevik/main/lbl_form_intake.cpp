@@ -1,17 +1,210 @@
-// Drops, the dispatcher timer, paste and the system-menu commands. Filled by the intake work.
+// Drops, the dispatcher timer, paste and the system-menu commands. The rules
+// are in intake.h; this file forwards the window's events to them and
+// implements their tool calls with the tool windows.
+#include <wx/dnd.h>
+
+#include "battery12v/form1.h"
+#include "hvbattery/bc_form.h"
+#include "main/app_state.h"
+#include "main/forms.h"
+#include "main/intake.h"
 #include "main/lbl_form.h"
+#include "platform/dialogs.h"
+#include "platform/shell_open.h"
+#include "platform/wx_platform.h"
+#include "platform/wx_text.h"
+#include "resources/strings_intake.h"
+#include "viewers/dyse_form.h"
+#include "viewers/form3.h"
+#include "viewers/form4.h"
+#include "viewers/sh_form.h"
 
 namespace ostrevik {
 
-void TLBLForm::WMDropFiles(const std::vector<std::string>& paths) { (void)paths; }
-void TLBLForm::RegisterDropTargets() {}
-void TLBLForm::Timer1Timer() {}
-void TLBLForm::InsertPaste2UDSadaptationfiles1Click() {}
-void TLBLForm::WMSyscommand(int command) { (void)command; }
-void TLBLForm::Prog12BatHistClick() {}
-void TLBLForm::ProgCompare() {}
-void TLBLForm::ProgServHistClick() {}
-void TLBLForm::ProgLampHexClick() {}
-void TLBLForm::ProgBatCalcClick() {}
+namespace {
+
+// The tool calls of the dispatcher: each tool window is made visible before
+// its open operation (the lamp converter has no window).
+class WindowTools : public IntakeTools {
+public:
+    explicit WindowTools(TLBLForm& w) : w_(w) {}
+    void OpenCar(const std::string& report) override { w_.OpenCar(report); }
+    // The send-scan form raises no upload request yet: its upload is wired
+    // in with the form itself.
+    bool UploadRequested() override { return false; }
+    void Startupload() override {}
+    void OpenBatFile(const std::string& path) override {
+        if (TForm1* f = Forms().Form1) {
+            f->Show();
+            f->OpenBatFile(path);
+        }
+    }
+    void OpenCompareFile(const std::string& a, const std::string& b) override {
+        if (TForm4* f = Forms().Form4) {
+            f->Show();
+            f->OpenCompareFile(a, b);
+        }
+    }
+    void OpenSHFile(const std::string& path) override {
+        if (TSHForm* f = Forms().SHForm) {
+            f->Show();
+            f->OpenSHFile(path);
+        }
+    }
+    void OpenBCFile(const std::string& m, const std::string& g) override {
+        if (TBCForm* f = Forms().BCForm) {
+            f->Show();
+            f->OpenBCFile(m, g);
+        }
+    }
+    void OpenNewBCFile(const std::string& m, const std::string& g) override {
+        if (TBCForm* f = Forms().BCForm) {
+            f->Show();
+            f->OpenNewBCFile(m, g);
+        }
+    }
+    void OpenLampHexFile(const std::string& path) override { w_.OpenLampHexFile(path); }
+
+private:
+    TLBLForm& w_;
+};
+
+void ShowIntakeMessages(const IntakeMessages& messages) {
+    for (const IntakeMessage& m : messages) {
+        if (m.error)
+            Dialogs().ShowError(m.text);
+        else
+            Dialogs().ShowMessage(m.text);
+    }
+}
+
+// One per control: a window owns its drop target.
+class IntakeDropTarget : public wxFileDropTarget {
+public:
+    explicit IntakeDropTarget(TLBLForm* w) : w_(w) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+        std::vector<std::string> paths;
+        for (const wxString& n : names) paths.push_back(ToUtf8(n));
+        // Handled after the drag-and-drop exchange has ended, so that an error
+        // box never stands inside the platform's drop protocol.
+        w_->CallAfter([w = w_, paths] { w->WMDropFiles(paths); });
+        return true;
+    }
+
+private:
+    TLBLForm* w_;
+};
+
+void RegisterTree(wxWindow* window, TLBLForm* form) {
+    window->SetDropTarget(new IntakeDropTarget(form));
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel()) RegisterTree(child, form);
+}
+
+// Runs a handler body; a conversion error (or any other) never leaves it.
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Dialogs().ShowError(e.what());
+    }
+}
+
+}  // namespace
+
+void TLBLForm::RegisterDropTargets() {
+    // Under GTK a text control takes drops for itself: the frame's target
+    // alone would miss every drop on the report view and the fields.
+    RegisterTree(this, this);
+}
+
+void TLBLForm::WMDropFiles(const std::vector<std::string>& paths) {
+    Guarded([&] { ShowIntakeMessages(ClassifyDrop(AppState(), paths)); });
+}
+
+void TLBLForm::Timer1Timer() {
+    // A tick during a dialog opened by an earlier tick's hand-over does nothing.
+    if (dispatching_ || closing_) return;
+    dispatching_ = true;
+    Guarded([&] {
+        WindowTools tools(*this);
+        ShowIntakeMessages(DispatchTick(AppState(), tools));
+    });
+    dispatching_ = false;
+}
+
+void TLBLForm::InsertPaste2UDSadaptationfiles1Click() {
+    Guarded([&] {
+        std::optional<std::vector<std::string>> files;
+        std::vector<std::string> list = ClipboardGetFiles();
+        if (list.empty()) list = PathsFromClipboardText(ClipboardGetText());
+        if (!list.empty()) files = std::move(list);
+        ShowIntakeMessages(PasteComparePair(AppState(), files));
+    });
+}
+
+void TLBLForm::WMSyscommand(int command) {
+    switch (command) {
+        case kCmdAbout:
+            if (Dialogs().Message(txt::AboutText, MsgKind::Confirmation, MsgButtons::YesNo) == MsgResult::Yes) {
+                std::string page = DownloadPage(AppState().SiteSelector);
+                if (!page.empty()) ShellOpenFile(page, "");
+            }
+            break;
+        case kCmdInjectorCoding:
+            if (Forms().Dyse_form) {
+                Forms().Dyse_form->Show();
+                Forms().Dyse_form->Raise();
+            }
+            break;
+        case kCmdAnalyzeLogs:
+            if (Forms().Form3) {
+                Forms().Form3->Show();
+                Forms().Form3->Raise();
+            }
+            break;
+        default: break;
+    }
+    // The commands are the menu's own items here, so there is no further menu
+    // item to click and no platform handling to pass them on to.
+}
+
+void TLBLForm::Prog12BatHistClick() {
+    // The button always lets the user choose a file; dropped and command-line
+    // files reach the battery window through the dispatcher.
+    Guarded([&] {
+        WindowTools tools(*this);
+        tools.OpenBatFile("");
+    });
+}
+
+void TLBLForm::ProgCompare() {
+    Guarded([&] {
+        WindowTools tools(*this);
+        StartCompare(AppState(), tools);
+    });
+}
+
+void TLBLForm::ProgServHistClick() {
+    Guarded([&] {
+        WindowTools tools(*this);
+        StartServHist(AppState(), tools);
+    });
+}
+
+void TLBLForm::ProgLampHexClick() {
+    Guarded([&] {
+        WindowTools tools(*this);
+        StartLampHex(AppState(), tools);
+    });
+}
+
+void TLBLForm::ProgBatCalcClick() {
+    Guarded([&] {
+        WindowTools tools(*this);
+        ShowIntakeMessages(StartBatCalc(AppState(), tools));
+    });
+}
 
 }  // namespace ostrevik
