@@ -70,6 +70,10 @@ std::string VariantName(std::string_view line) {
 
 bool LineHasChannel(std::string_view line, std::string_view identifier) { return Pos(identifier, line) > 0; }
 
+std::string MapValue(std::string_view line) { return StripChar(" ", Field3(line)); }
+
+std::string MapRestValue(std::string_view line) { return StripChar(" ", Field3OrRest(line)); }
+
 std::string MapValueDigits(std::string_view value) { return StripChar(" ", StripChar(".", value)); }
 
 int32_t MapValueToInt(std::string_view value) { return StrToInt(MapValueDigits(value)); }

@@ -42,6 +42,11 @@ std::string VariantName(std::string_view line);
 // The identifier occurs anywhere in the line (case-sensitive substring).
 bool LineHasChannel(std::string_view line, std::string_view identifier);
 
+// The value of a measuring-value line: field 3 with every blank removed.
+std::string MapValue(std::string_view line);
+// The same by the "rest of line" rule (Field3OrRest), blanks removed.
+std::string MapRestValue(std::string_view line);
+
 // Deletes every '.' and blank and converts the rest ("3.912" -> 3912). Throws
 // EConvertError when the rest is not a whole number.
 int32_t MapValueToInt(std::string_view value);

@@ -1,0 +1,91 @@
+#pragma once
+// The battery-module readers of the high-voltage battery window: they read the
+// battery module's channel map ("blockmap-8c" or "adpmap-8c") of either
+// battery generation line by line, run the generation's identifier tests and
+// cell step on each line, then the gateway pass, and leave what the window
+// shows in a HVBatView. GUI-free; the window puts the view on its controls and
+// shows the returned messages.
+//
+// A value that does not convert ends the read with the conversion message;
+// whatever the lines before it set stays shown.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hvbattery/hv_battery_view.h"
+#include "main/app_state.h"
+#include "platform/ansi_text_file.h"
+
+namespace ostrevik {
+
+// What one read keeps between lines. The pairs of the lowest and highest
+// values carry a seen-flag each: a value of 0 (0 °C) is a value, and a pair's
+// difference is formed only once both members have been read.
+struct BatteryReadingState {
+    int32_t MaxCellVoltage = 0;
+    int32_t MinCellVoltage = 0;
+    bool MaxCellSeen = false;
+    bool MinCellSeen = false;
+    int32_t MinChargeLevel = 0;
+    int32_t MaxChargeLevel = 0;
+    bool MinChargeSeen = false;
+    bool MaxChargeSeen = false;
+    int32_t LowestTemperature = 0;
+    int32_t HighestTemperature = 0;
+    int32_t TemperatureDiff = 0;
+    bool LowestTemperatureSeen = false;
+    bool HighestTemperatureSeen = false;
+    bool TemperatureDiffFormed = false;
+    double StoredDcEnergy = 0;
+    int32_t InvalidCellCount = 0;
+};
+
+// The published read of either generation. `fil1` is the battery module's map,
+// `fil2` the gateway's (may be empty); both are used only while
+// `state.HVBatPending` is set, which the read clears. Sets the caption unless
+// the read ends early. Returns the messages to show, in order.
+std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::string& fil1, const std::string& fil2,
+                                       HVBatView& view, OstrevikState& state);
+
+// The identifier tests of the older generation on one line, in table order.
+void ApplyOlderModuleLine(const std::string& line, BatteryReadingState& rs, HVBatView& view);
+// The identifier tests of the newer generation on one line. The battery
+// temperature test reads ahead from `reader`; the result is the line that the
+// later tests and the cell step see.
+std::string ApplyNewerModuleLine(std::string line, AnsiTextReader& reader, BatteryReadingState& rs, HVBatView& view,
+                                 std::array<std::string, 12>& moduleSerials);
+
+// Net capacity of a battery part number ("0Z1 915 913 P"), ignoring case:
+// the text for `E_Batsize` and the bar position; nullopt when unknown.
+struct BatteryCapacity {
+    std::string text;
+    int bar = 0;
+};
+std::optional<BatteryCapacity> OlderBatteryCapacity(std::string_view partNumber);
+std::optional<BatteryCapacity> NewerBatteryCapacity(std::string_view partNumber);
+
+// "0Z1915913P" -> "0Z1 915 913 P": blanks inserted at positions 10, 7 and 4.
+std::string PartNumberText(std::string_view value);
+// The date and time of a map's date line.
+struct MapDate {
+    std::string date;
+    std::string time;
+};
+MapDate SplitDateLine(std::string_view line);
+
+// Every character is a digit 0-9 (true for the empty text).
+bool IsAllDigits(std::string_view text);
+// The mean of the cell table's entries before its first 0 entry (0 when the
+// first entry is 0); the sum does not overflow.
+double MeanCellVoltage(const std::array<int32_t, 230>& cellVoltages);
+// The fixed format of computed values: rounded to `precision` significant
+// digits, then written with `decimals` decimals and the given separator;
+// exponent form when the whole part has more digits than `precision`.
+std::string FormatFloatFixed(double value, int precision, int decimals, char decimalSeparator);
+// How computed values are shown: five significant digits, two decimals, ".".
+std::string FormatComputed(double value);
+
+}  // namespace ostrevik
