@@ -1,0 +1,287 @@
+// Drumelt's window under Xvfb: pick a report, see the ticked maps, press Copy!
+// and read the clipboard; the segment chooser, Save As and the settings file.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/dataobj.h>
+#include <wx/evtloop.h>
+#include <wx/filepicker.h>
+#include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "drumelt_dialogs.h"
+#include "drumelt_frame.h"
+#include "drumelt_settings.h"
+#include "drumelt_text.h"
+#include "test_util.h"
+
+using namespace drumelt;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kVin = "WVWZZZ1KZAW123456";
+
+class ScriptedDialogs : public DrumeltDialogs {
+public:
+    void ShowMessage(const wxString& text, const wxString& caption) override { shown.emplace_back(caption, text); }
+    wxString AskSavePath(wxWindow*, const wxString& title, const wxString& filter) override {
+        saveRequests.emplace_back(title, filter);
+        if (saveAnswers.empty()) return wxString();
+        wxString answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+    std::vector<std::pair<wxString, wxString>> shown;  // caption, text
+    std::vector<std::pair<wxString, wxString>> saveRequests;
+    std::deque<wxString> saveAnswers;
+};
+
+void Pump() {
+    for (int round = 0; round < 3; ++round) {
+        wxEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        while (loop.Pending()) loop.Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+wxString P(const fs::path& p) { return FromPath(p); }
+std::string S(const wxString& s) { return s.utf8_string(); }
+
+wxString ClipboardText() {
+    wxClipboardLocker locker;
+    if (!locker) return "<clipboard closed>";
+    wxTextDataObject data;
+    if (!wxTheClipboard->GetData(data)) return "<no text>";
+    wxString text = data.GetText();
+    text.Replace("\r\n", "\n");
+    return text;
+}
+
+class DrumeltWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetProgramFolder(P(program_.path()));
+        SetDialogs(&dialogs_);
+    }
+    void TearDown() override {
+        if (frame_) {
+            frame_->Destroy();
+            Pump();
+        }
+        SetDialogs(nullptr);
+        SetProgramFolder(wxString());
+    }
+    wxString MapFolder() const { return P(maps_.path()) + wxFILE_SEP_PATH; }
+    void Start(bool withSettings = true) {
+        if (withSettings) program_.Write("drumelt.txt", "LogDirectory: " + S(MapFolder()) + "\r\n");
+        frame_ = new DrumeltFrame(nullptr, wxID_ANY);
+        frame_->Show();
+        Pump();
+    }
+    void PickReport(const fs::path& report) {
+        frame_->scanPicker->SetPath(P(report));
+        wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, frame_->scanPicker, frame_->scanPicker->GetId(),
+                                   P(report));
+        frame_->scanPicker->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    }
+    void Click(wxWindow* control, wxEventType type) {
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
+        control->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    }
+    void PressCopy() { Click(frame_->copyButton, wxEVT_BUTTON); }
+    void Menu(long id) {
+        wxCommandEvent event(wxEVT_MENU, static_cast<int>(id));
+        frame_->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    }
+    bool SaveAsEnabled() const { return frame_->GetMenuBar()->IsEnabled(DrumeltFrame::ID_MENU_SAVEAS); }
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (unsigned int i = 0; i < frame_->mapList->GetCount(); ++i) {
+            EXPECT_TRUE(frame_->mapList->IsChecked(i)) << "row " << i << " ticked";
+            rows.push_back(S(frame_->mapList->GetString(i)));
+        }
+        return rows;
+    }
+    std::pair<std::string, std::string> LastMessage() const {
+        if (dialogs_.shown.empty()) return {"<none>", ""};
+        return {S(dialogs_.shown.back().first), S(dialogs_.shown.back().second)};
+    }
+
+    testutil::TempDir program_;
+    testutil::TempDir maps_;
+    ScriptedDialogs dialogs_;
+    DrumeltFrame* frame_ = nullptr;
+};
+
+TEST_F(DrumeltWindow, PickReportTickedMapsAndCopy) {
+    for (const char* name : {"adpmap-17-WVWZZZ1KZAW123456-2024-06-06.csv", "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv",
+                             "readme.txt", "adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv",
+                             "adpmap-09-WVWZZZ1KZAW123456-2023-01-15.csv", "blockmap-09-WVWZZZ1KZAW123456-2024-05-05.csv",
+                             "adpmap-01-WVWZZZ1KZAW999999-2025-01-01.csv"})
+        maps_.Write(name, "IDE00001-MAS00001,Channel [1],12,km\nIDE01712-MAS01779,Key,SECRET\n");
+    Start();
+    EXPECT_EQ(S(frame_->GetTitle()), "Drumelt 0.9.4.0");
+    EXPECT_TRUE(frame_->adaptationsRadio->GetValue()) << "the mode searches start in";
+    EXPECT_FALSE(frame_->copyButton->IsEnabled());
+    EXPECT_FALSE(SaveAsEnabled());
+    EXPECT_EQ(S(frame_->statusBar->GetStatusText(0)), "Current folder: " + S(MapFolder()));
+
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    EXPECT_EQ(S(frame_->vinLabel->GetLabel()), std::string("VIN: ") + kVin);
+    EXPECT_EQ(LastMessage().first, "Select your maps!");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv",
+                                                "adpmap-17-WVWZZZ1KZAW123456-2024-06-06.csv",
+                                                "adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv"}));
+    EXPECT_TRUE(frame_->copyButton->IsEnabled());
+
+    PressCopy();
+    // The report's 33 lines and its end in 37 post lines, and 3 maps of 2 lines: 37 + 3 * 6.
+    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Copy Successful"),
+                                            std::string("3 file(s) were selected!\n 55 Lines copied")));
+    const wxString clip = ClipboardText();
+    EXPECT_EQ(clip, frame_->collector.segments.at(0));
+    EXPECT_TRUE(clip.StartsWith(wxString("Fullsweep: ") + kVin + "\n[CODE]\n"));
+    EXPECT_NE(S(clip).find("IDE00001-MAS00001,Channel {1},12,km"), std::string::npos);
+    EXPECT_EQ(S(clip).find("SECRET"), std::string::npos) << "redacted";
+    EXPECT_TRUE(fs::exists(maps_ / "ChannelMapsPost.txt"));
+    EXPECT_TRUE(SaveAsEnabled());
+    EXPECT_FALSE(frame_->segmentChooser->IsShown());
+
+    // Clearing a tick makes the post stale: Save As waits for the next Copy!.
+    frame_->mapList->Check(1, false);
+    wxCommandEvent toggled(wxEVT_CHECKLISTBOX, frame_->mapList->GetId());
+    toggled.SetInt(1);
+    toggled.SetEventObject(frame_->mapList);
+    frame_->mapList->GetEventHandler()->ProcessEvent(toggled);
+    EXPECT_FALSE(SaveAsEnabled());
+    PressCopy();
+    EXPECT_EQ(LastMessage().second, "2 file(s) were selected!\n 49 Lines copied");
+    EXPECT_EQ(S(ClipboardText()).find("adpmap-17"), std::string::npos);
+
+    // Copy! again without a change copies the same post again.
+    PressCopy();
+    EXPECT_EQ(LastMessage().second, "49 Lines copied!");
+}
+
+TEST_F(DrumeltWindow, SegmentsChooserAndSaveAs) {
+    maps_.Write("adpmap-01-WVWZZZ1KZAW123456-1.csv", std::string(200000, 'a') + "\n");
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", std::string(60000, 'b') + "\n");
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 2u);
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Copy Successful! - Segmented");
+    EXPECT_EQ(S(dialogs_.shown[1].second),
+              "2 file(s) were selected!\nSuccessfully copied from segment: 1.\n42 Lines copied!");
+    EXPECT_TRUE(frame_->segmentChooser->IsShown());
+    ASSERT_EQ(frame_->segmentChooser->GetCount(), 2u);
+    EXPECT_EQ(S(frame_->segmentChooser->GetString(1)), "2");
+    EXPECT_EQ(frame_->segmentChooser->GetSelection(), 0);
+
+    frame_->segmentChooser->SetSelection(1);
+    PressCopy();
+    EXPECT_EQ(LastMessage().second, "Successfully copied from segment: 2.\n5 Lines copied!");
+    EXPECT_EQ(ClipboardText(), frame_->collector.segments.at(1));
+
+    // No choice: nothing happens.
+    const size_t before = dialogs_.shown.size();
+    frame_->segmentChooser->SetSelection(wxNOT_FOUND);
+    PressCopy();
+    EXPECT_EQ(dialogs_.shown.size(), before);
+
+    const fs::path saved = program_ / "post.txt";
+    dialogs_.saveAnswers.push_back(P(saved));
+    Menu(DrumeltFrame::ID_MENU_SAVEAS);
+    ASSERT_EQ(dialogs_.saveRequests.size(), 1u);
+    EXPECT_EQ(S(dialogs_.saveRequests[0].first), "Save Channel Map Post");
+    EXPECT_EQ(LastMessage().second, "Saved successfully at: " + S(P(saved)));
+    EXPECT_EQ(testutil::ReadBytes(saved), S(frame_->collector.SavedPostText()));
+
+    // Another mode hides the chooser and searches again.
+    frame_->measuringRadio->SetValue(true);
+    Click(frame_->measuringRadio, wxEVT_RADIOBUTTON);
+    EXPECT_FALSE(frame_->segmentChooser->IsShown());
+    EXPECT_TRUE(frame_->measuringMode);
+    EXPECT_EQ(frame_->mapList->GetCount(), 0u);
+    EXPECT_EQ(LastMessage().first, "No maps found!");
+    EXPECT_FALSE(SaveAsEnabled());
+}
+
+TEST_F(DrumeltWindow, SettingsFileAndFolderPicker) {
+    Start(false);
+    EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), std::string("LogDirectory: ") + kDefaultLogDir + "\r\n");
+    EXPECT_EQ(S(frame_->logDir), kDefaultLogDir);
+
+    auto typeFolder = [&](const wxString& text) {
+        frame_->folderPicker->SetPath(text);
+        wxFileDirPickerEvent event(wxEVT_DIRPICKER_CHANGED, frame_->folderPicker, frame_->folderPicker->GetId(),
+                                   text);
+        frame_->folderPicker->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    };
+    // A half-typed folder changes nothing.
+    typeFolder(P(maps_.path()) + "-partial");
+    EXPECT_EQ(S(frame_->logDir), kDefaultLogDir);
+    EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), std::string("LogDirectory: ") + kDefaultLogDir + "\r\n");
+
+    // An existing folder is taken, with the separator added, and stored.
+    typeFolder(P(maps_.path()));
+    EXPECT_EQ(frame_->logDir, MapFolder());
+    EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), "LogDirectory: " + S(MapFolder()) + "\r\n");
+    EXPECT_EQ(S(frame_->statusBar->GetStatusText(0)), "Current Folder: " + S(MapFolder()));
+    EXPECT_TRUE(dialogs_.shown.empty()) << "no report chosen yet, so no search";
+
+    Menu(DrumeltFrame::ID_MENU_ABOUT);
+    EXPECT_EQ(LastMessage().first, "About");
+}
+
+}  // namespace
+
+namespace {
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();  // no display needed to list
+    wxApp::SetInstance(new TestApp());
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "cannot start wxWidgets (no display?)\n");
+        return 1;
+    }
+    // A wx assertion fails the test instead of opening a box.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        ADD_FAILURE() << "wx assertion " << cond.utf8_string() << " " << msg.utf8_string() << " in "
+                      << func.utf8_string() << " at " << file.utf8_string() << ":" << line;
+    });
+    wxTheApp->CallOnInit();
+    const int rc = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return rc;
+}
