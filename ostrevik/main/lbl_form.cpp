@@ -16,6 +16,7 @@
 #include "platform/wx_platform.h"
 #include "platform/wx_text.h"
 #include "resources/strings.h"
+#include "vehicle/vehicle_decoding.h"
 
 namespace ostrevik {
 
@@ -243,7 +244,8 @@ void TLBLForm::FormCreate() {
     TreeView1->ExpandAll();
     SetPosition(wxPoint(settings_.ScreenX, settings_.ScreenY));
     // 11: the make table with a one-blank VIN leaves Make at "Unknown".
-    st.VehicleData.Make = txt::Unknown;
+    VehicleContext startCtx(st);
+    FindMake(startCtx, " ");
     // 12: GTK shows tool tips for as long as the pointer rests; the pause is
     // kept for platforms that honour it.
     wxToolTip::SetAutoPop(settings_.HintDelay);
