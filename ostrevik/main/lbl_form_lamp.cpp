@@ -1,8 +1,25 @@
-// The lamp configuration converter's entry on the main window. Filled by the lamp-converter work.
+// The lamp configuration converter's entry on the main window: it has no
+// window of its own, only the messages that tell the user how it went.
+#include "lampconv/lamp_hex.h"
+#include "main/app_state.h"
 #include "main/lbl_form.h"
+#include "platform/dialogs.h"
 
 namespace ostrevik {
 
-void TLBLForm::OpenLampHexFile(const std::string& Fil1) { (void)Fil1; }
+void TLBLForm::OpenLampHexFile(const std::string& Fil1) {
+    // One drop, one conversion: the timer keeps ticking under the message boxes.
+    AppState().LampHexPending = false;
+    LampHexOutcome outcome = ConvertLampHexFile(Fil1);
+    if (outcome.mapOpened) {
+        AppState().FileOpened = true;
+        AppState().ShortFileName = outcome.mapFileName;
+    }
+    if (outcome.message.empty()) return;
+    if (outcome.isError)
+        Dialogs().ShowError(outcome.message);
+    else
+        Dialogs().ShowMessage(outcome.message);
+}
 
 }  // namespace ostrevik
