@@ -88,6 +88,9 @@ void HVBatView::SetBar(HVBar b, int position) {
 
 void HVBatView::ClearOnActivate() {
     for (HVField f : kClearedOnActivate) Set(f, "");
+    // Showing the window sets these labels' texts again.
+    for (HVField f : {F::L_IDE01028MAS01422, F::L_IDE01028MAS01423, F::L_IDE01036MAS01375})
+        Set(f, HVFieldDesignText(f));
     SetBar(HVBar::PB_BatSize, 0);
     SetBar(HVBar::PB_HV_Level, 0);
 }

@@ -41,3 +41,10 @@ TEST(ChannelMap, HeaderLinesNamesAndValues) {
     EXPECT_THROW(MapValueToInt("3,9"), EConvertError);
     EXPECT_THROW(MapValueToInt(""), EConvertError);
 }
+
+TEST(ChannelMap, ValueWithBlanksRemoved) {
+    EXPECT_EQ(MapValue("IDE05417,Battery type, LG Chem ,x"), "LGChem");
+    EXPECT_EQ(MapValue("IDE00010,Serial,SN 1"), "") << "field 3 needs its closing comma";
+    EXPECT_EQ(MapRestValue("IDE00010,Serial,SN 1"), "SN1") << "the rest of the line instead";
+    EXPECT_EQ(MapRestValue("IDE00010, SN 2"), "SN2");
+}
