@@ -25,8 +25,8 @@ const wxString& AddressWord(size_t i) {
 constexpr size_t kAddressWordCount = 8;
 
 struct MapKind {
-    const char* kindWord;   // first field of current names
-    const char* legacyExt;  // anywhere in older names
+    wxString kindWord;   // first field of current names
+    wxString legacyExt;  // anywhere in older names
 };
 
 MapKind KindFor(bool measuringValues) {
@@ -76,9 +76,12 @@ std::vector<wxString> FileDrumelt::ReadScanAddresses(const wxString& reportPath)
 }
 
 wxString FileDrumelt::GetFileName(const wxString& path) {
-    // The path split at its separators; the last field is the name.
-    const std::vector<wxString> fields = DelimiterSplit(path, wxFILE_SEP_PATH);
-    return fields.empty() ? wxString() : fields.back();
+    // The last field of the path split at its separators: the text after the
+    // last separator, or the component before a final one.
+    size_t end = path.length();
+    while (end > 0 && path[end - 1] == wxFILE_SEP_PATH) --end;
+    const size_t start = end == 0 ? 0 : path.rfind(wxFILE_SEP_PATH, end - 1);
+    return start == wxString::npos ? path.substr(0, end) : path.substr(start + 1, end - start - 1);
 }
 
 wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
@@ -93,18 +96,20 @@ wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
     return "-1";
 }
 
-std::vector<wxString> FileDrumelt::ListMapFolder(const wxString& mapFolder) {
-    std::vector<wxString> paths;
-    if (mapFolder.empty()) return paths;
+namespace {
+
+// The names of the plain files directly inside the folder (no hidden ones) that contain `part`.
+std::vector<wxString> ListNames(const wxString& mapFolder, const wxString& part) {
+    std::vector<wxString> names;
+    if (mapFolder.empty()) return names;
     std::error_code ec;
     fs::directory_iterator it(ToPath(mapFolder), ec), end;
-    std::vector<wxString> names;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
         if (!it->is_regular_file(typeEc)) continue;
-        const wxString name = FromPath(it->path().filename());
-        if (name.empty() || name[0] == '.') continue;
-        names.push_back(name);
+        wxString name = FromPath(it->path().filename());
+        if (name.empty() || name[0] == '.' || !name.Contains(part)) continue;
+        names.push_back(std::move(name));
     }
     // The keep-newest rule needs the names in ascending order, whatever order
     // the file system lists them in.
@@ -112,8 +117,14 @@ std::vector<wxString> FileDrumelt::ListMapFolder(const wxString& mapFolder) {
         const int c = a.CmpNoCase(b);
         return c != 0 ? c < 0 : a.Cmp(b) < 0;
     });
-    paths.reserve(names.size());
-    for (const wxString& name : names) paths.push_back(JoinPath(mapFolder, name));
+    return names;
+}
+
+}  // namespace
+
+std::vector<wxString> FileDrumelt::ListMapFolder(const wxString& mapFolder) {
+    std::vector<wxString> paths;
+    for (const wxString& name : ListNames(mapFolder, wxString())) paths.push_back(JoinPath(mapFolder, name));
     return paths;
 }
 
@@ -131,11 +142,9 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
         wxString second;
     };
     std::vector<Candidate> candidates;
-    for (const wxString& path : ListMapFolder(mapFolder)) {
-        wxString name = GetFileName(path);
-        if (!name.Contains(vin)) continue;
+    for (wxString& name : ListNames(mapFolder, vin)) {
         const std::vector<wxString> fields = DelimiterSplit(name, '-');
-        candidates.push_back({path, std::move(name), FieldAt(fields, 1), FieldAt(fields, 2)});
+        candidates.push_back({JoinPath(mapFolder, name), std::move(name), FieldAt(fields, 1), FieldAt(fields, 2)});
     }
 
     wxString previousName;
@@ -155,34 +164,54 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
             if (current || legacy) place(c, address);
         }
     }
+    const wxString obd = "OBD";
     for (const Candidate& c : candidates)
-        if (c.first == kind.kindWord && c.second.StartsWith("OBD")) place(c, "OBD");
+        if (c.first == kind.kindWord && c.second.StartsWith(obd)) place(c, obd);
 
     return static_cast<uint32_t>(mapFiles.size());
 }
 
 wxString FileDrumelt::EscapeBrackets(wxString line) {
-    line.Replace("[", "{");
-    line.Replace("]", "}");
+    for (wxString::iterator c = line.begin(); c != line.end(); ++c) {
+        if (*c == '[')
+            *c = '{';
+        else if (*c == ']')
+            *c = '}';
+    }
     return line;
 }
 
 wxString FileDrumelt::RedactLine(const wxString& line) {
     if (line.empty() || line[0] == ';') return line;
-    const std::vector<wxString> fields = DelimiterSplit(line, ',');
-    const wxString f1 = FieldAt(fields, 1), f2 = FieldAt(fields, 2), f3 = FieldAt(fields, 3), f4 = FieldAt(fields, 4);
-    wxString result = f1;
+    // The first four fields of the comma split; a field beyond the last reads empty.
+    wxString f[4];
+    const size_t last = line.find_last_not_of(',');
+    if (last != wxString::npos) {
+        size_t start = 0;
+        for (int i = 0; i < 4; ++i) {
+            const size_t at = line.find(',', start);
+            if (at == wxString::npos || at > last) {
+                f[i] = line.substr(start, last + 1 - start);
+                break;
+            }
+            f[i] = line.substr(start, at - start);
+            start = at + 1;
+        }
+    }
+    wxString result = f[0];
     auto append = [&result](const wxString& field) {
         if (!field.empty()) result << ',' << field;
     };
-    if (f1.Contains("IDE01712-MAS01779") || f1.Contains("IDE01712-MAS01780")) {
-        append(f2);
-        result << ',' << kRedactedText;
-        append(f4);
+    static const wxString redactedChannel1 = "IDE01712-MAS01779", redactedChannel2 = "IDE01712-MAS01780";
+    static const wxString redacted = kRedactedText;
+    if (f[0].Contains(redactedChannel1) || f[0].Contains(redactedChannel2)) {
+        append(f[1]);
+        result << ',' << redacted;
+        append(f[3]);
     } else {
-        append(f2);
-        append(f3);
-        append(f4);
+        append(f[1]);
+        append(f[2]);
+        append(f[3]);
     }
     return result;
 }
@@ -215,12 +244,17 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
         blocks.push_back(std::move(block));
     }
 
+    size_t estimate = 4096;
+    for (const MapBlock& block : blocks)
+        estimate += static_cast<size_t>(block.size) + 2 * block.lines.size() + block.fileName.length() + 32;
     wxString postFile;
+    postFile.reserve(estimate);
     wxString current;
+    current.reserve(estimate);
     int32_t currentLines = 0;
     auto add = [&](const wxString& line) {
-        postFile << line << "\r\n";
-        current << line << '\n';
+        postFile.append(line).append(wxS("\r\n"));
+        current.append(line).append(1, wxS('\n'));
         ++currentLines;
     };
     auto closeSegment = [&] {
