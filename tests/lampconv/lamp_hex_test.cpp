@@ -46,6 +46,15 @@ TEST(LampHexText, PiecesOfALine) {
     EXPECT_EQ(LampValueField("AB-Leuchte 1,x ,16,more text here"), "x ,16,more text ");
 }
 
+TEST(LampHexText, MapLinesInEitherEncoding) {
+    const std::vector<std::string> expected = {";EV_BCMA0,004", Ansi("E-Lampe 0-Dæmpningsværdi AB 0,5 ,16")};
+    // Windows-1252 with CR LF, as the diagnostic program writes most maps.
+    EXPECT_EQ(LampMapLines(";EV_BCMA0,004\r\nE-Lampe 0-D\xE6mpningsv\xE6rdi AB 0,5 ,16\r\n"), expected);
+    // UTF-8 with LF, with and without a byte-order mark.
+    EXPECT_EQ(LampMapLines(";EV_BCMA0,004\nE-Lampe 0-D\xC3\xA6mpningsv\xC3\xA6rdi AB 0,5 ,16\n"), expected);
+    EXPECT_EQ(LampMapLines("\xEF\xBB\xBF;EV_BCMA0,004\nE-Lampe 0-D\xC3\xA6mpningsv\xC3\xA6rdi AB 0,5 ,16"), expected);
+}
+
 TEST(LampHexText, OutputNumberIsAWholeNumber) {
     struct Case {
         const char* line;
