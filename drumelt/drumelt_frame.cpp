@@ -155,13 +155,18 @@ void DrumeltFrame::LoadSettings() {
             break;
         case SettingsAction::RewriteWithDefault:
             ShowBox(DefaultDirectoryMessage(logDir));
-            WriteSettings(settingsPath, logDir);
+            StoreSettings();
             break;
         case SettingsAction::CreateWithDefault:
-            WriteSettings(settingsPath, logDir);
+            StoreSettings();
             break;
     }
     folderPicker->SetPath(logDir);
+}
+
+void DrumeltFrame::StoreSettings() {
+    // The folder stays in use for this run either way; the user learns it will not be remembered.
+    if (!WriteSettings(settingsPath, logDir)) ShowBox(SettingsNotWrittenMessage(settingsPath));
 }
 
 void DrumeltFrame::EnableSaveAs(bool enable) { GetMenuBar()->Enable(ID_MENU_SAVEAS, enable); }
@@ -229,7 +234,7 @@ void DrumeltFrame::OnMapFolderChanged(wxFileDirPickerEvent& event) {
     if (chosen.empty() || !fs::is_directory(ToPath(chosen), ec) || SameFolder(chosen, logDir)) return;
     EnableSaveAs(false);
     logDir = chosen + PathSeparator();
-    WriteSettings(settingsPath, logDir);
+    StoreSettings();
     statusBar->SetStatusText("Current Folder: " + logDir, 0);
     OnScanFileChanged(event);
 }

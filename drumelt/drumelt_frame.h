@@ -86,6 +86,7 @@ public:
 
 private:
     void EnableSaveAs(bool enable);
+    void StoreSettings();
     // The search shared by the report picker and the mode buttons.
     void SearchAndList(bool fromModeChange);
     void ListFoundMaps();

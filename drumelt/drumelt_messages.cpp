@@ -65,6 +65,10 @@ Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFi
     return {"Copy Failed", text, true};
 }
 
+Message SettingsNotWrittenMessage(const wxString& settingsPath) {
+    return {"Settings", "The map folder could not be stored in " + settingsPath, true};
+}
+
 Message SavedMessage(const wxString& path) { return {"Message", "Saved successfully at: " + path, true}; }
 
 Message SaveFailedMessage(const wxString& path) { return {"Save Failed", "Could not save the post at: " + path, true}; }

@@ -28,6 +28,7 @@ Message BuildSuccessMessage(int32_t ticked, int32_t lines, bool segmented);
 Message RecopySuccessMessage(int32_t segmentIndex, int32_t lines);
 // What went wrong with the clipboard and/or ChannelMapsPost.txt.
 Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFilePath);
+Message SettingsNotWrittenMessage(const wxString& settingsPath);
 Message SavedMessage(const wxString& path);
 Message SaveFailedMessage(const wxString& path);
 

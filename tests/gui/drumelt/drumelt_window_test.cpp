@@ -227,6 +227,20 @@ TEST_F(DrumeltWindow, SegmentsChooserAndSaveAs) {
     EXPECT_FALSE(SaveAsEnabled());
 }
 
+TEST_F(DrumeltWindow, FailedWriteIsNoSuccess) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "a,b\n");
+    fs::create_directories(maps_ / "ChannelMapsPost.txt");  // in the way of the post file
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 1u);
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(LastMessage().first, "Copy Failed");
+    EXPECT_NE(LastMessage().second.find("could not be written"), std::string::npos);
+    EXPECT_EQ(ClipboardText(), frame_->collector.segments.at(0)) << "the clipboard still took the post";
+}
+
 TEST_F(DrumeltWindow, SettingsFileAndFolderPicker) {
     Start(false);
     EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), std::string("LogDirectory: ") + kDefaultLogDir + "\r\n");
