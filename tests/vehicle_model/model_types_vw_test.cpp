@@ -67,6 +67,18 @@ TEST(ModelTypeFrame, NothingKnownWritesNothing) {
     }
 }
 
+TEST(ModelTypeFrame, ModelYearsCompareAsEightBitTexts) {
+    using ostrevik::Ansi;
+    // "1T": before "2016" -> Touran 1T, else 5T.
+    EXPECT_EQ(Decode({.code = "1T", .year = "2015"}).result, "1T");
+    EXPECT_EQ(Decode({.code = "1T", .year = "2016"}).result, "5T");
+    EXPECT_EQ(Decode({.code = "1T", .year = "201"}).result, "1T") << "a prefix sorts first";
+    EXPECT_EQ(Decode({.code = "1T", .year = ""}).result, "1T") << "an empty year sorts first";
+    EXPECT_EQ(Decode({.code = "1T", .year = "Ukendt"}).result, "5T") << "letters sort after digits";
+    const std::string highByte = Ansi("Ø");
+    EXPECT_EQ(Decode({.code = "1T", .year = highByte.c_str()}).result, "5T") << "bytes above 127 sort last";
+}
+
 TEST(ModelTypeFrame, SerialNumberConvertsLeniently) {
     // "AT" writes only for a serial above 400000.
     EXPECT_EQ(Decode({.code = "AT", .serial = "450000"}).result, "5C");
@@ -360,6 +372,8 @@ TEST(ModelTypeVw, Golf7) {
          {"BE", "Golf 7", p, "2015...2020", "E-Golf"}},
         {"2018 Sportsvan", {.code = "AU", .year = "2018", .partNo = "510"}, {"AN1", "Golf 7", p, "2018...2020", "Sportsvan"}},
         {"2017 Sportsvan", {.code = "AU", .year = "2017", .partNo = "517"}, {"AM1", "Golf 7", p, "2014...2017", "Sportsvan"}},
+        {"2017 Sportsvan 510", {.code = "AU", .year = "2017", .partNo = "510"},
+         {"AM1", "Golf 7", p, "2014...2017", "Sportsvan"}},
         {"2017 below 500000", {.code = "AU", .year = "2017", .variant = "X"}, {"BQ", "Golf 7", p, "2017...2020", ""}},
         {"2017 above 800000", {.code = "AU", .year = "2017", .serial = "800001"}, {"5G", "Golf 7", p, "2013...2017", ""}},
         {"2017 estate by part 5G1", {.code = "AU", .year = "2017", .serial = "600000", .partNo = "5G1"},
