@@ -1,11 +1,81 @@
-// The report reader's result onto the main window.
+// The report reader's result onto the main window: the report view, the
+// fault-code list, the module-list and count fields, the caption and the
+// messages. The rules live in report_reader.cpp.
+#include <wx/font.h>
+
+#include <filesystem>
+#include <string>
+
+#include "main/app_state.h"
 #include "main/lbl_form.h"
+#include "main/report_reader.h"
+#include "platform/dialogs.h"
+#include "platform/pascal_text.h"
+#include "platform/wx_text.h"
 
 namespace ostrevik {
 
+namespace {
+
+std::filesystem::path PathFromUtf8(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// The whole report goes into the view in one call and the fault lines are
+// styled by range afterwards: line-by-line appends through the toolkit are
+// far too slow for a large report.
+void FillReportView(wxTextCtrl* view, const std::vector<ReportViewLine>& lines) {
+    wxString all;
+    std::vector<std::pair<long, long>> faultRanges;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        wxString line = FromUtf8(lines[i].text);
+        long start = static_cast<long>(all.length());
+        all += line;
+        if (lines[i].style == ReportLineStyle::FaultLine && !line.empty())
+            faultRanges.push_back({start, start + static_cast<long>(line.length())});
+        if (i + 1 < lines.size()) all += '\n';
+    }
+    view->Freeze();
+    view->ChangeValue(all);
+    wxTextAttr red;
+    red.SetTextColour(*wxRED);
+    red.SetFontWeight(wxFONTWEIGHT_BOLD);
+    for (auto [from, to] : faultRanges) view->SetStyle(from, to, red);
+    view->Thaw();
+    view->ShowPosition(0);
+}
+
+}  // namespace
+
 bool TLBLForm::OpenScanFile(const std::string& Fil1) {
-    (void)Fil1;
-    return true;
+    ReportResult r = ReadReport(PathFromUtf8(Fil1), AppState());
+
+    SetTitle(r.lowVoltageCaption ? FromUtf8(*r.lowVoltageCaption) : ProgramTitle());
+    _sfd->SetLabel(FromUtf8(r.sfdLabel));
+    wxFont sfdFont = _sfd->GetFont();
+    sfdFont.SetWeight(r.sfdLabelBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    _sfd->SetFont(sfdFont);
+    _ddistrb->ChangeValue(FromUtf8(UpperCaseAscii(r.distributor)));
+
+    FillReportView(Richedit, r.lines);
+
+    if (!r.faultCodes.empty()) {
+        wxArrayString items;
+        items.reserve(r.faultCodes.size());
+        for (const std::string& code : r.faultCodes) items.push_back(FromUtf8(code));
+        ComboBox1->Append(items);
+    }
+    if (r.mileage) _dmileage->ChangeValue(FromUtf8(*r.mileage));
+    if (r.completed) {
+        if (r.dtcCountHint.empty()) _ddtc->UnsetToolTip();
+        else _ddtc->SetToolTip(FromUtf8(r.dtcCountHint));
+    }
+    if (r.dtcCountText) _ddtc->ChangeValue(FromUtf8(*r.dtcCountText));
+    if (r.sfdModules) E_sfd->ChangeValue(FromUtf8(*r.sfdModules));
+    if (r.milModules) E_MIL->ChangeValue(FromUtf8(*r.milModules));
+
+    for (const ReportMessage& m : r.messages) Dialogs().Message(m.text, m.kind, m.buttons);
+    return !r.conversionFailed;
 }
 
 }  // namespace ostrevik

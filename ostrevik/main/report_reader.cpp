@@ -620,6 +620,7 @@ ReportResult ReadReportText(std::string bytes, OstrevikState& state) {
     } catch (const EConvertError& e) {
         // The conversion message ends the reading; what was read stays.
         result.messages.push_back({e.what(), MsgKind::Error, MsgButtons::Ok});
+        result.conversionFailed = true;
     }
     in.Close();
     return result;

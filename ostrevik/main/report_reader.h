@@ -63,6 +63,9 @@ struct ReportResult {
     std::vector<ReportMessage> messages;
     bool opened = false;     // the file could be opened
     bool completed = false;  // the reading ran to the end of the report
+    // A number that did not convert ended the reading (its message is the
+    // last of messages); the report opening stops there.
+    bool conversionFailed = false;
     // The lists and texts as the rules build them (Windows-1252).
     std::string SfdModules, MilModules, NoLabelModules, RedirModules;
     std::string VoltageText;
