@@ -1,9 +1,376 @@
 #include "battery12v/form1.h"
 
+#include <wx/artprov.h>
+#include <wx/datetime.h>
+#include <wx/settings.h>
+
+#include <filesystem>
+
+#include "main/app_state.h"
+#include "platform/ansi_text_file.h"
+#include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/ini_file.h"
+#include "platform/wx_text.h"
+#include "resources/strings.h"
+#include "resources/strings_battery12v.h"
+
 namespace ostrevik {
 
-TForm1::TForm1(wxWindow* owner) : ToolWindow(owner, "Battery history", wxSize(594, 597)) {}
+namespace fs = std::filesystem;
+namespace tb = txt::bat;
 
-void TForm1::OpenBatFile(const std::string& Fil2) { (void)Fil2; }
+namespace {
+
+constexpr int kClientWidth = 594;
+constexpr int kClientHeight = 597;
+
+wxFont ArialPx(int px, bool bold = false) {
+    wxFontInfo info(wxSize(0, px));
+    info.FaceName("Arial");
+    if (bold) info.Bold();
+    return wxFont(info);
+}
+
+wxColour RowBackground(bat::RowColour c) {
+    switch (c) {
+        case bat::RowColour::Grey: return wxColour(227, 233, 234);
+        case bat::RowColour::Yellow: return wxColour(255, 255, 0);
+        case bat::RowColour::Window: break;
+    }
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+}
+
+// Hints keep CR LF between their lines; a tooltip wants LF.
+wxString HintText(const std::string& ansi) {
+    wxString s = FromAnsi(ansi);
+    s.Replace("\r\n", "\n");
+    return s;
+}
+
+}  // namespace
+
+TForm1::TForm1(wxWindow* owner) : ToolWindow(owner, FromUtf8(tb::WindowCaption), wxSize(kClientWidth, kClientHeight)) {
+    SetFont(ArialPx(11));
+    BuildControls();
+    SetTexts();
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+        if (e.GetActive()) FormActivate();
+        e.Skip();
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        FormClose();
+        // The window lives for the whole run: closing hides it.
+        if (e.CanVeto()) {
+            e.Veto();
+            Hide();
+            return;
+        }
+        e.Skip();
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        FormResize();
+        e.Skip();
+    });
+}
+
+void TForm1::BuildControls() {
+    wxPanel* p = new wxPanel(this);
+    p->SetBackgroundColour(GetBackgroundColour());
+    auto mark = [&](const char* text, int x, int y, int w, int h) {
+        auto* m = new wxStaticText(p, wxID_ANY, text, wxPoint(x, y), wxSize(w, h), wxALIGN_CENTRE_HORIZONTAL);
+        m->SetBackgroundColour(wxColour(0, 255, 255));
+        m->SetFont(ArialPx(13, true));
+        return m;
+    };
+    Mark1 = mark("1", 2, 6, 9, 46);
+    Mark2 = mark("2", 119, 6, 9, 23);
+    Mark3 = mark("3", 426, 6, 9, 23);
+
+    BBatfile = new wxButton(p, wxID_ANY, "", wxPoint(9, 5), wxSize(108, 48));
+    BBatfile->SetBitmap(wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON), wxTOP);
+    BBatfile->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BOpenBatFile(); });
+
+    Record = new wxChoice(p, wxID_ANY, wxPoint(129, 5), wxSize(294, 25));
+    Record->SetFont(ArialPx(13));
+    Record->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { RecordChange(); });
+    Date = new wxChoice(p, wxID_ANY, wxPoint(435, 5), wxSize(155, 25));
+    Date->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseLine(); });
+
+    LDaysDiff = new wxStaticText(p, wxID_ANY, "", wxPoint(120, 38), wxSize(153, 16), wxST_NO_AUTORESIZE);
+    LDaysDiff->SetFont(ArialPx(11, true));
+    LInfo = new wxStaticText(p, wxID_ANY, "", wxPoint(230, 38), wxSize(299, 16), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    LInfo->SetFont(ArialPx(11, true));
+    BPrint = new wxButton(p, wxID_ANY, "", wxPoint(530, 35), wxSize(62, 22));
+    BPrint->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BPrintClick(); });
+    BGraph = new wxButton(p, wxID_ANY, "", wxPoint(530, 35), wxSize(62, 22));
+    BGraph->Hide();
+    BGraph->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BGraphClick(); });
+
+    for (int n = 1; n <= bat::kRows; ++n) {
+        const int y = 65 + (n - 1) * 21;
+        L[n] = new wxStaticText(p, wxID_ANY, wxString::Format("%d", n), wxPoint(3, y), wxSize(16, 16));
+        L[n]->SetFont(ArialPx(12, true));
+        LD[n] = new wxStaticText(p, wxID_ANY, "", wxPoint(4, y), wxSize(420, 16), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+        LD[n]->SetFont(ArialPx(12));
+        D[n] = new wxTextCtrl(p, wxID_ANY, "", wxPoint(429, y - 3), wxSize(147, 19), wxTE_READONLY);
+        D[n]->SetFont(ArialPx(15));
+        CBox[n] = new wxCheckBox(p, wxID_ANY, "", wxPoint(578, y - 3), wxSize(12, 17));
+        if (n >= 2 && n <= 19) CBox[n]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { enablebutton(); });
+    }
+    CBox[1]->Hide();
+    CBox[1]->Disable();
+    CBox[2]->SetToolTip(FromUtf8(tb::GraphChoiceHint));
+
+    BatString = new wxTextCtrl(p, wxID_ANY, "", wxPoint(4, 482), wxSize(586, 19), wxTE_READONLY);
+    BatString->SetForegroundColour(wxColour(0, 0, 255));
+    BatString->SetFont(ArialPx(12));
+    Memo1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(4, 502), wxSize(586, 91),
+                           wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL | wxTE_DONTWRAP);
+    RichEdit1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(0, 59), wxSize(595, 424),
+                               wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
+    RichEdit1->Hide();
+    Chart1 = new wxPanel(p, wxID_ANY, wxPoint(0, kClientHeight - 157), wxSize(kClientWidth, 157));
+    Chart1->SetBackgroundColour(wxColour(241, 243, 242));
+    Chart1->Hide();
+}
+
+void TForm1::SetTexts() {
+    BBatfile->SetLabel(FromUtf8(tb::OpenHistFile));
+    BBatfile->SetToolTip(FromUtf8(tb::OpenHistFileHint));
+    Record->SetToolTip(FromUtf8(tb::RecordHint));
+    Date->SetToolTip(FromUtf8(tb::LineHint));
+    LDaysDiff->SetToolTip(FromUtf8(tb::DaysDiffHint));
+    BGraph->SetLabel(FromUtf8(tb::Graph));
+    BGraph->SetToolTip(FromUtf8(tb::GraphHint));
+    BPrint->SetLabel(FromUtf8(tb::PrintData));
+}
+
+bat::CivilDate TForm1::Today() const {
+    if (TodayOverride) return *TodayOverride;
+    const wxDateTime now = wxDateTime::Today();
+    return {now.GetYear(), static_cast<int>(now.GetMonth()) + 1, now.GetDay()};
+}
+
+void TForm1::ShowMessages(const std::vector<bat::Message>& messages) {
+    for (const bat::Message& m : messages) {
+        if (m.kind == bat::MessageKind::Error) Dialogs().ShowError(Cp1252ToUtf8(m.text));
+        else Dialogs().ShowMessage(Cp1252ToUtf8(m.text));
+    }
+}
+
+void TForm1::OpenBatFile(const std::string& Fil2) {
+    OstrevikState& st = AppState();
+    // Nothing of the previous file stays on the window.
+    RemoveGraphic();
+    session_.Reset();
+    Record->Clear();
+    Date->Clear();
+    Memo1->Clear();
+    BatString->Clear();
+    GraphOn = false;
+    Chart1->Hide();
+    Clearlabels();
+    SetTitle(FromUtf8(tb::WindowCaption));
+
+    std::string file;
+    if (Fil2.empty()) {
+        FileDialogRequest request;
+        request.title = tb::OpenDialogTitle;
+        request.filter = tb::OpenDialogFilter;
+        request.initialDir = (st.ProgramFolder / "Logs").string();
+        request.fileName = tb::OpenDialogPattern;
+        request.multiple = true;
+        const std::vector<std::string> chosen = Dialogs().OpenFiles(request);
+        if (chosen.empty()) return;  // cancelled: ends without a message
+        if (chosen.front().empty()) {
+            Dialogs().ShowMessage(txt::NoFullsweepChosen);
+            st.UploadCount = 0;
+            return;
+        }
+        AnsiTextReader test;
+        if (!test.Open(fs::path(chosen.front()))) {
+            Dialogs().ShowError(tb::TestOpenFailed);
+            return;
+        }
+        test.Close();
+        st.PathFromDialog = true;
+        file = chosen.front();
+    } else {
+        st.CurrentFilePath = Fil2;
+        file = bat::BatHistPath(Fil2, st.BatHistPending, st.PathFromDialog, st.ProgramFolder).string();
+        st.BatHistPending = false;
+    }
+    const fs::path path(file);
+    if (path.filename().string() == tb::OpenDialogPattern) return;
+    st.ShortFileName = path.filename().string();
+
+    AnsiTextReader in;
+    if (!in.Open(path)) {
+        Dialogs().ShowError(txt::NoFullsweepFound);
+        return;
+    }
+    st.FileOpened = true;
+    const std::vector<std::string> lines = in.ReadAllLines();
+    in.Close();
+
+    IniFile ini(st.ProgramFolder / "ostrevik.ini");
+    session_.SetSupportEmail(Utf8ToCp1252(ini.ReadString("Software", tb::SupportEmailKey, tb::SupportEmailDefault)));
+    const bat::BatteryHistory& h = session_.Open(st.ShortFileName, lines);
+    for (const std::string& item : h.RecordItems) Record->Append(FromAnsi(item));
+    wxString memo;
+    for (const std::string& line : h.MemoLines) memo << FromAnsi(line) << "\n";
+    Memo1->ChangeValue(memo);
+    Memo1->SetInsertionPoint(0);
+    ShowMessages(h.Messages);
+    if (!h.Completed) return;
+    SetTitle(FromAnsi(h.Caption));
+    SelectFirstRecord = true;
+    RecordChange();
+}
+
+void TForm1::BOpenBatFile() { OpenBatFile(""); }
+
+void TForm1::RecordChange() {
+    for (int n = 15; n <= 18; ++n) LD[n]->SetFont(ArialPx(12));
+    Clearlabels();
+    Date->Clear();
+    BatString->Clear();
+    SelectFirstLine = true;
+    if (Record->GetCount() == 0) return;
+    if (SelectFirstRecord) Record->SetSelection(0);
+    const int chosen = Record->GetSelection();
+    if (chosen == wxNOT_FOUND) return;
+    SelectFirstRecord = false;
+    for (const std::string& item : session_.RecordChange(chosen).items) Date->Append(FromAnsi(item));
+    if (SelectFirstLine && Date->GetCount() > 0) {
+        Date->SetSelection(0);
+        SelectFirstLine = false;
+        ChooseLine();
+    }
+    if (Chart1->IsShown()) BGraphClick();
+}
+
+void TForm1::ChooseLine() {
+    Clearlabels();
+    const int chosen = Date->GetSelection();
+    if (chosen == wxNOT_FOUND) return;
+    const bat::HistorySession::LineChoice choice = session_.ChooseLine(chosen, Today());
+    if (!choice.decoded) return;
+    BatString->ChangeValue(FromAnsi(choice.batString));
+    ShowDecode(choice.result);
+}
+
+void TForm1::ShowDecode(const bat::DecodeResult& r) {
+    for (int n = 1; n <= bat::kRows; ++n) {
+        const bat::DisplayRow& row = r.rows[static_cast<size_t>(n)];
+        D[n]->ChangeValue(FromAnsi(row.value));
+        D[n]->SetBackgroundColour(RowBackground(row.colour));
+        D[n]->SetToolTip(HintText(row.hint));
+        LD[n]->SetLabel(FromAnsi(row.caption));
+        LD[n]->SetFont(ArialPx(12, row.bold));
+    }
+    LInfo->SetLabel(FromAnsi(r.info));
+    if (r.daysText) LDaysDiff->SetLabel(FromAnsi(*r.daysText));
+    if (r.captionChanged) SetTitle(FromAnsi(r.windowCaption));
+    Refresh();
+    ShowMessages(r.messages);
+    if (!r.stopMessage.empty()) Dialogs().ShowError(Cp1252ToUtf8(r.stopMessage));
+}
+
+void TForm1::Clearlabels() {
+    LInfo->SetLabel("");
+    LDaysDiff->SetLabel("");
+    for (int n = 1; n <= bat::kRows; ++n) {
+        D[n]->ChangeValue("");
+        LD[n]->SetLabel("");
+        D[n]->SetBackgroundColour(RowBackground(bat::RowColour::Window));
+        D[n]->UnsetToolTip();
+    }
+}
+
+void TForm1::Openhelp() {
+    RichEdit1->Clear();
+    const size_t count = std::size(tb::HelpLines);
+    for (size_t k = 0; k < count; ++k) {
+        const bool bold = k == 0 || k + 1 == count;
+        wxTextAttr attr;
+        attr.SetFontWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+        RichEdit1->SetDefaultStyle(attr);
+        RichEdit1->AppendText(FromUtf8(tb::HelpLines[k]) + (k + 1 < count ? "\n" : ""));
+    }
+    RichEdit1->SetInsertionPoint(0);
+}
+
+bool TForm1::FormKeyDown(int keyCode) { return FKeyDown(keyCode); }
+
+bool TForm1::FKeyDown(int keyCode) {
+    if (keyCode == WXK_ESCAPE) {
+        if (RichEdit1->IsShown()) RichEdit1->Hide();
+        else Close();
+    } else if (keyCode == WXK_F1) {
+        RichEdit1->Show();
+        RichEdit1->Raise();
+        Openhelp();
+    }
+    // Every key also reaches the focused control.
+    return false;
+}
+
+void TForm1::FormActivate() {
+    // The rows of the shown line stay: activation comes after an open has
+    // already decoded its first line.
+    Memo1->SetSelection(0, 0);
+    Memo1->ShowPosition(0);
+    SetTexts();
+}
+
+void TForm1::FormClose() {
+    session_.Close();
+    Record->Clear();
+    Date->Clear();
+}
+
+void TForm1::FormResize() {
+    if (resizing_ || !Chart1) return;
+    resizing_ = true;
+    wxSize client = GetClientSize();
+    if (client.x != kClientWidth) {
+        SetClientSize(kClientWidth, client.y);
+        client = GetClientSize();
+    }
+    const int chartHeight = client.y >= 637 ? client.y - 500 : 157;
+    Chart1->SetSize(0, client.y - chartHeight, kClientWidth, chartHeight);
+    PlaceBottomControls();
+    resizing_ = false;
+}
+
+void TForm1::PlaceBottomControls() {
+    const int h = GetClientSize().y;
+    BatString->Move(4, h - (kClientHeight - 482));
+    Memo1->Move(4, h - (kClientHeight - 502));
+}
+
+void TForm1::RemoveGraphic() {
+    for (int n = 2; n <= 19; ++n) {
+        CBox[n]->SetValue(false);
+        D[n]->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    }
+    BGraph->Hide();
+    Chart1->Hide();
+}
+
+void TForm1::Showgraphic() {
+    if (!GraphOn) RemoveGraphic();
+}
+
+void TForm1::BGraphClick() {
+    GraphOn = !GraphOn;
+    Showgraphic();
+}
+
+void TForm1::BPrintClick() {}
+
+void TForm1::enablebutton() { BGraph->Show(); }
 
 }  // namespace ostrevik

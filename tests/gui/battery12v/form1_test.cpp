@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "battery12v/form1.h"
+#include "gui/harness.h"
+#include "main/app_state.h"
+#include "platform/wx_text.h"
+
+using namespace ostrevik;
+using guitest::ProgramUnderTest;
+
+namespace {
+
+const char* kType8 = "Hist-19-5Q0-907-530-Q-2023-02-07.txt";
+
+std::string FixturePath(const std::string& name) { return testutil::Fixture("battery12v/" + name).string(); }
+
+std::vector<std::string> Items(wxChoice* c) {
+    std::vector<std::string> out;
+    for (unsigned k = 0; k < c->GetCount(); ++k) out.push_back(ToUtf8(c->GetString(k)));
+    return out;
+}
+
+TForm1* ShownForm1(ProgramUnderTest& program) {
+    TForm1* f = program.forms().Form1;
+    f->Show();
+    guitest::Pump();
+    f->TodayOverride = bat::CivilDate{2023, 2, 7};
+    return f;
+}
+
+}  // namespace
+
+TEST(BatteryHistoryWindow, OpensAFileAndChoosesARecordAndALine) {
+    ProgramUnderTest program;
+    program.Start();
+    TForm1* f = ShownForm1(program);
+    AppState().BatHistPending = true;
+    f->OpenBatFile(FixturePath(kType8));
+    guitest::Pump();
+
+    EXPECT_FALSE(AppState().BatHistPending) << "the window took the pending name";
+    EXPECT_EQ(AppState().ShortFileName, kType8);
+    EXPECT_EQ(AppState().CurrentFilePath, FixturePath(kType8));
+    EXPECT_TRUE(AppState().FileOpened);
+    EXPECT_TRUE(program.dialogs().messages.empty());
+    EXPECT_EQ(ToUtf8(f->GetTitle()), "Battery history:[19]-5Q0-907-530-Q | SW:1230 | T:8 | F1 = Help |");
+    EXPECT_EQ(f->Record->GetCount(), 5u);
+    EXPECT_EQ(f->Record->GetSelection(), 0) << "the first record is chosen";
+    EXPECT_EQ(Items(f->Date)[0], "1: 2023-01-15-08:30");
+    EXPECT_EQ(f->Date->GetCount(), 7u);
+    EXPECT_EQ(f->Date->GetSelection(), 0) << "and its first line";
+    EXPECT_EQ(ToUtf8(f->BatString->GetValue()), "2023-01-15-08:30*0000012*001*0000450***");
+    EXPECT_EQ(f->Memo1->GetNumberOfLines() >= 15, true);
+    EXPECT_EQ(f->Session().SelLineNo(), 1);
+
+    f->Record->SetSelection(2);
+    f->RecordChange();
+    EXPECT_EQ(f->Session().CurRecNo(), 3);
+    EXPECT_EQ(Items(f->Date), (std::vector<std::string>{"1: 2023-01-20-17:45", "2: 2023-01-21-17:45",
+                                                        "3: 2023-01-22-17:45"}));
+    f->Date->SetSelection(2);
+    f->ChooseLine();
+    EXPECT_EQ(ToUtf8(f->BatString->GetValue()),
+              "2023-01-22-17:45*12*1*071*0054.1*-000.3*0-0-0-0-0-0*0*1*0000.1*0010.0");
+    EXPECT_EQ(f->Session().SelLineNo(), 0);
+
+    // Closing empties the lists; the next open starts clean.
+    f->Close();
+    guitest::Pump();
+    EXPECT_FALSE(f->IsShown());
+    EXPECT_EQ(f->Record->GetCount(), 0u);
+    EXPECT_EQ(f->Date->GetCount(), 0u);
+}
+
+TEST(BatteryHistoryWindow, NamesDialogsAndMissingFiles) {
+    ProgramUnderTest program;
+    program.Start();
+    TForm1* f = ShownForm1(program);
+    ScriptedDialogs& d = program.dialogs();
+
+    // A relative name is looked for under Logs.
+    std::filesystem::copy_file(FixturePath(kType8), program.folder() / "Logs" / kType8);
+    f->OpenBatFile(kType8);
+    EXPECT_EQ(f->Record->GetCount(), 5u);
+    EXPECT_TRUE(d.messages.empty());
+
+    f->OpenBatFile("Hist-19-missing-2023-01-01.txt");
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_EQ(d.messages[0].text, "No Fullsweep file is found!");
+    EXPECT_EQ(d.messages[0].kind, MsgKind::Error);
+    EXPECT_EQ(f->Record->GetCount(), 0u) << "nothing of the previous file stays";
+    EXPECT_EQ(ToUtf8(f->GetTitle()), "Battery history");
+
+    // A cancelled dialog ends silently.
+    d.Reset();
+    f->BOpenBatFile();
+    ASSERT_EQ(d.fileRequests.size(), 1u);
+    EXPECT_EQ(d.fileRequests[0].title, "Find your Battery History file");
+    EXPECT_EQ(d.fileRequests[0].filter, "Battery historie files (*.txt)|*.txt");
+    EXPECT_EQ(d.fileRequests[0].fileName, "Hist*.txt");
+    EXPECT_EQ(d.fileRequests[0].initialDir, (program.folder() / "Logs").string());
+    EXPECT_TRUE(d.messages.empty());
+    EXPECT_FALSE(AppState().PathFromDialog);
+
+    // A chosen file that cannot be read: "Lort" only.
+    d.Reset();
+    d.openAnswers.push_back({(program.folder() / "nothing.txt").string()});
+    f->BOpenBatFile();
+    EXPECT_EQ(d.Texts(), (std::vector<std::string>{"Lort"}));
+
+    // A chosen file is opened and marks the name as a full path.
+    d.Reset();
+    d.openAnswers.push_back({FixturePath("Hist-61-4E0-910-181-2023-02-07.txt")});
+    f->BOpenBatFile();
+    EXPECT_TRUE(AppState().PathFromDialog);
+    EXPECT_EQ(Items(f->Date), (std::vector<std::string>{"1: 17-12-2004", "2: 17-12-2004 13:00:00", "3: 01-01-2000",
+                                                        "4: 23-10-2059 07:00:00"}));
+    EXPECT_EQ(ToUtf8(f->BatString->GetValue()), "0");
+    f->Date->SetSelection(2);
+    f->ChooseLine();
+    EXPECT_EQ(ToUtf8(f->BatString->GetValue()), "2") << "type 0 passes the position";
+}
+
+TEST(BatteryHistoryWindow, KeysHelpAndSizes) {
+    ProgramUnderTest program;
+    program.Start();
+    TForm1* f = ShownForm1(program);
+    f->FKeyDown(WXK_F1);
+    EXPECT_TRUE(f->RichEdit1->IsShown());
+    EXPECT_TRUE(f->RichEdit1->GetValue().StartsWith("Quick help"));
+    EXPECT_NE(f->RichEdit1->GetValue().Find("SSP #287, #326 and #364"), wxNOT_FOUND);
+    f->FKeyDown(WXK_ESCAPE);
+    EXPECT_FALSE(f->RichEdit1->IsShown());
+    EXPECT_TRUE(f->IsShown()) << "the first Esc closes only the help";
+    f->FKeyDown(WXK_ESCAPE);
+    guitest::Pump();
+    EXPECT_FALSE(f->IsShown());
+
+    f->Show();
+    f->SetClientSize(700, 700);
+    f->FormResize();
+    EXPECT_EQ(f->GetClientSize().x, 594);
+    if (f->GetClientSize().y == 700) {
+        EXPECT_EQ(f->Chart1->GetSize().y, 200);
+    }
+    EXPECT_EQ(ToUtf8(f->BBatfile->GetLabel()), "Open Hist.file");
+    EXPECT_EQ(ToUtf8(f->CBox[2]->GetToolTipText()), "VÃ¦lg maks. 2 vÃ¦rdier for grafik");
+    EXPECT_FALSE(f->CBox[1]->IsShown());
+}
