@@ -28,16 +28,24 @@ void Guarded(F&& f) {
     }
 }
 
-// Brings a 0-based line of the view to its top: scrolled to the end first,
-// the view then moves up only as far as the line, which ends at the top.
+// Brings a 0-based line of the view to its top (as far as the text reaches).
 void ScrollLineToTop(wxTextCtrl* view, int line) {
     view->SetFocus();
-    view->SetInsertionPoint(0);
-    view->ShowPosition(0);
     long pos = view->XYToPosition(0, line);
     if (pos < 0) return;
-    view->ShowPosition(view->GetLastPosition());
     view->SetInsertionPoint(pos);
+#ifdef __WXGTK__
+    // GTK scrolls a text view later and only to the nearest edge: the line's
+    // pixel offset goes into the scroll position instead.
+    wxPoint at = view->PositionToCoords(pos);
+    if (at != wxDefaultPosition) {
+        view->SetScrollPos(wxVERTICAL, view->GetScrollPos(wxVERTICAL) + at.y);
+        return;
+    }
+#endif
+    // Scrolled to the end first, the view then moves up only as far as the
+    // line, which ends at the top.
+    view->ShowPosition(view->GetLastPosition());
     view->ShowPosition(pos);
 }
 

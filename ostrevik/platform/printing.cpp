@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "wx_text.h"
 
@@ -93,6 +94,11 @@ PrintOutcome Run(wxWindow* parent, wxPrintout& printout) {
         data.SetFilename(FromUtf8(file));
         data.SetPrintMode(wxPRINT_MODE_FILE);
         wxPrintDialogData dialogData(data);
+        // Without a dialog nobody chooses the pages: all of them (the printer
+        // cuts the range down to the printout's last page).
+        dialogData.SetAllPages(true);
+        dialogData.SetFromPage(1);
+        dialogData.SetToPage(std::numeric_limits<short>::max());
         wxPostScriptPrinter printer(&dialogData);
         return printer.Print(parent, &printout, false) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }

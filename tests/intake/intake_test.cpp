@@ -23,6 +23,9 @@ struct DropCase {
     std::vector<std::string> calls;     // after one tick
 };
 
+// Names the case in test listings.
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.why; }
+
 class IntakeDropTable : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(IntakeDropTable, ClassifiesAndDispatchesOnNextTick) {

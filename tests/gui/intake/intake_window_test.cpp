@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+#include <wx/dnd.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "gui/harness.h"
+#include "main/app_state.h"
+#include "main/forms.h"
+#include "main/intake.h"
+#include "main/lbl_form.h"
+#include "main/settings.h"
+#include "platform/printing.h"
+#include "platform/wx_platform.h"
+#include "platform/wx_text.h"
+#include "battery12v/form1.h"
+#include "viewers/dyse_form.h"
+#include "viewers/form3.h"
+
+using namespace ostrevik;
+using guitest::ProgramUnderTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kNotSupported = "Hey.. this is not an supported file!";
+
+// Runs the event loop until cond holds or the time is up.
+bool WaitFor(const std::function<bool()>& cond, int ms = 3000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        guitest::Pump(1);
+        if (cond()) return true;
+        wxMilliSleep(20);
+    }
+    return cond();
+}
+
+void Drop(wxWindow* onto, const std::vector<std::string>& paths) {
+    auto* target = dynamic_cast<wxFileDropTarget*>(onto->GetDropTarget());
+    ASSERT_NE(target, nullptr) << "no drop target on this control";
+    wxArrayString names;
+    for (const auto& p : paths) names.Add(FromUtf8(p));
+    EXPECT_TRUE(target->OnDropFiles(10, 10, names));
+    guitest::Pump();
+}
+
+std::string PostScriptText(const fs::path& ps) {
+    std::string cmd = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile=- '" + ps.string() + "' 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+TEST(IntakeWindow, EveryControlTakesDrops) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    EXPECT_NE(w->GetDropTarget(), nullptr);
+    for (wxWindow* c : {static_cast<wxWindow*>(w->Panel), static_cast<wxWindow*>(w->Richedit),
+                        static_cast<wxWindow*>(w->_dvin), static_cast<wxWindow*>(w->_dengine),
+                        static_cast<wxWindow*>(w->ComboBox1), static_cast<wxWindow*>(w->TreeView1),
+                        static_cast<wxWindow*>(w->_dsearch)})
+        EXPECT_NE(dynamic_cast<wxFileDropTarget*>(c->GetDropTarget()), nullptr) << ToUtf8(c->GetName());
+}
+
+TEST(IntakeWindow, ReportDroppedOnTheViewIsOpenedOnTheNextTick) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    fs::path report = program.folder() / "Logs" / "Fullsweep-WVWZZZ1KZ6W000001.txt";
+    fs::copy_file(testutil::Fixture("intake/Fullsweep-WVWZZZ1KZ6W000001.txt"), report);
+    w->Timer1.Stop();  // the test ticks by hand
+    Drop(w->Richedit, {report.string()});
+    OstrevikState& st = AppState();
+    EXPECT_EQ(st.ScanFileName, report.string());
+    EXPECT_FALSE(st.ScanDispatched);
+    w->Timer1Timer();
+    EXPECT_TRUE(st.ScanDispatched);
+    EXPECT_TRUE(program.dialogs().messages.empty());
+}
+
+TEST(IntakeWindow, TheTimerDispatchesByItself) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    EXPECT_TRUE(w->Timer1.IsRunning());
+    EXPECT_EQ(w->Timer1.GetInterval(), 500);
+    Drop(w->_dvin, {(program.folder() / "Hist_WVW.txt").string()});
+    EXPECT_TRUE(WaitFor([&] { return program.forms().Form1->IsShown(); }))
+        << "the battery history window opens on a tick";
+}
+
+TEST(IntakeWindow, UnsupportedDropShowsTheErrorBoxOnce) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    Drop(w, {"/tmp/notes.doc"});
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_EQ(program.dialogs().messages[0].text, kNotSupported);
+    EXPECT_EQ(program.dialogs().messages[0].kind, MsgKind::Error);
+}
+
+TEST(IntakeWindow, CommandLineBatteryHistoryOnTheFirstTick) {
+    ProgramUnderTest program;
+    program.Start({"/b:Hist_1.txt", "second"});
+    TLBLForm* w = program.forms().LBLForm;
+    w->Timer1.Stop();
+    EXPECT_FALSE(program.forms().Form1->IsShown());
+    w->Timer1Timer();
+    EXPECT_TRUE(program.forms().Form1->IsShown());
+    EXPECT_EQ(AppState().BatHistFileName, (program.folder() / "Logs" / "Hist_1.txt").string());
+    EXPECT_FALSE(AppState().CommandLinePending);
+}
+
+TEST(IntakeWindow, BatteryHistoryButtonAlwaysAsks) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->Timer1.Stop();
+    AppState().BatHistFileName = "/old/Hist_old.txt";  // an earlier drop
+    w->Prog12BatHistClick();
+    EXPECT_TRUE(program.forms().Form1->IsShown());
+    // The name handed on is empty: the battery window's own open dialog asks.
+    EXPECT_EQ(AppState().BatHistFileName, "/old/Hist_old.txt") << "the slot is left alone";
+}
+
+TEST(IntakeWindow, PasteTwoFilesFromClipboardText) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->Timer1.Stop();
+    ASSERT_TRUE(ClipboardSetText("file:///data/adp%20one.csv\nfile:///data/adp-two.csv\n"));
+    guitest::Pump();
+    w->InsertPaste2UDSadaptationfiles1Click();
+    EXPECT_EQ(AppState().CompareFileName1, "/data/adp one.csv");
+    EXPECT_EQ(AppState().CompareFileName2, "/data/adp-two.csv");
+    EXPECT_TRUE(AppState().ComparePending);
+    EXPECT_TRUE(program.dialogs().messages.empty());
+
+    ASSERT_TRUE(ClipboardSetText("/data/only.csv"));
+    guitest::Pump();
+    w->InsertPaste2UDSadaptationfiles1Click();
+    EXPECT_TRUE(program.dialogs().Saw("Only 1 Adaptation file is inserted!"));
+}
+
+TEST(IntakeWindow, SystemCommands) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    // The commands are in the menu bar with their numbers and texts.
+    EXPECT_EQ(w->MainMenu1->FindItem(kCmdAbout)->GetItemLabel(), "&About...");
+    EXPECT_EQ(w->MainMenu1->FindItem(kCmdInjectorCoding)->GetItemLabel(), "&CFW Injector coding");
+    EXPECT_EQ(w->MainMenu1->FindItem(kCmdAnalyzeLogs)->GetItemLabel(), "&Analyze coding and adaptation log files");
+
+    w->WMSyscommand(kCmdInjectorCoding);
+    EXPECT_TRUE(program.forms().Dyse_form->IsShown());
+    w->WMSyscommand(kCmdAnalyzeLogs);
+    EXPECT_TRUE(program.forms().Form3->IsShown());
+
+    program.dialogs().answers = {MsgResult::No, MsgResult::Yes};
+    w->WMSyscommand(kCmdAbout);
+    EXPECT_TRUE(program.shell().calls.empty());
+    w->WMSyscommand(kCmdAbout);
+    ASSERT_EQ(program.shell().calls.size(), 1u);
+    EXPECT_EQ(program.shell().calls[0].target, factory::kDownloadPageEnglish);
+    const auto& about = program.dialogs().messages.back();
+    EXPECT_NE(about.text.find("Version 26.03.0"), std::string::npos);
+    EXPECT_EQ(about.text.substr(about.text.rfind('\n') + 1), "Press [Yes] for download control, else [No].");
+    EXPECT_EQ(about.buttons, MsgButtons::YesNo);
+}
+
+TEST(IntakeWindowHandlers, UnitToggles) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->_dpower->ChangeValue("150");
+    const char* power[] = {"110kw", "150hp", "110kw"};
+    for (const char* expected : power) {
+        w->_dpowerDblClick();
+        EXPECT_EQ(w->_dpower->GetValue(), expected);
+    }
+    EXPECT_FALSE(AppState().PowerInHp);
+    w->_dmileage->ChangeValue("123456 km");
+    w->_dmileageDblClick();
+    EXPECT_EQ(w->_dmileage->GetValue(), "76712 mi");
+    w->_dmileageDblClick();
+    EXPECT_EQ(w->_dmileage->GetValue(), "123456 km");
+    // A field that does not convert stays as it was.
+    w->_dmileage->ChangeValue("12.5 km");
+    w->_dmileageDblClick();
+    EXPECT_EQ(w->_dmileage->GetValue(), "12.5 km");
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_EQ(program.dialogs().messages[0].kind, MsgKind::Error);
+    EXPECT_TRUE(AppState().MileageInKm);
+}
+
+TEST(IntakeWindowHandlers, FaultCodeOpensWikiAndBringsItsLineToTheTop) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    wxString text;
+    for (int i = 0; i < 300; ++i) text += wxString::Format("report line %d\n", i);
+    w->Richedit->ChangeValue(text);
+    guitest::Pump();  // the report was shown before the user picks a code
+    AppState().DtcList = {{"P0300", 150}};
+    AppState().DtcCount = 1;
+    w->ComboBox1->Append("P0300");
+    w->ComboBox1->SetSelection(0);
+    w->ComboBox1Change();
+    ASSERT_EQ(program.shell().calls.size(), 1u);
+    EXPECT_EQ(program.shell().calls[0].target, std::string(factory::kWikiHost) + "/wiki/index.php/P0300");
+    long col = -1, row = -1;
+    EXPECT_TRUE(WaitFor([&] {
+        w->Richedit->HitTest(wxPoint(8, 6), &col, &row);
+        return row == 150;
+    })) << "top line " << row;
+}
+
+TEST(IntakeWindowHandlers, ModelYearFieldCopyAndHelp) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->ComboBox3->SetSelection(29);
+    w->ComboBox3Click();
+    EXPECT_EQ(w->Richedit->GetValue(), "Modelyear: 2019");
+
+    w->_dvin->ChangeValue(" WVWZZZ1KZ6W000001");
+    program.dialogs().answers = {MsgResult::No};
+    w->_dvinClick(w->_dvin);
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_EQ(program.dialogs().messages[0].text, "VIN is copied, do you want to start Partslink24 homepage ?");
+    EXPECT_EQ(program.dialogs().messages[0].caption, "Confirm");
+    EXPECT_TRUE(program.shell().calls.empty());
+    EXPECT_EQ(ClipboardGetText(), "WVWZZZ1KZ6W000001");
+
+    w->E_MIL->ChangeValue("01 17");
+    w->_dvinClick(w->E_MIL);
+    EXPECT_EQ(ClipboardGetText(), "01 17");
+
+    w->_mFaultStatus1Click();
+    w->_mFaultpriorityClick();
+    EXPECT_EQ(program.dialogs().messages.size(), 3u);
+    EXPECT_EQ(program.dialogs().messages[1].text.substr(0, 34), "Fault Status for older controller:");
+    EXPECT_EQ(program.dialogs().messages[2].text.substr(0, 27), "Fault Priority explanation:");
+
+    w->Richedit->ChangeValue("line one\nline two");
+    w->_mCopyallClick();
+    EXPECT_EQ(ClipboardGetText(), "line one\nline two");
+}
+
+TEST(IntakeWindowHandlers, EngineFieldExitLooksUpFourCharacters) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->_dengine->ChangeValue("CAXAB");
+    w->_dengineClick();
+    EXPECT_EQ(AppState().VehicleData.Engine.str(), "CAXA");
+}
+
+TEST(IntakeWindowHandlers, PrintScanToFileHoldsTheFirstLine) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->Richedit->ChangeValue("Saturday,15,March,2025,09:41:07\nVIN: WVWZZZ1KZ6W000001\n");
+    fs::path out = program.folder() / "scan.ps";
+    {
+        ScopedPrintToFile redirect(out.string());
+        w->_mPrintClick();
+    }
+    EXPECT_TRUE(program.dialogs().messages.empty());
+    ASSERT_TRUE(fs::exists(out));
+    std::string text = PostScriptText(out);
+    EXPECT_NE(text.find("Saturday,15,March,2025,09:41:07"), std::string::npos) << text;
+    EXPECT_NE(text.find("WVWZZZ1KZ6W000001"), std::string::npos);
+}
+
+TEST(IntakeWindowHandlers, PrintScreenToFileHoldsAnImage) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    fs::path out = program.folder() / "screen.ps";
+    {
+        ScopedPrintToFile redirect(out.string());
+        w->_mPrintScreenClick();
+    }
+    EXPECT_TRUE(program.dialogs().messages.empty());
+    ASSERT_TRUE(fs::exists(out));
+    std::string ps = testutil::ReadBytes(out);
+    EXPECT_NE(ps.find("image"), std::string::npos);
+    EXPECT_GT(ps.size(), 10000u);
+}
+
+}  // namespace
