@@ -1,16 +1,57 @@
 #pragma once
+// The high-voltage battery window. It shows what the battery readers leave in
+// its HVBatView (hv_battery.h) and appends the shown values to the history
+// file on "Save data"; every rule lives in the logic.
+#include <array>
 #include <string>
 
+#include "hvbattery/hv_battery_view.h"
 #include "main/tool_window.h"
+
+class wxButton;
+class wxGauge;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
 
 namespace ostrevik {
 
 class TBCForm : public ToolWindow {
 public:
-    // The battery-module map (and the gateway map, may be empty) of each generation.
+    explicit TBCForm(wxWindow* owner);
+
+    // The battery-module map (Fil1) and the gateway map (Fil2, may be empty)
+    // of each generation; read only while a drop is pending.
     void OpenBCFile(const std::string& Fil1, const std::string& Fil2);
     void OpenNewBCFile(const std::string& Fil1, const std::string& Fil2);
-    explicit TBCForm(wxWindow* owner);
+
+    // Showing a hidden window clears most values and sets texts and hints.
+    bool Show(bool show = true) override;
+    void FormActivate();
+    // "Save data": appends the shown values to HVBatData.txt.
+    void SaveHVBat();
+
+    // The control of a field (a wxTextCtrl for values, a wxStaticText for labels).
+    wxWindow* Control(HVField field) const { return controls_[static_cast<size_t>(field)]; }
+    // The text a field shows (UTF-8).
+    std::string FieldText(HVField field) const;
+    wxGauge* Bar(HVBar bar) const { return bars_[static_cast<size_t>(bar)]; }
+    const HVBatView& View() const { return view_; }
+
+    wxButton* B_Savedata = nullptr;
+
+private:
+    void BuildControls();
+    wxStaticText* AddLabel(wxWindow* parent, const char* utf8, int x, int y, int w, bool white = true);
+    wxTextCtrl* AddEdit(wxWindow* parent, HVField field, int x, int y, int w);
+    void AddLabelField(wxWindow* parent, HVField field, int x, int y, int w);
+    void AddBar(wxWindow* parent, HVBar bar, int x, int y, const char* maxText);
+    void ShowView();
+    void Read(BatteryGeneration generation, const std::string& Fil1, const std::string& Fil2);
+
+    HVBatView view_;
+    std::array<wxWindow*, kHVFieldCount> controls_{};
+    std::array<wxGauge*, kHVBarCount> bars_{};
 };
 
 }  // namespace ostrevik
