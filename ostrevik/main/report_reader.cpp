@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <unordered_set>
 
 #include "platform/ansi_text_file.h"
@@ -35,9 +36,13 @@ bool IsAscii(std::string_view s) {
 // for one (or a NUL, which ends a C string) must not reach it inside a line,
 // or the fault-code jump would land on the wrong line.
 void MakeDisplaySafe(std::string& utf8) {
-    if (utf8.find('\0') == std::string::npos && utf8.find('\r') == std::string::npos &&
-        utf8.find("\xE2\x80\xA8") == std::string::npos && utf8.find("\xE2\x80\xA9") == std::string::npos)
-        return;
+    bool suspect = false;
+    for (char c : utf8)
+        if (c == '\0' || c == '\r' || c == '\xE2') {
+            suspect = true;
+            break;
+        }
+    if (!suspect) return;
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size(); ++i) {
@@ -55,20 +60,35 @@ void MakeDisplaySafe(std::string& utf8) {
     utf8.swap(out);
 }
 
+// A line of the report as display text.
 std::string ToDisplay(std::string_view ansi) {
-    std::string s = IsAscii(ansi) ? std::string(ansi) : Cp1252ToUtf8(ansi);
+    bool plain = true;
+    for (char c : ansi)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\0' || c == '\r') {
+            plain = false;
+            break;
+        }
+    if (plain) return std::string(ansi);
+    std::string s = Cp1252ToUtf8(ansi);
     MakeDisplaySafe(s);
     return s;
 }
 
 // The fault-code list's duplicate test: a code is a duplicate when some item
 // of the list contains it. Items are short; every substring of a short item is
-// kept in a set so the test stays fast for thousands of codes.
+// kept so the test stays fast for tens of thousands of codes: substrings of up
+// to seven characters packed into one 64-bit key (bytes and length) in an
+// open-addressing set, longer ones as views into the kept items.
 class FaultCodeItems {
 public:
-    bool ContainedInAny(const std::string& code) const {
+    FaultCodeItems() : keys_(1024, 0) {}
+    bool ContainedInAny(std::string_view code) const {
         if (code.empty()) return false;
-        if (code.size() <= kShort && substrings_.count(code)) return true;
+        if (code.size() <= kPacked) {
+            if (HasKey(Pack(code))) return true;
+        } else if (code.size() <= kShort && longSubstrings_.count(code)) {
+            return true;
+        }
         for (const std::string& item : longItems_)
             if (item.find(code) != std::string::npos) return true;
         return false;
@@ -78,13 +98,64 @@ public:
             longItems_.push_back(item);
             return;
         }
-        for (size_t from = 0; from < item.size(); ++from)
-            for (size_t len = 1; from + len <= item.size(); ++len) substrings_.insert(item.substr(from, len));
+        const std::string& kept = shortItems_.emplace_back(item);
+        std::string_view v(kept);
+        for (size_t from = 0; from < v.size(); ++from)
+            for (size_t len = 1; from + len <= v.size(); ++len) {
+                std::string_view sub = v.substr(from, len);
+                if (len <= kPacked) AddKey(Pack(sub));
+                else longSubstrings_.insert(sub);
+            }
     }
 
 private:
+    static constexpr size_t kPacked = 7;
     static constexpr size_t kShort = 16;
-    std::unordered_set<std::string> substrings_;
+
+    // The length in the top byte keeps every key non-zero and distinct.
+    static uint64_t Pack(std::string_view s) {
+        uint64_t k = static_cast<uint64_t>(s.size()) << 56;
+        for (size_t i = 0; i < s.size(); ++i) k |= static_cast<uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+        return k;
+    }
+    static size_t Slot(uint64_t key, size_t mask) {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        return static_cast<size_t>(key) & mask;
+    }
+    bool HasKey(uint64_t key) const {
+        size_t mask = keys_.size() - 1;
+        for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+            if (keys_[i] == key) return true;
+            if (keys_[i] == 0) return false;
+        }
+    }
+    void AddKey(uint64_t key) {
+        if ((used_ + 1) * 2 > keys_.size()) Grow();
+        size_t mask = keys_.size() - 1;
+        for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+            if (keys_[i] == key) return;
+            if (keys_[i] == 0) {
+                keys_[i] = key;
+                ++used_;
+                return;
+            }
+        }
+    }
+    void Grow() {
+        std::vector<uint64_t> old;
+        old.swap(keys_);
+        keys_.assign(old.size() * 2, 0);
+        used_ = 0;
+        for (uint64_t k : old)
+            if (k) AddKey(k);
+    }
+
+    std::vector<uint64_t> keys_;
+    size_t used_ = 0;
+    std::deque<std::string> shortItems_;  // stable storage behind the views
+    std::unordered_set<std::string_view> longSubstrings_;
     std::vector<std::string> longItems_;
 };
 
@@ -510,7 +581,7 @@ void Reader::R16EndOfStep() {
     if (Length(line_) >= 2) {
         previousShort_ = false;
         if (!shown_) {
-            if (IsAscii(line_)) ShowUtf8(line_);
+            if (IsAscii(line_)) Show(line_);
             else ShowUtf8(RepairShownLine(Cp1252ToUtf8(line_)));
         }
         shown_ = true;
