@@ -19,7 +19,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"BLV", "BLV", "", "", "", ""},  // unknown
         {"BPJ", "BPJ", "2,0", "", "R4tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"BPR", "BPR", "", "", "", ""},  // unknown
-        {"BPS", "BPR", "", "", "", ""},  // unknown
+        {"BPS", "BPR", "2,5", "", "R5", ""},  // https://myvehicle.help/Volkswagen/2010/New%20Beetle%20Convertible%20%281Y7%29%20L5-2.5L%20%28BPS%29/Repair%20and%20Diagnosis/Engine%2C%20Cooling%20and%20Exhaust/Engine/Application%20and%20ID/Engine%20Number (service manual for the L5-2.5L engine code BPS: 2.5 l; inline five; no power given)
         {"BPY", "BPY", "2,0", "", "R4tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"BRN", "BRN", "6,0", "", "W12", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"BSE", "BSE", "1,6", "102", "R4", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
@@ -65,7 +65,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CASD", "CASD", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CAT", "CATA", "3,0", "324", "", ""},  // engine table (power as its US-rules note gives) (figures of CATA)
         {"CATA", "CATA", "3,0", "324", "", ""},  // engine table (power as its US-rules note gives)
-        {"CAUA", "CAUA", "4,2", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"CAUA", "CAUA", "4,2", "354", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class; power: https://australiancar.reviews/audi-8t-s5-coupe-caua-4-2-fsi-engine (CAUA: 4163 cc; 260 kW = 354 PS)
         {"CAUB", "CAUB", "", "", "", ""},  // unknown
         {"CAV", "CAVx", "1,4", "", "R4", ""},  // engine table
         {"CAVA", "CAVA", "1,4", "150", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
@@ -329,14 +329,14 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CNWB", "CNWB", "1,4", "150", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CNXC", "CNXC", "", "", "", ""},  // unknown
         {"CPGA", "CPGA", "1,0", "68", "R3", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
-        {"CPKA", "CPKA", "", "", "", ""},  // unknown
+        {"CPKA", "CPKA", "1,8", "", "", ""},  // https://www.oujiaengine.com/sw/engine-audi-ea888-iii-cyy-1-8t.html (CPKA named as a North American 1.8 TSI EA888 Gen3 code: 1.8 l; no cm3 or power given, so no label)
         {"CPLA", "CPLA", "2,0", "", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CPMA", "CPMA", "2,0", "", "R4tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CPMB", "CPMB", "", "", "", ""},  // unknown
-        {"CPNA", "CPNA", "", "", "", ""},  // unknown
+        {"CPNA", "CPNA", "3,0", "", "", ""},  // https://arietiform.com/application/nph-tsq.cgi/en/20/https/www.scribd.com/document/482498953/A8-Specs-MC-10073847-2280-pdf (2013 Audi A8 Quick Reference Specification Book: Engine Mechanical 3.0L CPNA (TDI): 3.0 l; no cm3 or power given, so no label)
         {"CPNB", "CPNB", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CPPA", "CPPA", "2,0", "", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
-        {"CPRA", "CPRA", "", "", "", ""},  // unknown
+        {"CPRA", "CPRA", "1,8", "", "", ""},  // https://www.oujiaengine.com/sw/engine-audi-ea888-iii-cyy-1-8t.html (CPRA named as a North American 1.8 TSI EA888 Gen3 code: 1.8 l; no cm3 or power given, so no label)
         {"CPS", "CPSA", "2,0", "", "R4tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records) (figures of CPSA); layout from displacement class
         {"CPTA", "CPTA", "1,4", "140", "R4tsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CPVB", "CPVB", "1,4", "", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
@@ -455,7 +455,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CWSA", "CWSA", "", "", "", ""},  // unknown
         {"CWUB", "CWUB", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CWUC", "CWUC", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"CWVA", "CWVA", "", "", "", ""},  // unknown
+        {"CWVA", "CWVA", "1,6", "110", "R4", ""},  // https://funreactor.ru/pt/dvigatel-cwva-problemy-resheniya-nadezhnyi-dvigatel-skoda-rapid-dvigatel.html (CWVA: 1.6 litre engine with 110 hp); http://avto-lux74.ru/1-6-motory-chto-znachit-obem-dvigatelya-kakie-motory-stavyat.html (CWVA: 1.6 MPI; naturally aspirated four-cylinder 16 valves; label read from the page)
         {"CWWB", "CWWB", "4,0", "", "V8hy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CWXA", "CWXA", "", "", "", ""},  // unknown
         {"CWXB", "CWXB", "", "", "", ""},  // unknown
@@ -768,8 +768,8 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DUCB", "DUCB", "", "", "", ""},  // unknown
         {"DUCC", "DUCC", "", "", "", ""},  // unknown
         {"DUMA", "DUMA", "", "", "", ""},  // unknown
-        {"DUSA", "DUSA", "", "", "", ""},  // unknown
-        {"DUSB", "DUSB", "", "", "", ""},  // unknown
+        {"DUSA", "DUSA", "1,0", "115", "R3tsi", ""},  // https://www.autohints.com/volkswagen-ea211-evo-2-dusa-1l-115hp-inline-3-cylinder-engine-15943 (1.0 TSI EA211 evo2 DUSA: 1 l; 115 hp; 3 cylinders in line; label read from the page)
+        {"DUSB", "DUSB", "1,0", "95", "R3tsi", ""},  // https://www.autohints.com/es/motor-del-coche/15944 (DUSB: 999 cc; 70 kW / 95 CV; 3 cylinders in line; TSI direct injection; label read from the page)
         {"DWHB", "DWHB", "", "", "", ""},  // unknown
         {"DWLA", "DWLA", "4,0", "", "V8hy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DWNB", "DWNB", "", "", "", ""},  // unknown
