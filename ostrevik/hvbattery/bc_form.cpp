@@ -103,8 +103,8 @@ void TBCForm::BuildControls() {
     AddBar(p, HVBar::PB_HV_Level, barX, 90, hv::Scale100);
     AddEdit(p, F::E_12V_Voltage, 8, 111, 50);
     AddLabel(p, hv::LMAS16744IDE01839, 62, 111, 146);
-    AddEdit(p, F::E_12V_Level, 212, 111, 60);
-    AddLabel(p, "%", 273, 111, 8, false);
+    AddEdit(p, F::E_12V_Level, 212, 111, 50);
+    AddLabel(p, "%", 264, 111, 14, false);
     AddBar(p, HVBar::PB_12V, barX, 111, hv::Scale100);
 
     // Voltage and cell panel.
@@ -180,14 +180,16 @@ void TBCForm::BuildControls() {
     AddEdit(p, F::E_MAS02199MAS02985, kValX, y, kValW);
     AddLabel(p, " °C", kUnitX, y, kUnitW);
     AddLabel(p, "", kTextX, y, kTextW);  // L_Spare1
-    new wxTextCtrl(p, wxID_ANY, "", wxPoint(kCalcX, y), wxSize(kCalcW, kEditH));  // E_Spare1
+    (new wxTextCtrl(p, wxID_ANY, "", wxPoint(kCalcX, y), wxSize(kCalcW, kEditH)))  // E_Spare1
+        ->SetBackgroundColour(kValueColour);
     y += kRow;
     AddLabelField(p, F::L_MAS02200MAS02985, kExplX, y, kExplW);
     AddEdit(p, F::E_MAS02200MAS01966No, kNoX, y, kNoW);
     AddEdit(p, F::E_MAS02200MAS02985, kValX, y, kValW);
     AddLabel(p, " °C", kUnitX, y, kUnitW);
     AddLabel(p, "", kTextX, y, kTextW);  // L_Spare2
-    new wxTextCtrl(p, wxID_ANY, "", wxPoint(kCalcX, y), wxSize(kCalcW, kEditH));  // E_Spare2
+    (new wxTextCtrl(p, wxID_ANY, "", wxPoint(kCalcX, y), wxSize(kCalcW, kEditH)))  // E_Spare2
+        ->SetBackgroundColour(kValueColour);
 
     // Energy area.
     y = 438;
