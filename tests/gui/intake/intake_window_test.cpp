@@ -299,3 +299,58 @@ TEST(IntakeWindowHandlers, PrintScreenToFileHoldsAnImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A real drag of a file from another window onto the report view, driven by
+// xdotool through the X server.
+TEST(IntakeWindowRealDrag, FileDraggedOntoTheReportViewIsTaken) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    w->Timer1.Stop();
+    w->Move(20, 30);
+    fs::path report = program.folder() / "Logs" / "Fullsweep-WVWZZZ1KZ6W000001.txt";
+    fs::copy_file(testutil::Fixture("intake/Fullsweep-WVWZZZ1KZ6W000001.txt"), report);
+
+    // The drag source: a small window that starts a file drag on a click.
+    auto* source = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(900, 100), wxSize(200, 200));
+    auto* pad = new wxPanel(source);
+    bool dragged = false;
+    pad->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent&) {
+        wxFileDataObject data;
+        data.AddFile(FromUtf8(report.string()));
+        wxDropSource drag(data, pad);
+        drag.DoDragDrop(wxDrag_CopyOnly);
+        dragged = true;
+    });
+    source->Show();
+    ASSERT_TRUE(WaitFor([&] { return source->IsShownOnScreen() && w->Richedit->IsShownOnScreen(); }));
+    guitest::Pump(5);
+    wxMilliSleep(200);
+    guitest::Pump(5);
+
+    // The report view (read only) and the search box (editable): both take the drop.
+    for (wxWindow* onto : {static_cast<wxWindow*>(w->Richedit), static_cast<wxWindow*>(w->_dsearch)}) {
+        AppState().ScanFileName.clear();
+        wxPoint from = pad->GetScreenRect().GetPosition() + wxPoint(50, 50);
+        wxRect rect = onto->GetScreenRect();
+        wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+        std::string cmd =
+            wxString::Format("(xdotool mousemove %d %d; sleep 0.3; xdotool mousedown 1; sleep 0.3; "
+                             "for i in 1 2 3 4 5 6 7 8; do xdotool mousemove_relative -- %d %d; sleep 0.1; done; "
+                             "xdotool mousemove %d %d; sleep 0.3; xdotool mousemove %d %d; sleep 0.3; "
+                             "xdotool mouseup 1) >/dev/null 2>&1 &",
+                             from.x, from.y, (to.x - from.x) / 8, (to.y - from.y) / 8, to.x, to.y, to.x + 2, to.y + 1)
+                .utf8_string();
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(WaitFor([&] { return AppState().ScanFileName == report.string(); }, 15000))
+            << ToUtf8(onto->GetName()) << " dragged=" << dragged;
+        WaitFor([] { return false; }, 500);  // the drag source's loop ends
+    }
+    source->Destroy();
+    guitest::Pump();
+}
+
+}  // namespace
