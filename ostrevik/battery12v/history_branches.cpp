@@ -1,8 +1,17 @@
-#include "battery12v/history_decoder.h"
+#include <vector>
+
+#include "battery12v/history_records.h"
 
 namespace ostrevik::bat {
 
 // The record layouts join here as they are written, one list per group of records.
-std::span<const Branch> DecodingBranches() { return {}; }
+std::span<const Branch> DecodingBranches() {
+    static const std::vector<Branch> all = [] {
+        std::vector<Branch> v;
+        for (std::span<const Branch> group : {Records1To5Branches()}) v.insert(v.end(), group.begin(), group.end());
+        return v;
+    }();
+    return all;
+}
 
 }  // namespace ostrevik::bat

@@ -53,7 +53,13 @@ TEST(BatteryHistoryWindow, OpensAFileAndChoosesARecordAndALine) {
     EXPECT_EQ(f->Date->GetSelection(), 0) << "and its first line";
     EXPECT_EQ(ToUtf8(f->BatString->GetValue()), "2023-01-15-08:30*0000012*001*0000450***");
     EXPECT_EQ(f->Memo1->GetNumberOfLines() >= 15, true);
-    EXPECT_EQ(f->Session().SelLineNo(), 1);
+    EXPECT_EQ(f->Session().SelLineNo(), 0) << "star line 1 of type 8 was shown and consumed";
+    EXPECT_EQ(ToUtf8(f->D[1]->GetValue()), "2023-01-15-08:30");
+    EXPECT_EQ(ToUtf8(f->LD[4]->GetLabel()), "Total time amount where quiescent voltage is below 12.5 V [h]");
+    EXPECT_EQ(ToUtf8(f->D[4]->GetValue()), "450");
+    EXPECT_EQ(f->D[4]->GetBackgroundColour(), wxColour(227, 233, 234));
+    EXPECT_EQ(ToUtf8(f->LD[15]->GetLabel()), "INFO: History data are saved for this Record when:");
+    EXPECT_EQ(ToUtf8(f->LDaysDiff->GetLabel()), "23 days~0.06 year ago");
 
     f->Record->SetSelection(2);
     f->RecordChange();
@@ -65,6 +71,24 @@ TEST(BatteryHistoryWindow, OpensAFileAndChoosesARecordAndALine) {
     EXPECT_EQ(ToUtf8(f->BatString->GetValue()),
               "2023-01-22-17:45*12*1*071*0054.1*-000.3*0-0-0-0-0-0*0*1*0000.1*0010.0");
     EXPECT_EQ(f->Session().SelLineNo(), 0);
+    EXPECT_EQ(ToUtf8(f->D[2]->GetValue()), "12");
+    EXPECT_EQ(ToUtf8(f->LD[2]->GetLabel()), "Shut-off level [#]");
+    EXPECT_EQ(f->D[2]->GetBackgroundColour(), wxColour(255, 255, 0));
+    EXPECT_EQ(ToUtf8(f->D[2]->GetToolTipText()), "") << "level 12 has no hint";
+    f->Date->SetSelection(0);
+    f->ChooseLine();
+    EXPECT_EQ(ToUtf8(f->D[2]->GetValue()), "T");
+    EXPECT_EQ(ToUtf8(f->D[2]->GetToolTipText()), "Shut-off level 4/T:\nTransport mode active.");
+
+    // Record 4 adds the battery capacity to the caption once.
+    f->Record->SetSelection(3);
+    f->RecordChange();
+    EXPECT_EQ(ToUtf8(f->GetTitle()), "Battery history:[19]-5Q0-907-530-Q | SW:1230 | T:8 | F1 = Help | Bat.:70Ah");
+    f->Date->SetSelection(1);
+    f->ChooseLine();
+    f->Date->SetSelection(0);
+    f->ChooseLine();
+    EXPECT_EQ(ToUtf8(f->GetTitle()), "Battery history:[19]-5Q0-907-530-Q | SW:1230 | T:8 | F1 = Help | Bat.:70Ah");
 
     // Closing empties the lists; the next open starts clean.
     f->Close();

@@ -1,0 +1,11 @@
+#pragma once
+// The decoding layouts of the records, one list of branches per group of records.
+#include <span>
+
+#include "battery12v/history_decoder.h"
+
+namespace ostrevik::bat {
+
+std::span<const Branch> Records1To5Branches();
+
+}  // namespace ostrevik::bat
