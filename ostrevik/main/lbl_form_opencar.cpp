@@ -111,14 +111,16 @@ void LoadFlagPictures(wxImageList& list) {
     list.Add(PelornUsaPicture());
 }
 
-// The opening proper, once CurrentFilePath names the report.
-void OpenReport(TLBLForm& w) {
+// The opening proper, once CurrentFilePath names the report. False when a
+// number in the report did not convert: the reader has shown its message and
+// the opening ends there, keeping what was shown.
+bool OpenReport(TLBLForm& w) {
     OstrevikState& st = AppState();
     if (!st.CurrentFilePath.empty()) st.LoadedReportPath = st.CurrentFilePath;
     w.Clear();
     st.ShortFileName = ShortNameOf(st.CurrentFilePath);
     w.StatusBar1->SetStatusText(FromUtf8(std::filesystem::path(st.CurrentFilePath).filename().string()), 0);
-    w.OpenScanFile(st.CurrentFilePath);
+    if (!w.OpenScanFile(st.CurrentFilePath)) return false;
     st.ShownScanFileName = st.ScanFileName;
     st.ShortFileName = WithoutExtension(st.ShortFileName);
     VehicleContext ctx(st);
@@ -136,6 +138,7 @@ void OpenReport(TLBLForm& w) {
     w.Richedit->SetInsertionPoint(0);
     w.Richedit->ShowPosition(0);
     w._dsearch->SetFocus();
+    return true;
 }
 
 }  // namespace
@@ -148,7 +151,7 @@ void TLBLForm::OpenCar(const std::string& Filnavn) {
         if (request.mode == OpenCarMode::OpenPath) {
             st.CurrentFilePath = request.path;
             OpenReport(*this);
-            return;
+            return;  // nothing is prepared for an upload on this road
         }
         if (request.mode == OpenCarMode::SendLoaded && !st.LoadedReportPath.empty()) {
             if (PrepareSendLoaded(st, UploadPayloadFolder()) != UploadPrepared::Ready)
@@ -184,7 +187,7 @@ void TLBLForm::OpenCar(const std::string& Filnavn) {
             }
         }
         st.CurrentFilePath = chosen.front();
-        OpenReport(*this);
+        if (!OpenReport(*this) && upload) ForgetUpload(st);
     } catch (const std::exception& e) {
         // A conversion error in the reader or the decoders, or a chosen file
         // that cannot be opened for its size, ends the request here.

@@ -232,3 +232,22 @@ TEST(OpenCarWindow, ChooseReportsForUpload) {
     EXPECT_EQ(st.UploadCount, 0);
     EXPECT_EQ(Text(w->_dplate), " P2");
 }
+
+TEST(OpenCarWindow, ANumberThatDoesNotConvertEndsTheOpening) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    // The same report with a fault count that is no number.
+    std::string bytes = testutil::ReadBytes(testutil::Fixture(std::string("opencar/") + kVwReport));
+    const std::string count = "1 Fault Found:";
+    bytes.replace(bytes.find(count), count.size(), "1x Fault Found:");
+    fs::path report = program.folder() / "Logs" / kVwReport;
+    std::ofstream(report, std::ios::binary) << bytes;
+
+    w->OpenCar(report.string());
+
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_NE(program.dialogs().messages[0].text.find("is not a valid integer value"), std::string::npos);
+    EXPECT_FALSE(w->Richedit->GetValue().empty()) << "what was read stays shown";
+    EXPECT_EQ(Text(w->_dvin), "") << "the opening ended before the vehicle was decoded";
+}
