@@ -84,7 +84,13 @@ TEST(IntakeWindow, ReportDroppedOnTheViewIsOpenedOnTheNextTick) {
     EXPECT_FALSE(st.ScanDispatched);
     w->Timer1Timer();
     EXPECT_TRUE(st.ScanDispatched);
-    EXPECT_TRUE(program.dialogs().messages.empty());
+    guitest::Pump();
+    EXPECT_NE(w->Richedit->GetValue().Find("Saturday,15,March,2025"), wxNOT_FOUND) << "the report is shown";
+    EXPECT_EQ(ToUtf8(w->_dvin->GetValue()), " WVWZZZ1KZ6W000001");
+    // Opened once: the next ticks hand nothing over again.
+    w->Richedit->ChangeValue("");
+    w->Timer1Timer();
+    EXPECT_EQ(w->Richedit->GetValue(), "");
 }
 
 TEST(IntakeWindow, TheTimerDispatchesByItself) {
@@ -129,6 +135,8 @@ TEST(IntakeWindow, BatteryHistoryButtonAlwaysAsks) {
     w->Prog12BatHistClick();
     EXPECT_TRUE(program.forms().Form1->IsShown());
     // The name handed on is empty: the battery window's own open dialog asks.
+    ASSERT_EQ(program.dialogs().fileRequests.size(), 1u);
+    EXPECT_EQ(program.dialogs().fileRequests[0].title, "Find your Battery History file");
     EXPECT_EQ(AppState().BatHistFileName, "/old/Hist_old.txt") << "the slot is left alone";
 }
 
