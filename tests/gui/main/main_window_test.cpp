@@ -48,7 +48,7 @@ TEST(MainWindow, LinkSettingsSplitIntoTargetAndCaption) {
     std::ofstream(program.folder() / "ostrevik.ini")
         << "[Software]\r\nLink4=kate Editor\r\nLink5=/opt/tool\r\nLink6=http://shop.example Mine\r\n"
            "Link2=http://forum.example Forum\r\nDTC-Wiki=PCI\r\nScreen-x=44\r\nScreen-y=55\r\n";
-    program.Start({"/B:Hist-19-5Q0915105-2024.txt", "second"});
+    program.Start({"first", "second"});
     TLBLForm* w = program.forms().LBLForm;
     EXPECT_EQ(w->knap[4]->GetLabel(), "Editor");
     EXPECT_EQ(w->Settings().Links[4], "kate");
@@ -58,7 +58,7 @@ TEST(MainWindow, LinkSettingsSplitIntoTargetAndCaption) {
     EXPECT_EQ(w->knap[2]->GetLabel(), "Forum");
     EXPECT_EQ(w->Settings().DtcWiki, "PCI");
     EXPECT_EQ(w->GetPosition(), wxPoint(44, 55));
-    EXPECT_EQ(AppState().BatHistFileName, "/B:Hist-19-5Q0915105-2024.txt") << "only the first argument is kept";
+    EXPECT_EQ(AppState().BatHistFileName, "first") << "only the first argument is kept";
     program.CloseMainWindow();
     IniFile ini(program.folder() / "ostrevik.ini");
     EXPECT_EQ(ini.ReadString("Software", "DTC-Wiki", ""), "Kestrowe");
