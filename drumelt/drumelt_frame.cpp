@@ -46,6 +46,9 @@ namespace {
 // GTK draws a radio button's label wider and its circle taller than the
 // classic 128 x 24 and 128 x 16: give both room so neither is clipped.
 const wxSize kRadioSize(160, 24);
+// GTK's drop-down arrow alone fills 40 pixels: widen the segment chooser so the
+// chosen number stays readable.
+const wxSize kSegmentChooserSize(76, 30);
 
 void ShowBox(const Message& m) {
     Dialogs().ShowMessage(m.text, m.translate ? wxGetTranslation(m.caption) : m.caption);
@@ -82,7 +85,7 @@ DrumeltFrame::DrumeltFrame(wxWindow* parent, wxWindowID id) {
                                          kRadioSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
     // A radio group always has one button checked here: show the mode searches start in.
     adaptationsRadio->SetValue(true);
-    segmentChooser = new wxComboBox(panel, ID_COMBOBOX1, wxEmptyString, wxPoint(180, 265), wxSize(40, 30), 0,
+    segmentChooser = new wxComboBox(panel, ID_COMBOBOX1, wxEmptyString, wxPoint(180, 265), kSegmentChooserSize, 0,
                                     nullptr, wxCB_READONLY, wxDefaultValidator, "ID_COMBOBOX1");
     copyButton = new wxButton(panel, ID_BUTTON2, wxGetTranslation("Copy!"), wxPoint(85, 250), wxSize(80, 56), 0,
                               wxDefaultValidator, "ID_BUTTON2");

@@ -197,6 +197,8 @@ TEST_F(DrumeltWindow, SegmentsChooserAndSaveAs) {
     ASSERT_EQ(frame_->segmentChooser->GetCount(), 2u);
     EXPECT_EQ(S(frame_->segmentChooser->GetString(1)), "2");
     EXPECT_EQ(frame_->segmentChooser->GetSelection(), 0);
+    EXPECT_GE(frame_->segmentChooser->GetSize().GetWidth(), frame_->segmentChooser->GetBestSize().GetWidth())
+        << "the chosen segment number is not hidden by the drop-down arrow";
 
     frame_->segmentChooser->SetSelection(1);
     PressCopy();
@@ -239,6 +241,80 @@ TEST_F(DrumeltWindow, FailedWriteIsNoSuccess) {
     EXPECT_EQ(LastMessage().first, "Copy Failed");
     EXPECT_NE(LastMessage().second.find("could not be written"), std::string::npos);
     EXPECT_EQ(ClipboardText(), frame_->collector.segments.at(0)) << "the clipboard still took the post";
+}
+
+TEST_F(DrumeltWindow, SearchStateAcrossReportsAndModes) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-2024-01-01.csv", "a\n");
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-2024-02-02.csv", "b\n");
+    maps_.Write("blockmap-09-WVWZZZ1KZAW123456-2024-02-02.csv", "c\n");
+    const fs::path noMaps = program_.Write("other.txt", "VIN: WVWZZZ1KZAW999999\nAddress 09: x\n");
+    const fs::path listed = program_.Write("listed.txt", std::string("VIN: ") + kVin + "\nAddress 09: x\n");
+    const fs::path invalid = program_.Write("invalid.txt", "VIN: 123\nAddress 09: x\n");
+    const std::string noMapsText =
+        "No Files with matching VIN found!\nPlease double check where your Map Files are saved.";
+    Start();
+
+    // A report path that names no file ends silently.
+    PickReport(program_ / "missing.txt");
+    EXPECT_TRUE(dialogs_.shown.empty());
+    EXPECT_EQ(S(frame_->vinLabel->GetLabel()), "VIN: None");
+
+    // A first report whose VIN finds nothing: a mode change afterwards only sets the mode.
+    PickReport(noMaps);
+    EXPECT_EQ(LastMessage(), std::make_pair(std::string("No maps found!"), noMapsText));
+    EXPECT_FALSE(frame_->mapsLoaded);
+    EXPECT_FALSE(frame_->copyButton->IsEnabled());
+    dialogs_.shown.clear();
+    frame_->measuringRadio->SetValue(true);
+    Click(frame_->measuringRadio, wxEVT_RADIOBUTTON);
+    EXPECT_TRUE(frame_->measuringMode);
+    EXPECT_TRUE(dialogs_.shown.empty());
+    frame_->adaptationsRadio->SetValue(true);
+    Click(frame_->adaptationsRadio, wxEVT_RADIOBUTTON);
+    EXPECT_FALSE(frame_->measuringMode);
+
+    // Show All Maps applies from the next search on.
+    PickReport(listed);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"adpmap-09-WVWZZZ1KZAW123456-2024-02-02.csv"}));
+    Menu(DrumeltFrame::ID_MENU_SHOWALLMAPS);
+    EXPECT_TRUE(frame_->showAllMaps);
+    EXPECT_EQ(frame_->mapList->GetCount(), 1u) << "nothing changes until the next search";
+    PickReport(listed);
+    EXPECT_EQ(frame_->mapList->GetCount(), 2u);
+    Menu(DrumeltFrame::ID_MENU_SHOWALLMAPS);
+
+    // After maps were listed, a report that finds none keeps the mode buttons searching,
+    // and their message adds the line about the settings.
+    PickReport(noMaps);
+    EXPECT_TRUE(frame_->mapsLoaded);
+    EXPECT_EQ(frame_->mapList->GetCount(), 0u);
+    frame_->measuringRadio->SetValue(true);
+    Click(frame_->measuringRadio, wxEVT_RADIOBUTTON);
+    EXPECT_EQ(LastMessage(),
+              std::make_pair(std::string("No maps found!"),
+                             noMapsText + "\nYou can change where the Drumelt will search for Maps in the Settings tab."));
+
+    // An invalid VIN after listed maps: empty list, no VIN, Copy! stays enabled, no more mode searches.
+    PickReport(listed);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"blockmap-09-WVWZZZ1KZAW123456-2024-02-02.csv"}));
+    PickReport(invalid);
+    EXPECT_EQ(LastMessage(),
+              std::make_pair(std::string("Not an Fullsweep?"),
+                             std::string("Could not validate VIN!\nPlease ensure that you have selected an "
+                                         "Unmodified Fullsweep.")));
+    EXPECT_EQ(frame_->mapList->GetCount(), 0u);
+    EXPECT_EQ(S(frame_->vinLabel->GetLabel()), "VIN: None");
+    EXPECT_TRUE(frame_->copyButton->IsEnabled());
+    EXPECT_FALSE(frame_->mapsLoaded);
+    dialogs_.shown.clear();
+    frame_->adaptationsRadio->SetValue(true);
+    Click(frame_->adaptationsRadio, wxEVT_RADIOBUTTON);
+    EXPECT_TRUE(dialogs_.shown.empty());
+
+    // Copy! with nothing listed: the post is not built.
+    PressCopy();
+    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Oops?"), std::string("You did not select any maps to copy.")));
+    EXPECT_FALSE(SaveAsEnabled());
 }
 
 TEST_F(DrumeltWindow, SettingsFileAndFolderPicker) {
