@@ -189,7 +189,7 @@ void DrumeltFrame::OnScanFileChanged(wxFileDirPickerEvent&) {
     needsRebuild = true;
     scanPath = scanPicker->GetPath();
     std::error_code ec;
-    if (scanPath.empty() || !fs::is_regular_file(ToPath(scanPath), ec)) return;
+    if (!IsAbsolutePath(scanPath) || !fs::is_regular_file(ToPath(scanPath), ec)) return;
     collector.ReadVin(scanPath);
     if (collector.IsVinValid()) {
         vinLabel->SetLabel("VIN: " + collector.vin);
@@ -234,7 +234,7 @@ void DrumeltFrame::OnMapFolderChanged(wxFileDirPickerEvent& event) {
     // text names an existing folder other than the one in use.
     const wxString chosen = folderPicker->GetPath();
     std::error_code ec;
-    if (chosen.empty() || !fs::is_directory(ToPath(chosen), ec) || SameFolder(chosen, logDir)) return;
+    if (!IsAbsolutePath(chosen) || !fs::is_directory(ToPath(chosen), ec) || SameFolder(chosen, logDir)) return;
     EnableSaveAs(false);
     logDir = chosen + PathSeparator();
     StoreSettings();

@@ -32,7 +32,7 @@ SettingsDecision DecideSettings(const wxString& settingsPath, const wxString& de
     const Lines lines = ReadTextLines(settingsPath);
     const wxString first = lines.empty() ? wxString() : lines.front();
     if (const auto stored = ParseSettingsLine(first)) return {SettingsAction::UseStored, *stored};
-    if (!defaultLogDir.empty() && fs::is_directory(ToPath(defaultLogDir), ec))
+    if (IsAbsolutePath(defaultLogDir) && fs::is_directory(ToPath(defaultLogDir), ec))
         return {SettingsAction::RewriteWithDefault, defaultLogDir};
     return {SettingsAction::KeepDefaultSilently, defaultLogDir};
 }

@@ -22,6 +22,8 @@ wxString FromPath(const fs::path& path) {
     return wxString::FromUTF8(reinterpret_cast<const char*>(utf8.data()), utf8.size());
 }
 
+bool IsAbsolutePath(const wxString& path) { return !path.empty() && ToPath(path).is_absolute(); }
+
 wxString PathSeparator() { return wxString(wxFileName::GetPathSeparator()); }
 
 namespace {
@@ -63,7 +65,7 @@ Lines DecodeLines(const char* data, size_t size) {
 Lines ReadTextLines(const wxString& path) {
     std::error_code ec;
     const fs::path p = ToPath(path);
-    if (path.empty() || !fs::is_regular_file(p, ec)) return {};
+    if (!IsAbsolutePath(path) || !fs::is_regular_file(p, ec)) return {};
     std::ifstream in(p, std::ios::binary);
     if (!in) return {};
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

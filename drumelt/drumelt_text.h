@@ -19,6 +19,10 @@ using Lines = std::vector<wxString>;
 std::filesystem::path ToPath(const wxString& path);
 wxString FromPath(const std::filesystem::path& path);
 
+// True for a path that names a place on its own; a relative path would
+// depend on where the program was started, so Drumelt neither reads nor lists one.
+bool IsAbsolutePath(const wxString& path);
+
 // The platform's path separator as text ("/" here, "\" on Windows).
 wxString PathSeparator();
 

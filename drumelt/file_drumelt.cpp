@@ -101,7 +101,7 @@ namespace {
 // The names of the plain files directly inside the folder (no hidden ones) that contain `part`.
 std::vector<wxString> ListNames(const wxString& mapFolder, const wxString& part) {
     std::vector<wxString> names;
-    if (mapFolder.empty()) return names;
+    if (!IsAbsolutePath(mapFolder)) return names;
     std::error_code ec;
     fs::directory_iterator it(ToPath(mapFolder), ec), end;
     for (; !ec && it != end; it.increment(ec)) {

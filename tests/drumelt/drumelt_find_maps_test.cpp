@@ -110,6 +110,14 @@ TEST_F(DrumeltFindMaps, EdgeCases) {
     FileDrumelt bare = Collector("Address 17: w\n");
     EXPECT_EQ(bare.FindMaps(report_, P(dir_.path()), false, false), 2u);
 
+    // A relative folder text is not looked up in the working folder.
+    FileDrumelt relative = Collector("Address 17: w\n");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path().parent_path());
+    const uint32_t found = relative.FindMaps(report_, P(dir_.path().filename()) + PathSeparator(), false, false);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(found, 0u);
+
     // A folder that does not exist finds nothing.
     FileDrumelt missing = Collector("Address 17: w\n");
     EXPECT_EQ(missing.FindMaps(report_, P(dir_ / "nope") + PathSeparator(), false, false), 0u);

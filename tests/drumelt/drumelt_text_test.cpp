@@ -70,4 +70,18 @@ TEST(DrumeltTextFile, MissingFileHasNoLinesAndWritesAreWhole) {
     EXPECT_FALSE(WriteUtf8File(P(dir / "no-such-folder" / "out.txt"), "x")) << "a failed write says so";
 }
 
+TEST(DrumeltTextFile, RelativePathsAreNotResolvedAgainstTheWorkingFolder) {
+    testutil::TempDir dir;
+    dir.Write("report.txt", "VIN: WVWZZZ1KZAW123456\n");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const Lines relative = ReadTextLines("report.txt");
+    const bool absolute = IsAbsolutePath(P(dir / "report.txt"));
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(relative.empty()) << "a relative name depends on where the program was started";
+    EXPECT_TRUE(absolute);
+    EXPECT_FALSE(IsAbsolutePath(""));
+    EXPECT_FALSE(IsAbsolutePath("C:\\Kestrowe\\Pelorn\\Logs\\"));
+}
+
 }  // namespace

@@ -334,6 +334,13 @@ TEST_F(DrumeltWindow, SettingsFileAndFolderPicker) {
     EXPECT_EQ(S(frame_->logDir), kDefaultLogDir);
     EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), std::string("LogDirectory: ") + kDefaultLogDir + "\r\n");
 
+    // A relative folder would depend on where the program was started: not taken.
+    const auto before = fs::current_path();
+    fs::current_path(maps_.path().parent_path());
+    typeFolder(P(maps_.path().filename()));
+    fs::current_path(before);
+    EXPECT_EQ(S(frame_->logDir), kDefaultLogDir);
+
     // An existing folder is taken, with the separator added, and stored.
     typeFolder(P(maps_.path()));
     EXPECT_EQ(frame_->logDir, MapFolder());
