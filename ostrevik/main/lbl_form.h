@@ -35,6 +35,8 @@ namespace ostrevik {
 // window's "System" menu with the same numbers and texts).
 enum SystemCommand { kCmdAbout = 100, kCmdInjectorCoding = 101, kCmdAnalyzeLogs = 103 };
 
+struct VehicleDisplay;
+
 class TLBLForm : public wxFrame {
 public:
     TLBLForm();
@@ -66,6 +68,8 @@ public:
     void OpenCar(const std::string& Filnavn);
     void ShowMakeLinks();
     void ShowCountryFlag();
+    // The vehicle decoders' field updates and messages onto the window.
+    void ApplyVehicleDisplay(const VehicleDisplay& display);
 
     // --- intake and dispatch (lbl_form_intake.cpp) ---
     // Makes the window and every control a user may drop onto accept files.

@@ -49,47 +49,6 @@ void ScrollLineToTop(wxTextCtrl* view, int line) {
     view->ShowPosition(pos);
 }
 
-wxTextCtrl* FieldOf(TLBLForm& w, VehicleField f) {
-    switch (f) {
-        case VehicleField::dvin: return w._dvin;
-        case VehicleField::dmyear: return w._dmyear;
-        case VehicleField::dplate: return w._dplate;
-        case VehicleField::dmake: return w._dmake;
-        case VehicleField::dmodel: return w._dmodel;
-        case VehicleField::dvariant: return w._dvariant;
-        case VehicleField::dmodeltype: return w._dmodeltype;
-        case VehicleField::dplatform: return w._dplatform;
-        case VehicleField::dproduced: return w._dproduced;
-        case VehicleField::dvol: return w._dvol;
-        case VehicleField::dcyl: return w._dcyl;
-        case VehicleField::dpower: return w._dpower;
-        case VehicleField::dengine: return w._dengine;
-        case VehicleField::ddtc: return w._ddtc;
-        case VehicleField::decu: return w._decu;
-        case VehicleField::StatusPanel1: return nullptr;
-    }
-    return nullptr;
-}
-
-void Apply(TLBLForm& w, const VehicleDisplay& display) {
-    for (const auto& [field, update] : display.fields) {
-        if (field == VehicleField::StatusPanel1) {
-            if (update.text) w.StatusBar1->SetStatusText(FromAnsi(*update.text), 1);
-            continue;
-        }
-        wxTextCtrl* c = FieldOf(w, field);
-        if (!c) continue;
-        if (update.text) c->ChangeValue(FromAnsi(*update.text));
-        if (update.colour) {
-            Rgb rgb = *update.colour;
-            c->SetBackgroundColour(wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
-            c->Refresh();
-        }
-        if (update.hint) c->SetToolTip(FromAnsi(*update.hint));
-    }
-    for (const std::string& m : display.messages) Dialogs().ShowMessage(m);
-}
-
 }  // namespace
 
 void TLBLForm::ComboBox1Change() {
@@ -162,7 +121,7 @@ void TLBLForm::_dengineClick() {
         st.VehicleData.Engine = EngineCodeFromField(ToAnsi(_dengine->GetValue()));
         VehicleContext ctx(st);
         FindengineData(ctx);
-        Apply(*this, ctx.display);
+        ApplyVehicleDisplay(ctx.display);
         // The engine table writes the power in horsepower.
         if (ctx.display.fields.count(VehicleField::dpower)) st.PowerInHp = true;
     });

@@ -27,43 +27,6 @@ wxColour ToColour(Rgb rgb) {
                     static_cast<unsigned char>(rgb));
 }
 
-// The vehicle fields of the decoders' display onto the window.
-void ApplyVehicleDisplay(TLBLForm& w, const VehicleDisplay& display) {
-    for (const auto& [field, update] : display.fields) {
-        if (field == VehicleField::StatusPanel1) {
-            if (update.text) w.StatusBar1->SetStatusText(FromAnsi(*update.text), 1);
-            continue;
-        }
-        wxTextCtrl* control = nullptr;
-        switch (field) {
-            case VehicleField::dvin: control = w._dvin; break;
-            case VehicleField::dmyear: control = w._dmyear; break;
-            case VehicleField::dplate: control = w._dplate; break;
-            case VehicleField::dmake: control = w._dmake; break;
-            case VehicleField::dmodel: control = w._dmodel; break;
-            case VehicleField::dvariant: control = w._dvariant; break;
-            case VehicleField::dmodeltype: control = w._dmodeltype; break;
-            case VehicleField::dplatform: control = w._dplatform; break;
-            case VehicleField::dproduced: control = w._dproduced; break;
-            case VehicleField::dvol: control = w._dvol; break;
-            case VehicleField::dcyl: control = w._dcyl; break;
-            case VehicleField::dpower: control = w._dpower; break;
-            case VehicleField::dengine: control = w._dengine; break;
-            case VehicleField::ddtc: control = w._ddtc; break;
-            case VehicleField::decu: control = w._decu; break;
-            case VehicleField::StatusPanel1: break;
-        }
-        if (!control) continue;
-        if (update.colour) {
-            control->SetBackgroundColour(ToColour(*update.colour));
-            control->Refresh();
-        }
-        if (update.text) control->ChangeValue(FromAnsi(*update.text));
-        if (update.hint) control->SetToolTip(FromAnsi(*update.hint));
-    }
-    for (const std::string& message : display.messages) Dialogs().ShowError(message);
-}
-
 // Our own picture for a country outside the table: stripes, and a "P" in the
 // blue corner.
 wxBitmap PelornUsaPicture() {
@@ -128,10 +91,10 @@ bool OpenReport(TLBLForm& w) {
         ReadCarFromFileName(ctx, st.ShortFileName);
     } catch (const EConvertError&) {
         // What the road found before the failing number stays shown.
-        ApplyVehicleDisplay(w, ctx.display);
+        w.ApplyVehicleDisplay(ctx.display);
         throw;
     }
-    ApplyVehicleDisplay(w, ctx.display);
+    w.ApplyVehicleDisplay(ctx.display);
     w.ShowMakeLinks();
     w.ShowCountryFlag();
     w.Richedit->SetFocus();
@@ -194,6 +157,44 @@ void TLBLForm::OpenCar(const std::string& Filnavn) {
         if (upload) ForgetUpload(st);
         Dialogs().ShowError(e.what());
     }
+}
+
+// Used by the decoding road and by the re-decoding after an edited engine
+// code, so both put the fields on the window the same way.
+void TLBLForm::ApplyVehicleDisplay(const VehicleDisplay& display) {
+    for (const auto& [field, update] : display.fields) {
+        if (field == VehicleField::StatusPanel1) {
+            if (update.text) StatusBar1->SetStatusText(FromAnsi(*update.text), 1);
+            continue;
+        }
+        wxTextCtrl* control = nullptr;
+        switch (field) {
+            case VehicleField::dvin: control = _dvin; break;
+            case VehicleField::dmyear: control = _dmyear; break;
+            case VehicleField::dplate: control = _dplate; break;
+            case VehicleField::dmake: control = _dmake; break;
+            case VehicleField::dmodel: control = _dmodel; break;
+            case VehicleField::dvariant: control = _dvariant; break;
+            case VehicleField::dmodeltype: control = _dmodeltype; break;
+            case VehicleField::dplatform: control = _dplatform; break;
+            case VehicleField::dproduced: control = _dproduced; break;
+            case VehicleField::dvol: control = _dvol; break;
+            case VehicleField::dcyl: control = _dcyl; break;
+            case VehicleField::dpower: control = _dpower; break;
+            case VehicleField::dengine: control = _dengine; break;
+            case VehicleField::ddtc: control = _ddtc; break;
+            case VehicleField::decu: control = _decu; break;
+            case VehicleField::StatusPanel1: break;
+        }
+        if (!control) continue;
+        if (update.colour) {
+            control->SetBackgroundColour(ToColour(*update.colour));
+            control->Refresh();
+        }
+        if (update.text) control->ChangeValue(FromAnsi(*update.text));
+        if (update.hint) control->SetToolTip(FromAnsi(*update.hint));
+    }
+    for (const std::string& message : display.messages) Dialogs().ShowError(message);
 }
 
 void TLBLForm::ShowMakeLinks() {
