@@ -80,7 +80,8 @@ wxString FileDrumelt::GetFileName(const wxString& path) {
     // last separator, or the component before a final one.
     size_t end = path.length();
     while (end > 0 && path[end - 1] == wxFILE_SEP_PATH) --end;
-    const size_t start = end == 0 ? 0 : path.rfind(wxFILE_SEP_PATH, end - 1);
+    if (end == 0) return wxString();  // empty, or separators only
+    const size_t start = path.rfind(wxFILE_SEP_PATH, end - 1);
     return start == wxString::npos ? path.substr(0, end) : path.substr(start + 1, end - start - 1);
 }
 

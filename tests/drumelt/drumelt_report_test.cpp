@@ -94,6 +94,8 @@ TEST(DrumeltReport, MapAddressAndFileName) {
     EXPECT_EQ(S(FileDrumelt::GetFileName("maps" + sep + "adpmap-09-x.csv")), "adpmap-09-x.csv");
     EXPECT_EQ(S(FileDrumelt::GetFileName("maps" + sep + "sub" + sep)), "sub");
     EXPECT_EQ(S(FileDrumelt::GetFileName("name[1].csv")), "name[1].csv");
+    EXPECT_EQ(S(FileDrumelt::GetFileName("")), "") << "no component, and no exception";
+    EXPECT_EQ(S(FileDrumelt::GetFileName(sep + sep)), "") << "separators only";
 }
 
 }  // namespace
