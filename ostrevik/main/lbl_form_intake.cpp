@@ -39,17 +39,23 @@ public:
             f->OpenBatFile(path);
         }
     }
+    // The comparison and service-history windows do not take their files
+    // yet, so they leave their flags set: cleared here once the file is
+    // handed over, or every tick would bring the window back after the user
+    // closed it.
     void OpenCompareFile(const std::string& a, const std::string& b) override {
         if (TForm4* f = Forms().Form4) {
             f->Show();
             f->OpenCompareFile(a, b);
         }
+        AppState().ComparePending = false;
     }
     void OpenSHFile(const std::string& path) override {
         if (TSHForm* f = Forms().SHForm) {
             f->Show();
             f->OpenSHFile(path);
         }
+        AppState().ServHistPending = false;
     }
     void OpenBCFile(const std::string& m, const std::string& g) override {
         if (TBCForm* f = Forms().BCForm) {

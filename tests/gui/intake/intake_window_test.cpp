@@ -18,6 +18,8 @@
 #include "battery12v/form1.h"
 #include "viewers/dyse_form.h"
 #include "viewers/form3.h"
+#include "viewers/form4.h"
+#include "viewers/sh_form.h"
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
@@ -112,6 +114,36 @@ TEST(IntakeWindow, UnsupportedDropShowsTheErrorBoxOnce) {
     ASSERT_EQ(program.dialogs().messages.size(), 1u);
     EXPECT_EQ(program.dialogs().messages[0].text, kNotSupported);
     EXPECT_EQ(program.dialogs().messages[0].kind, MsgKind::Error);
+}
+
+TEST(IntakeWindow, AToolWindowClosedByTheUserDoesNotComeBackOnTheNextTick) {
+    // Each row: what is dropped, and the tool window it shows once.
+    struct Case {
+        const char* why;
+        std::vector<std::string> dropped;
+        std::function<wxWindow*(ProgramUnderTest&)> window;
+        std::function<bool()> pending;
+    };
+    const Case cases[] = {
+        {"comparison pair", {"/d/a.csv", "/d/b.csv"}, [](ProgramUnderTest& p) -> wxWindow* { return p.forms().Form4; },
+         [] { return AppState().ComparePending; }},
+        {"service history", {"/d/blockmap-17-x.csv"}, [](ProgramUnderTest& p) -> wxWindow* { return p.forms().SHForm; },
+         [] { return AppState().ServHistPending; }},
+    };
+    for (const Case& c : cases) {
+        ProgramUnderTest program;
+        program.Start();
+        TLBLForm* w = program.forms().LBLForm;
+        w->Timer1.Stop();
+        Drop(w, c.dropped);
+        w->Timer1Timer();
+        wxWindow* tool = c.window(program);
+        EXPECT_TRUE(tool->IsShown()) << c.why;
+        EXPECT_FALSE(c.pending()) << c.why << ": the file was handed over once";
+        tool->Hide();  // the user closes it
+        w->Timer1Timer();
+        EXPECT_FALSE(tool->IsShown()) << c.why;
+    }
 }
 
 TEST(IntakeWindow, CommandLineBatteryHistoryOnTheFirstTick) {
@@ -262,6 +294,19 @@ TEST(IntakeWindowHandlers, ModelYearFieldCopyAndHelp) {
     w->Richedit->ChangeValue("line one\nline two");
     w->_mCopyallClick();
     EXPECT_EQ(ClipboardGetText(), "line one\nline two");
+}
+
+TEST(IntakeWindowHandlers, VinIsCopiedAlsoWhenThePartsCatalogueIsOpened) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    ClipboardSetText("before");
+    w->_dvin->ChangeValue(" WVWZZZ1KZ6W000001");
+    program.dialogs().answers = {MsgResult::Yes};
+    w->_dvinClick(w->_dvin);
+    ASSERT_EQ(program.shell().calls.size(), 1u);
+    EXPECT_EQ(program.shell().calls[0].target, factory::kPartsCatalogue);
+    EXPECT_EQ(ClipboardGetText(), "WVWZZZ1KZ6W000001");
 }
 
 TEST(IntakeWindowHandlers, EngineFieldExitLooksUpFourCharacters) {
