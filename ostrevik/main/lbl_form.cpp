@@ -37,6 +37,10 @@ enum MenuId {
 
 // Caption and single border of the frame the window heights are given for.
 constexpr int kFrameDecoration = 29;
+// The window heights count a 20-pixel status bar inside the client area; wx
+// keeps the status bar (and the menu bar) outside it, so the client area is
+// that much shorter and the window grows by the bars it really has.
+constexpr int kDesignStatusHeight = 20;
 
 wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"); }
 }  // namespace
@@ -52,7 +56,7 @@ TLBLForm::TLBLForm()
     BuildControls();
     BuildMenus();
     BindEvents();
-    SetClientSize(kClientWidth, kNormalWindowHeight - kFrameDecoration);
+    SetClientSize(kClientWidth, kNormalWindowHeight - kFrameDecoration - kDesignStatusHeight);
 }
 
 TLBLForm::~TLBLForm() {
@@ -140,12 +144,20 @@ void TLBLForm::BuildControls() {
                               wxTE_MULTILINE | wxTE_RICH2 | wxTE_READONLY | wxVSCROLL | wxTE_NOHIDESEL);
     Richedit->SetFont(ArialFont());
 
-    StatusBar1 = CreateStatusBar(2);
+    // Without the status bar's own tips for cut-off texts, which would replace its hint.
+    StatusBar1 = CreateStatusBar(2, wxSTB_SIZEGRIP | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
     int widths[] = {490, 90};
     StatusBar1->SetStatusWidths(2, widths);
 
+    // The generic tree draws its items with a font of its own, taken from the
+    // theme when it is created, and replaces it only when it is given a font
+    // other than the one it inherited from the window: hence the two steps.
+    TreeView1->SetFont(ArialFont().Bold());
     TreeView1->SetFont(ArialFont());
-    SetMinSize(wxSize(600, 253));
+    // The design's minimum outer size, 600 x 253, less a single border on
+    // each side, the caption and the status bar: it never widens the window
+    // past its client width of 596.
+    SetMinClientSize(wxSize(600 - 4, 253 - kFrameDecoration - kDesignStatusHeight));
 }
 
 void TLBLForm::BuildMenus() {
@@ -285,8 +297,7 @@ void TLBLForm::FormCreate() {
     ComboBox1->SetToolTip(FromUtf8(txt::HintDtcList));
     ComboBox2->SetToolTip(FromUtf8(txt::HintFoundFiles));
     ComboBox3->SetToolTip(FromUtf8(txt::HintModelYear));
-    // wxGTK's status bar keeps its tool tips for truncated fields: the hint
-    // goes to the status text's panel when the report is loaded instead.
+    StatusBar1->SetToolTip(FromUtf8(txt::HintStatusBar));
     TreeView1->SetToolTip(FromUtf8(txt::HintTree));
     Richedit->SetToolTip(FromUtf8(txt::HintReportView));
     // 15: the Danish text set is recognised by its word for "Unknown".
@@ -344,17 +355,14 @@ void TLBLForm::FormResize() {
     int desktopHeight = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea().height;
     SizeLayout l = LayoutFor(AppState().TallMode, desktopHeight);
     // The layout's heights are outer heights of a frame with a single border
-    // and a caption; the menu bar here comes on top of them.
-    int menu = GetMenuBar() ? GetMenuBar()->GetSize().y : 0;
-    int status = StatusBar1 ? StatusBar1->GetSize().y : 0;
-    int clientHeight = l.windowHeight - kFrameDecoration + menu;
+    // and a caption; the menu bar and status bar here come on top of them.
+    int clientHeight = l.windowHeight - kFrameDecoration - kDesignStatusHeight;
     if (GetClientSize() != wxSize(l.clientWidth, clientHeight)) SetClientSize(l.clientWidth, clientHeight);
     if (AppState().TallMode) {
         Richedit->SetSize(2, kNormalViewTop, 592, std::max(50, l.viewHeight));
     } else if (Richedit->GetSize().y != kNormalViewHeight && Richedit->GetSize().y != kTallViewHeight) {
         Richedit->SetSize(2, kNormalViewTop, 592, kNormalViewHeight);
     }
-    (void)status;
 }
 
 void TLBLForm::RicheditDblClick() {

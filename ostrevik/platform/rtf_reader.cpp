@@ -120,11 +120,26 @@ public:
                 } else if (word == "uc") {
                     st.ucSkip = static_cast<int>(param);
                 } else if (word == "u") {
+                    // A signed 16-bit unit: a surrogate pair is one character;
+                    // anything that is no character becomes U+FFFD, as invalid
+                    // UTF-8 would make the view drop the whole run.
                     long cp = param < 0 ? param + 65536 : param;
-                    std::string s;
-                    AppendUtf8(s, static_cast<char32_t>(cp));
-                    Emit(st, s);
                     skipChars = static_cast<size_t>(st.ucSkip);
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        if (high_) Emit(st, "");  // a lone high half before this one
+                        high_ = static_cast<char32_t>(cp);
+                        continue;
+                    }
+                    char32_t ch = kReplacement;
+                    if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                        if (high_) ch = 0x10000 + ((high_ - 0xD800) << 10) + (static_cast<char32_t>(cp) - 0xDC00);
+                        high_ = 0;
+                    } else if (cp >= 0 && cp <= 0xFFFF) {
+                        ch = static_cast<char32_t>(cp);
+                    }
+                    std::string s;
+                    AppendUtf8(s, ch);
+                    Emit(st, s);
                 }
                 continue;
             }
@@ -147,10 +162,18 @@ public:
             }
             Emit(st, Cp1252ToUtf8(std::string(1, c)));
         }
+        if (high_) Emit(st, "");
     }
 
 private:
-    void Emit(const State& st, const std::string& text) {
+    void Emit(const State& st, std::string text) {
+        if (high_) {  // a high surrogate half without its low half
+            high_ = 0;
+            std::string replacement;
+            AppendUtf8(replacement, kReplacement);
+            text = replacement + text;
+        }
+        if (text.empty()) return;
         RtfColour col;
         if (st.colour > 0 && static_cast<size_t>(st.colour) < colours_.size()) col = colours_[static_cast<size_t>(st.colour)];
         if (!doc_.runs.empty() && doc_.runs.back().bold == st.bold && doc_.runs.back().colour == col) {
@@ -164,6 +187,8 @@ private:
     RtfDocument& doc_;
     size_t i_ = 0;
     std::vector<RtfColour> colours_;
+    char32_t high_ = 0;  // a high surrogate half waiting for its low half
+    static constexpr char32_t kReplacement = 0xFFFD;
 };
 
 }  // namespace

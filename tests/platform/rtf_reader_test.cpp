@@ -31,3 +31,23 @@ TEST(RtfReader, RejectsNonRtfAndSurvivesTruncation) {
     EXPECT_TRUE(ParseRtf("{\\rtf1 {{{{ x", doc));
     EXPECT_EQ(doc.PlainText(), " x");
 }
+
+TEST(RtfReader, UnicodeUnitsAlwaysGiveValidUtf8) {
+    struct Case {
+        const char* rtf;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"{\\rtf1 a\\u-10179?\\u-8704?b}", "a\xF0\x9F\x98\x80" "b", "a surrogate pair is one character"},
+        {"{\\rtf1 a\\u-10179?b}", "a\xEF\xBF\xBD" "b", "a lone high half"},
+        {"{\\rtf1 a\\u-8704?b}", "a\xEF\xBF\xBD" "b", "a lone low half"},
+        {"{\\rtf1 a\\u99999?b}", "a\xEF\xBF\xBD" "b", "beyond 16 bits"},
+        {"{\\rtf1 a\\u-10179?}", "a\xEF\xBF\xBD", "a high half at the end of a run of text"},
+        {"{\\rtf1 \\u-10179?\\u-10179?\\u-8704?}", "\xEF\xBF\xBD\xF0\x9F\x98\x80", "two high halves, then a low"},
+    };
+    for (const auto& c : cases) {
+        RtfDocument doc;
+        ASSERT_TRUE(ParseRtf(c.rtf, doc)) << c.why;
+        EXPECT_EQ(doc.PlainText(), c.text) << c.why;
+    }
+}

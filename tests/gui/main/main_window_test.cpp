@@ -186,3 +186,25 @@ TEST(MainWindow, EightWindowsCreatedOnceToolWindowsHidden) {
     EXPECT_EQ(titles[4], "Logfile analyzer - [ESC] to close");
     for (size_t i = 1; i < 8; ++i) EXPECT_FALSE(wxTopLevelWindows[i]->IsShown()) << titles[i];
 }
+
+TEST(MainWindow, LayoutAsDesignedStatusBarBelowTheViewWholeTreeVisible) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    guitest::Pump();
+    // The design's client area is 656 high with its 20-pixel status bar inside:
+    // 636 for the controls, the report view (269 + 364) ending 3 pixels above it.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(w->Panel->GetSize(), wxSize(596, 636)) << "round " << round;
+        EXPECT_EQ(w->Richedit->GetRect().GetBottom() + 1, 633);
+        w->FormResize();  // the normal size mode keeps that layout
+        guitest::Pump();
+    }
+    // The folder tree uses the window's small font: every node fits in it.
+    wxTreeItemId scans = w->TreeView1->GetLastChild(w->TreeView1->GetRootItem());
+    ASSERT_EQ(w->TreeView1->GetItemText(scans), "Scans");
+    wxRect rect;
+    ASSERT_TRUE(w->TreeView1->GetBoundingRect(scans, rect));
+    EXPECT_LE(rect.GetBottom(), w->TreeView1->GetClientSize().y) << "the Scans node is visible without scrolling";
+    EXPECT_EQ(w->StatusBar1->GetToolTipText(), "Click to open Fullsweep in your text program");
+}
