@@ -115,6 +115,9 @@ std::string MakePayload(const std::string& report, const std::string& email, con
                         const fs::path& payloadFolder) {
     std::error_code ec;
     fs::create_directories(payloadFolder, ec);
+    // The copies hold the customer's report and address: for this user only,
+    // as the system's temp folder is shared.
+    fs::permissions(payloadFolder, fs::perms::owner_all, fs::perm_options::replace, ec);
     fs::path payload = payloadFolder / fs::path(report).filename();
     if (!WriteUploadPayload(report, email, note, payload)) return {};
     return payload.string();

@@ -89,6 +89,8 @@ TEST(ReportOpeningUpload, PayloadLeavesTheReportAlone) {
         EXPECT_EQ(ReadBytes(st.SendScanFiles[0].first), original + "me@example.dk\r\nfirst\r\nsecond\r\n");
         EXPECT_EQ(st.SendScanFiles[3].first, "") << "nothing stale stays in the other slots";
     }
+    EXPECT_EQ(fs::status(payloads).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << "the copies are for this user only";
 
     // A report without a final line break: the address still gets its own line.
     st.LoadedReportPath = noBreak.string();

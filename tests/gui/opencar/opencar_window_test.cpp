@@ -251,3 +251,21 @@ TEST(OpenCarWindow, ANumberThatDoesNotConvertEndsTheOpening) {
     EXPECT_FALSE(w->Richedit->GetValue().empty()) << "what was read stays shown";
     EXPECT_EQ(Text(w->_dvin), "") << "the opening ended before the vehicle was decoded";
 }
+
+TEST(OpenCarWindow, AReportThatCannotBeReadIsStillDecodedFromItsName) {
+    ProgramUnderTest program;
+    program.Start();
+    TLBLForm* w = program.forms().LBLForm;
+    const fs::path gone = program.folder() / "Logs" / kVwReport;
+
+    w->OpenCar(gone.string());
+
+    EXPECT_TRUE(program.dialogs().Saw("No Fullsweep file is found!"));
+    const OstrevikState& st = AppState();
+    EXPECT_EQ(st.LoadedReportPath, gone.string());
+    EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), kVwReport);
+    EXPECT_EQ(Text(w->_dvin), " WVWZZZ1KZAW123456");
+    EXPECT_EQ(Text(w->_dmake), " VW");
+    EXPECT_EQ(w->_manufactorlink->GetLabel(), "Volkswagen");
+    EXPECT_EQ(w->Image2->GetToolTipText(), "Germany");
+}
