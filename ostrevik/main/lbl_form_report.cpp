@@ -37,9 +37,11 @@ void FillReportView(wxTextCtrl* view, const std::vector<ReportViewLine>& lines) 
     }
     view->Freeze();
     view->ChangeValue(all);
+    // The whole font, not only its weight: a weight alone makes the toolkit
+    // fill in its default face and size for the range.
     wxTextAttr red;
     red.SetTextColour(*wxRED);
-    red.SetFontWeight(wxFONTWEIGHT_BOLD);
+    red.SetFont(view->GetFont().Bold());
     for (auto [from, to] : faultRanges) view->SetStyle(from, to, red);
     view->Thaw();
     view->ShowPosition(0);

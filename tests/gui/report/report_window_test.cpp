@@ -21,6 +21,13 @@ bool IsRedBoldAt(wxTextCtrl* view, long pos) {
     return attr.GetTextColour() == *wxRED && attr.GetFontWeight() == wxFONTWEIGHT_BOLD;
 }
 
+// A fault line keeps the view's font size: only colour and weight change.
+void ExpectViewFontAt(wxTextCtrl* view, long pos) {
+    wxTextAttr attr;
+    ASSERT_TRUE(view->GetStyle(pos, attr));
+    EXPECT_EQ(attr.GetFont().GetPointSize(), view->GetFont().GetPointSize()) << "at " << pos;
+}
+
 }  // namespace
 
 TEST(ReportWindow, EnglishReportOntoTheControls) {
@@ -42,6 +49,7 @@ TEST(ReportWindow, EnglishReportOntoTheControls) {
         EXPECT_NE(line.Find(FromUtf8(row.dtcnr)), wxNOT_FOUND) << row.dtcnr;
         long start = w->Richedit->XYToPosition(0, row.linje);
         EXPECT_TRUE(IsRedBoldAt(w->Richedit, start + 1)) << "fault line " << row.linje;
+        ExpectViewFontAt(w->Richedit, start + 1);
     }
     EXPECT_FALSE(IsRedBoldAt(w->Richedit, w->Richedit->XYToPosition(1, 0)));
     EXPECT_FALSE(IsRedBoldAt(w->Richedit, w->Richedit->XYToPosition(1, 55))) << "a repeated code is not red";
