@@ -115,7 +115,8 @@ void TForm1::BuildControls() {
         LD[n]->SetFont(ArialPx(12));
         D[n] = new wxTextCtrl(p, wxID_ANY, "", wxPoint(429, y - 3), wxSize(147, 19), wxTE_READONLY);
         D[n]->SetFont(ArialPx(15));
-        CBox[n] = new wxCheckBox(p, wxID_ANY, "", wxPoint(578, y - 3), wxSize(12, 17));
+        // The toolkit's own size: a narrower box clips its indicator.
+        CBox[n] = new wxCheckBox(p, wxID_ANY, "", wxPoint(578, y - 3));
         if (n >= 2 && n <= 19) CBox[n]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { enablebutton(); });
     }
     CBox[1]->Hide();

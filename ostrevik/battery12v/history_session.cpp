@@ -62,7 +62,9 @@ HistorySession::LineChoice HistorySession::ChooseLine(int lineItem, CivilDate to
     DecodeInput in;
     in.file = &file_;
     in.record = curRecNo_;
-    in.lineIndex = lineItem;
+    // The tables place a line by its position in the record; a listed item
+    // can stand for a later entry when an entry before it has no item.
+    in.lineIndex = file_.DataType == 0 ? lineItem : entry - 1;
     in.entry = entry;
     in.selLineNo = selLineNo_;
     in.windowCaption = caption_;

@@ -187,3 +187,39 @@ TEST(BatteryHistoryLines, TheDecodedEntryIsTheEntryShown) {
     EXPECT_FALSE(session.ChooseLine(4, {2024, 1, 1}).decoded);
     EXPECT_FALSE(session.ChooseLine(-1, {2024, 1, 1}).decoded);
 }
+
+TEST(BatteryHistoryLines, ALineIsPlacedByItsEntryNotByItsItem) {
+    // Entry 3 has no "*" and gets no item, so the sixth item shows entry 7:
+    // the seventh line of the record takes the caption of lines 7 and up.
+    const std::vector<std::string> lines = {
+        ";Thursday,03,November,2022,14:02:11",
+        ";   Component and/or Version: J533  Gateway   H07 0150",
+        "",
+        "Record 01/18: No-load voltage underranging",
+        "0101*2022-10-01-11:20*0000035*001*0000012",
+        "0102*2022-10-02-11:20*0000036*001*0000012",
+        "no field separator here",
+        "0104*2022-10-04-11:20*0000038*001*0000012",
+        "0105*2022-10-05-11:20*0000039*001*0000012",
+        "0106*2022-10-06-11:20*0000040*001*0000012",
+        "0107*2022-10-07-11:20*0000041*001*0000012",
+        "",
+    };
+    HistorySession session;
+    ASSERT_EQ(session.Open("Hist-19-4K0-907-468-2022-11-03.txt", lines).DataType, 6);
+    ASSERT_EQ(session.RecordChange(0).items.size(), 6u);
+    struct Case {
+        int item;
+        const char* value;
+        const char* caption;
+    } cases[] = {
+        {2, "38", "Total time amount where quiescent voltage is below 12.2 V [h]"},  // entry 4
+        {4, "40", "Total time amount where quiescent voltage is below 12.2 V [h]"},  // entry 6
+        {5, "41", "Total time amount where quiescent voltage is below 11.6 V [h]"},  // entry 7
+    };
+    for (const Case& c : cases) {
+        const HistorySession::LineChoice choice = session.ChooseLine(c.item, {2024, 1, 1});
+        EXPECT_EQ(choice.result.rows[3].value, c.value) << "item " << c.item;
+        EXPECT_EQ(choice.result.rows[3].caption, c.caption) << "item " << c.item;
+    }
+}

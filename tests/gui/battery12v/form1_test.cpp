@@ -172,4 +172,11 @@ TEST(BatteryHistoryWindow, KeysHelpAndSizes) {
     EXPECT_EQ(ToUtf8(f->BBatfile->GetLabel()), "Open Hist.file");
     EXPECT_EQ(ToUtf8(f->CBox[2]->GetToolTipText()), "VÃ¦lg maks. 2 vÃ¦rdier for grafik");
     EXPECT_FALSE(f->CBox[1]->IsShown());
+    // The graph boxes show their whole indicator, inside the window, beside the values.
+    for (int n = 2; n <= 20; ++n) {
+        const wxRect box = f->CBox[n]->GetRect();
+        EXPECT_GE(box.width, f->CBox[n]->GetBestSize().x) << "row " << n;
+        EXPECT_LE(box.GetRight(), 593) << "row " << n;
+        EXPECT_GT(box.x, f->D[n]->GetRect().GetRight()) << "row " << n;
+    }
 }
