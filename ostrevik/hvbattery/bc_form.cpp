@@ -31,6 +31,7 @@ constexpr int kEditH = 20;
 // Columns of the value rows: explanation, number, value, unit; then the
 // calculated texts and their values on the right.
 constexpr int kExplX = 6, kExplW = 190;
+constexpr int kExplWideW = 228;  // rows without a number column
 constexpr int kNoX = 198, kNoW = 36;
 constexpr int kValX = 236, kValW = 60;
 constexpr int kUnitX = 298, kUnitW = 30;
@@ -193,34 +194,34 @@ void TBCForm::BuildControls() {
 
     // Energy area.
     y = 438;
-    AddLabel(p, hv::LMAS07804, kExplX, y, kExplW);
+    AddLabel(p, hv::LMAS07804, kExplX, y, kExplWideW);
     AddEdit(p, F::E_MAS07804, kValX, y, kValW);
     AddLabel(p, " %", kUnitX, y, kUnitW);
     AddLabel(p, hv::EnergyInformation, kTextX, y, kTextW);
     AddEdit(p, F::E_IDE09080MAS08265, kCalcX, y, kCalcW);
     AddLabel(p, " kWh", kCalcUnitX, y, kCalcUnitW);
     y += kRow;
-    AddLabel(p, hv::LMAS07823, kExplX, y, kExplW);
+    AddLabel(p, hv::LMAS07823, kExplX, y, kExplWideW);
     AddEdit(p, F::E_MAS07823, kValX, y, kValW);
     AddLabel(p, " Ah", kUnitX, y, kUnitW);
     AddLabel(p, hv::Loss, kTextX, y, kTextW);
     AddEdit(p, F::E_efficiency, kCalcX, y, kCalcW);
     AddLabel(p, " %", kCalcUnitX, y, kCalcUnitW);
     y += kRow;
-    AddLabel(p, hv::LIDE01021, kExplX, y, kExplW);
+    AddLabel(p, hv::LIDE01021, kExplX, y, kExplWideW);
     AddEdit(p, F::E_IDE01021, kValX, y, kValW);
     AddLabel(p, " Ah", kUnitX, y, kUnitW);
     AddLabel(p, hv::HintDischargeHistory, kTextX, y, kTextW);
     AddEdit(p, F::E_IDE01036MAS01378, kCalcX, y, kCalcW);
     AddLabel(p, " kWh", kCalcUnitX, y, kCalcUnitW);
     y += kRow;
-    AddLabelField(p, F::L_IDE01036MAS01375, kExplX, y, kExplW);
+    AddLabelField(p, F::L_IDE01036MAS01375, kExplX, y, kExplWideW);
     AddEdit(p, F::E_IDE01036MAS01375, kValX, y, kValW);
     AddLabelField(p, F::L_U_IDE01036MAS01375, kUnitX, y, kUnitW);
     AddLabel(p, hv::LMaxDcW, kTextX, y, kTextW);
     AddEdit(p, F::E_IDE15558, kCalcX, y, kCalcW);
     y += kRow;
-    AddLabel(p, hv::LIDE01036MAS01376, kExplX, y, kExplW);
+    AddLabel(p, hv::LIDE01036MAS01376, kExplX, y, kExplWideW);
     AddEdit(p, F::E_IDE01036MAS01376, kValX, y, kValW);
     AddLabelField(p, F::L_U_IDE01036MAS01376, kUnitX, y, kUnitW);
     AddLabel(p, hv::NoBatCell, kTextX, y, kTextW);

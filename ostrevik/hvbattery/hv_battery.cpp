@@ -1,5 +1,7 @@
 #include "hvbattery/hv_battery.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -192,9 +194,10 @@ void ApplyHighestCharge(const std::string& line, BatteryReadingState& rs, HVBatV
 }
 
 void FormTemperatureDiff(BatteryReadingState& rs, HVBatView& view) {
-    rs.TemperatureDiff = rs.HighestTemperature - rs.LowestTemperature;
+    // Two 32-bit readings may differ by more than 32 bits hold.
+    const int64_t d = int64_t{rs.HighestTemperature} - rs.LowestTemperature;
+    rs.TemperatureDiff = static_cast<int32_t>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
     rs.TemperatureDiffFormed = true;
-    int64_t d = int64_t{rs.HighestTemperature} - rs.LowestTemperature;
     view.Set(F::L_TempDiff, Ansi(hv::TempDiff));
     std::string t = IntToStr(d);
     if (rs.LowestTemperature > 100) {

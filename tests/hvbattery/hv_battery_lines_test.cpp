@@ -106,6 +106,8 @@ TEST(HVBatteryOlderLines, EachIdentifierTest) {
         {"IDE01804,Stored DC energy,data |0012D687|0000", "E_STD_Hist18=1234.60", "hexadecimal between bars"},
         {"IDE01804,Stored DC energy,ABCDEF,   3E8 ,0", "E_STD_Hist18=1.00", "hexadecimal between commas"},
         {"IDE01804,Stored DC energy,|00FF|0", "", "34 characters or fewer change nothing"},
+        {"IDE01804,Stored DC energy,x|03E8|0", "", "exactly 34 characters"},
+        {"IDE01804,Stored DC energy,xx|03E8|0", "E_STD_Hist18=1.00", "35 characters are used"},
         {"IDE01804,Stored DC energy,data |00000000|0000", "E_STD_Hist18=0.00", "a counter of 0"},
         {"IDE06404,Pilot line,closed,", "E_PilotLine_IDE06404=Closed", ""},
         {"IDE06404,Pilot line,not active,", "E_PilotLine_IDE06404=Closed", ""},
@@ -157,6 +159,8 @@ TEST(HVBatteryNewerLines, EachIdentifierTest) {
          "no total charged yet: no loss, no error"},
         {"IDE01804,Stored DC energy kWh,1234.567,kWh", "E_STD_Hist18=1234.60", "decimal counter, points removed"},
         {"IDE01804,Stored DC,1.0,kWh", "", "30 characters or fewer change nothing"},
+        {"IDE01804,Stored xxxxx,1000,kWh", "", "exactly 30 characters"},
+        {"IDE01804,Stored Dxxxxx,1000,kWh", "E_STD_Hist18=1.00", "31 characters are used"},
         {"IDE06404,Pilot line,closed,", "", "no pilot line in the newer"},
     };
     for (const auto& c : cases) EXPECT_EQ(NewerChanges(c.line), c.changes) << c.line << " (" << c.why << ")";
@@ -262,6 +266,7 @@ TEST(HVBatteryDerived, TemperatureDifference) {
         {"25.000", "30.000", "5.000", HVColour::Red},
         {"0", "4", "4", HVColour::Standard},  // 0 °C is a value; at 1 or less no colour
         {"-3", "4", "7", HVColour::Standard},
+        {"-2000000000", "2000000000", "4000000000", HVColour::Standard},  // beyond 32 bits, no overflow
     };
     for (const auto& c : cases) {
         for (bool lowFirst : {true, false}) {
