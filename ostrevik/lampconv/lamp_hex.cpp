@@ -153,10 +153,7 @@ const std::array<std::string, 4>& ModuleVariantNames() {
 
 std::string LampValueField(std::string_view line) { return Copy(line, Pos(",", line) + 1, Pos(",16", line)); }
 
-std::string LampValueText(std::string_view line) {
-    std::string field = LampValueField(line);
-    return Copy(field, 1, Pos(",16", field) - 2);
-}
+std::string LampValueText(std::string_view line) { return CutBefore(line, ",16"); }
 
 std::string ExtractDimmingValue(std::string_view line) {
     if (Holds(line, ",16")) return LampValueText(line);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "lampconv/lamp_tables.h"
@@ -51,6 +52,47 @@ TEST(LampTables, AlternativeDanishDiffersOnlyInItsGermanRows) {
             EXPECT_EQ(LightFunctionNamesDanishAlt()[row], "Versorgungsbedarf der LED-LeiMo3G-Module");
         } else {
             EXPECT_EQ(LightFunctionNamesDanishAlt()[row], LightFunctionNames()[row]) << row;
+        }
+    }
+}
+
+TEST(LampTables, EveryRowLooksUpToItsOwnCodeUnlessAnEarlierRowWins) {
+    // Each row's own text, looked up, gives the row's code, except where an
+    // earlier row's text is part of it (or, in the Danish look-up, where an
+    // earlier row holds it): those codes never come out of a map. A text
+    // doubled or changed so that another row wins shows up here.
+    using Earlier = std::map<int, int>;  // row -> the row that wins
+    enum Kind { LightGerman, LightDanish, LightDanishAlt, LoadGerman, LoadDanish };
+    struct Case {
+        Kind kind;
+        Earlier earlier;
+    } cases[] = {
+        {LightGerman, {{27, 26}, {28, 26}, {60, 6}, {61, 7}}},
+        {LightDanish, {{56, 50}}},
+        {LightDanishAlt, {{56, 50}}},
+        {LoadGerman, {{14, 13}, {33, 12}, {34, 13}, {35, 13}, {37, 32}, {38, 12}, {39, 13}, {45, 32}, {46, 12}}},
+        {LoadDanish, {{37, 32}, {38, 33}, {39, 34}, {45, 32}}},
+    };
+    for (const auto& c : cases) {
+        const bool load = c.kind == LoadGerman || c.kind == LoadDanish;
+        const int rows = load ? kLoadTypeRows : kLightFunctionRows;
+        for (int row = 0; row < rows; ++row) {
+            std::string text;
+            switch (c.kind) {
+                case LightGerman: text = LightFunctionNames()[row]; break;
+                case LightDanish: text = LightFunctionNamesDanish()[row]; break;
+                case LightDanishAlt: text = LightFunctionNamesDanishAlt()[row]; break;
+                case LoadGerman: text = LoadTypeNames()[row]; break;
+                case LoadDanish: text = LoadTypeNamesDanish()[row]; break;
+            }
+            std::string code = "kept";
+            if (load)
+                FindLoadTypeCode(text, c.kind == LoadGerman, code);
+            else
+                FindLightFunctionCode(text, c.kind == LightGerman, c.kind == LightDanishAlt, code);
+            std::string expected = ByteToHex(c.earlier.count(row) ? c.earlier.at(row) : row);
+            if (text.empty()) expected = "kept";  // an empty row never matches
+            EXPECT_EQ(code, expected) << "table " << c.kind << ", row " << row;
         }
     }
 }
