@@ -286,6 +286,8 @@ DecodeResult BatDataCalc(const DecodeInput& in, HistoryTables& tables) {
     } else {
         out.fields = in.type0Fields;
     }
+    // Until savedata counts the record's lines, the count is the split's.
+    tables.LineCount = out.fieldCount;
 
     DecodeState s{input, tables, out};
     if (const Branch* b = FindBranch(DecodingBranches(), in.record, file.DataType)) {

@@ -237,6 +237,7 @@ TEST(BatteryHistoryFrame, DecodeWithoutABranchOnlyShowsTheDays) {
     EXPECT_EQ(r.messages[0].text,
               "Data structure in this file is not valid, please send History file to: help@example.org");
     EXPECT_EQ(r.fieldCount, 30);
+    EXPECT_EQ(tables.LineCount, 30) << "without savedata the count stays the split's";
     EXPECT_EQ(r.fields[30], "f30");
     for (int n = 1; n <= kRows; ++n) EXPECT_EQ(r.rows[static_cast<size_t>(n)], DisplayRow()) << n;
     EXPECT_FALSE(r.daysText.has_value()) << "row 1 is empty";
