@@ -87,7 +87,7 @@ constexpr std::array<RowText, 21> kRows = {{
       "Alternator", "Kilométrage:"},
      nullptr},
     {16, "JOI", {"JOI", "Emulator VAG/VAS bazat pe Windows"}, "Romanian",
-     {"Adresa", "Numar VAG", "cod a gasit", "coduri de defecte", "Stare defect: ", "Component", "Eticheta",
+     {"Adresa", "Numar VAG", "cod a gãsit", "coduri de defecte", "Stare defect: ", "Component", "Eticheta",
       "Alternator", "rulaj:"},
      nullptr},
     {17, "EST", {"EST", nullptr}, "Spanish",

@@ -48,6 +48,8 @@ TEST(ReportReaderKeywords, ExactByteForms) {
     EXPECT_EQ(pl.FaultsFound, "ilo\x9C\xE6 znalezionych b\xB3\xEA" "d\xF3w") << "code page 1250 seen through 1252";
     EXPECT_EQ(pl.FaultStatus, "Stan b\xB3\xEA" "du: ");
     EXPECT_EQ(pl.FaultsFound2, "Znaleziono");
+    const ReportKeywords& ro = rows[15].keywords;
+    EXPECT_EQ(ro.FaultFound, "cod a g\xE3sit") << "Romanian \"gasit\" with its breve, as code page 1252 shows it";
     EXPECT_EQ(rows[14].keywords.PartNumber, "No. pi\xCB" "ce Log");
     EXPECT_EQ(rows[14].detect[1], "Logiciel d'\xC8mulation de VAG/VAS sous Windows(R)");
     EXPECT_EQ(rows[12].keywords.PartNumber, "N\xB0. di Ricambio");
