@@ -422,7 +422,8 @@ void TLBLForm::ShowText() {
         long len = static_cast<long>(FromUtf8(run.text).length());
         if (run.bold || !run.colour.automatic) {
             wxTextAttr attr;
-            if (run.bold) attr.SetFontWeight(wxFONTWEIGHT_BOLD);
+            // A weight alone would draw the run in the toolkit's default face and size.
+            if (run.bold) attr.SetFont(Richedit->GetFont().Bold());
             if (!run.colour.automatic) attr.SetTextColour(wxColour(run.colour.r, run.colour.g, run.colour.b));
             Richedit->SetStyle(at, at + len, attr);
         }
@@ -446,7 +447,7 @@ void TLBLForm::ShowInfoText() {
     }
     Richedit->ChangeValue(all);
     wxTextAttr bold;
-    bold.SetFontWeight(wxFONTWEIGHT_BOLD);
+    bold.SetFont(Richedit->GetFont().Bold());
     for (auto [from, to] : boldRanges)
         if (to > from) Richedit->SetStyle(from, to, bold);
     Richedit->ShowPosition(0);

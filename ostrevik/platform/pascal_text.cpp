@@ -70,10 +70,10 @@ std::optional<int64_t> ParseLenient(std::string_view text, int64_t min, int64_t 
             int64_t v = static_cast<int32_t>(static_cast<uint32_t>(value));
             return negative ? -v : v;
         }
-        int64_t v = static_cast<int64_t>(value);
-        return negative ? -v : v;
+        return static_cast<int64_t>(negative ? 0 - value : value);
     }
-    int64_t v = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+    // Negated without signed overflow: the type's minimum has no positive twin.
+    int64_t v = static_cast<int64_t>(negative ? 0 - value : value);
     if (v < min || v > max) return std::nullopt;
     return v;
 }

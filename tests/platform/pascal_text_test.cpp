@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ostrevik;
 
 TEST(PascalText, PosAndCopyFollowTheOneBasedRules) {
@@ -45,6 +47,11 @@ TEST(PascalText, LenientIntegerConversion) {
         EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
     }
     EXPECT_EQ(StrToIntDef("zz", 5), 5);
+    // The 64-bit minimum, in decimal and in hexadecimal, has no positive twin to negate.
+    EXPECT_EQ(TryStrToInt64("-9223372036854775808"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(TryStrToInt64("-$8000000000000000"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(TryStrToInt64("9223372036854775807"), std::numeric_limits<int64_t>::max());
+    EXPECT_FALSE(TryStrToInt64("9223372036854775808").has_value());
     EXPECT_EQ(ValPrefix("123A45"), 123);
     EXPECT_EQ(ValPrefix("A123"), 0);
 }

@@ -32,6 +32,10 @@ TEST(MainWindow, FirstRunWithoutSettingsFile) {
     EXPECT_EQ(w->StatusBar1->GetStatusText(0), " You can press F1 for help");
     EXPECT_TRUE(program.dialogs().messages.empty()) << "the start-up RTF file is found";
     EXPECT_NE(w->Richedit->GetValue().Find("Ostrevik"), wxNOT_FOUND);
+    wxTextAttr heading;
+    ASSERT_TRUE(w->Richedit->GetStyle(w->Richedit->GetValue().Find("How to start") + 1, heading));
+    EXPECT_EQ(heading.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(heading.GetFont().GetPointSize(), w->Richedit->GetFont().GetPointSize()) << "bold in the view's size";
 
     program.CloseMainWindow();
     IniFile ini(program.folder() / "ostrevik.ini");
@@ -142,6 +146,7 @@ TEST(MainWindow, SupportTipsAndClear) {
     wxTextAttr attr;
     ASSERT_TRUE(w->Richedit->GetStyle(3, attr));
     EXPECT_EQ(attr.GetFontWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(attr.GetFont().GetPointSize(), w->Richedit->GetFont().GetPointSize()) << "headings in the view's size";
     long secondHeading = text.Find("Procedure for fault finding");
     ASSERT_GT(secondHeading, 0);
     ASSERT_TRUE(w->Richedit->GetStyle(secondHeading - 5, attr));
