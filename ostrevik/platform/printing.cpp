@@ -58,7 +58,13 @@ private:
         MapScreenSizeToPage();
         dc->SetFont(font_);
         dc->SetTextForeground(*wxBLACK);
-        lineHeight_ = std::max(1, dc->GetCharHeight());
+        // The PostScript printer's own character height is the font's point
+        // size, too small a step in screen units: the lines would overlap.
+        // The font's height on the screen, with a fifth of it between lines.
+        wxScreenDC screen;
+        screen.SetFont(font_);
+        const int height = std::max(dc->GetCharHeight(), screen.GetCharHeight());
+        lineHeight_ = std::max(1, height + (height + 4) / 5);
         return dc;
     }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 
 #include "gui/harness.h"
 #include "main/app_state.h"
@@ -333,6 +334,21 @@ TEST(IntakeWindowHandlers, PrintScanToFileHoldsTheFirstLine) {
     std::string text = PostScriptText(out);
     EXPECT_NE(text.find("Saturday,15,March,2025,09:41:07"), std::string::npos) << text;
     EXPECT_NE(text.find("WVWZZZ1KZ6W000001"), std::string::npos);
+    // Lines do not overlap: each starts at least one font size below the one before.
+    std::istringstream ps(testutil::ReadBytes(out));
+    std::string line;
+    double fontSize = 0, lastY = -1, smallestStep = 1e9;
+    while (std::getline(ps, line)) {
+        double a = 0, b = 0;
+        char rest[32] = {};
+        if (std::sscanf(line.c_str(), "/%*s findfont %lf scalefont", &a) == 1) fontSize = a;
+        if (std::sscanf(line.c_str(), "%lf %lf %31s", &a, &b, rest) == 3 && std::string(rest) == "moveto") {
+            if (lastY >= 0) smallestStep = std::min(smallestStep, lastY - b);
+            lastY = b;
+        }
+    }
+    ASSERT_GT(fontSize, 0);
+    EXPECT_GE(smallestStep, fontSize);
 }
 
 TEST(IntakeWindowHandlers, PrintScreenToFileHoldsAnImage) {
