@@ -205,6 +205,11 @@ void TLBLForm::BindEvents() {
     });
     TreeView1->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { TreeView1Click(); });
     ComboBox1->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox1Change(); });
+    // A code typed into the box opens its wiki page on a double-click.
+    ComboBox1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+        ComboBox1Change();
+        e.Skip();
+    });
     ComboBox3->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox3Click(); });
     StatusBar1->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
         StatusBar1Click();
@@ -475,11 +480,24 @@ void TLBLForm::OnMaximize(wxMaximizeEvent& event) {
     int h = GetSize().y;
     bool resize = true;
     FormCanResize(w, h, resize);
-    FormResize();
+    // GTK leaves the maximised state asynchronously: the size mode's layout is
+    // applied once the window is back to normal (the size event), or after
+    // this event when the window manager answered at once.
+    layoutPending_ = true;
+    CallAfter([this] {
+        if (layoutPending_ && !IsMaximized()) {
+            layoutPending_ = false;
+            FormResize();
+        }
+    });
     event.Skip(resize);
 }
 
 void TLBLForm::OnSize(wxSizeEvent& event) {
+    if (layoutPending_ && !IsMaximized()) {
+        layoutPending_ = false;
+        FormResize();
+    }
     event.Skip();
 }
 

@@ -176,6 +176,7 @@ private:
 
     MainSettings settings_;
     bool closing_ = false;
+    bool layoutPending_ = false;  // a size mode waits for the window to leave the maximised state
     bool dispatching_ = false;  // guards the timer against re-entry while a dialog is open
     friend class TLBLFormIntake;
 };

@@ -19,15 +19,6 @@ namespace ostrevik {
 
 namespace {
 
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Dialogs().ShowError(e.what());
-    }
-}
-
 // Brings a 0-based line of the view to its top (as far as the text reaches).
 void ScrollLineToTop(wxTextCtrl* view, int line) {
     view->SetFocus();
@@ -52,7 +43,7 @@ void ScrollLineToTop(wxTextCtrl* view, int line) {
 }  // namespace
 
 void TLBLForm::ComboBox1Change() {
-    Guarded([&] {
+    ShowingFailures([&] {
         int sel = ComboBox1->GetSelection();
         std::optional<std::string> chosen;
         if (sel != wxNOT_FOUND) chosen = ToAnsi(ComboBox1->GetString(static_cast<unsigned>(sel)));
@@ -75,7 +66,7 @@ void TLBLForm::TreeView1Click() {
     _ddtc->SetBackgroundColour(*wxWHITE);
     _ddtc->Refresh();
     AppState().TreeFolderChosen = true;
-    Guarded([&] { OpenCar(""); });
+    ShowingFailures([&] { OpenCar(""); });
 }
 
 void TLBLForm::StatusBar1Click() { ShellOpenFile(AppState().CurrentFilePath, ""); }
@@ -116,7 +107,7 @@ void TLBLForm::_dmileageDblClick() {
 
 void TLBLForm::_dengineClick() {
     if (closing_ || IsBeingDeleted()) return;
-    Guarded([&] {
+    ShowingFailures([&] {
         OstrevikState& st = AppState();
         st.VehicleData.Engine = EngineCodeFromField(ToAnsi(_dengine->GetValue()));
         VehicleContext ctx(st);

@@ -107,16 +107,6 @@ void RegisterTree(wxWindow* window, TLBLForm* form) {
         if (!child->IsTopLevel()) RegisterTree(child, form);
 }
 
-// Runs a handler body; a conversion error (or any other) never leaves it.
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Dialogs().ShowError(e.what());
-    }
-}
-
 }  // namespace
 
 void TLBLForm::RegisterDropTargets() {
@@ -126,14 +116,14 @@ void TLBLForm::RegisterDropTargets() {
 }
 
 void TLBLForm::WMDropFiles(const std::vector<std::string>& paths) {
-    Guarded([&] { ShowIntakeMessages(ClassifyDrop(AppState(), paths)); });
+    ShowingFailures([&] { ShowIntakeMessages(ClassifyDrop(AppState(), paths)); });
 }
 
 void TLBLForm::Timer1Timer() {
     // A tick during a dialog opened by an earlier tick's hand-over does nothing.
     if (dispatching_ || closing_) return;
     dispatching_ = true;
-    Guarded([&] {
+    ShowingFailures([&] {
         WindowTools tools(*this);
         ShowIntakeMessages(DispatchTick(AppState(), tools));
     });
@@ -141,7 +131,7 @@ void TLBLForm::Timer1Timer() {
 }
 
 void TLBLForm::InsertPaste2UDSadaptationfiles1Click() {
-    Guarded([&] {
+    ShowingFailures([&] {
         std::optional<std::vector<std::string>> files;
         std::vector<std::string> list = ClipboardGetFiles();
         if (list.empty()) list = PathsFromClipboardText(ClipboardGetText());
@@ -179,35 +169,35 @@ void TLBLForm::WMSyscommand(int command) {
 void TLBLForm::Prog12BatHistClick() {
     // The button always lets the user choose a file; dropped and command-line
     // files reach the battery window through the dispatcher.
-    Guarded([&] {
+    ShowingFailures([&] {
         WindowTools tools(*this);
         tools.OpenBatFile("");
     });
 }
 
 void TLBLForm::ProgCompare() {
-    Guarded([&] {
+    ShowingFailures([&] {
         WindowTools tools(*this);
         StartCompare(AppState(), tools);
     });
 }
 
 void TLBLForm::ProgServHistClick() {
-    Guarded([&] {
+    ShowingFailures([&] {
         WindowTools tools(*this);
         StartServHist(AppState(), tools);
     });
 }
 
 void TLBLForm::ProgLampHexClick() {
-    Guarded([&] {
+    ShowingFailures([&] {
         WindowTools tools(*this);
         StartLampHex(AppState(), tools);
     });
 }
 
 void TLBLForm::ProgBatCalcClick() {
-    Guarded([&] {
+    ShowingFailures([&] {
         WindowTools tools(*this);
         ShowIntakeMessages(StartBatCalc(AppState(), tools));
     });

@@ -6,6 +6,7 @@
 //
 // All texts here are UTF-8 display text.
 #include <deque>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,18 @@ public:
 };
 
 DialogService& Dialogs();
+
+// Runs an event handler's body: a conversion error (or any other failure)
+// never leaves the handler; its message is shown in an error box and the
+// operation ends there.
+template <class F>
+void ShowingFailures(F&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Dialogs().Message(e.what(), MsgKind::Error);
+    }
+}
 // Installs a service (not owned); nullptr restores the default, which only records.
 void SetDialogs(DialogService* service);
 
