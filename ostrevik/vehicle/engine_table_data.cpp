@@ -333,7 +333,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CPLA", "CPLA", "2,0", "", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CPMA", "CPMA", "2,0", "", "R4tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CPMB", "CPMB", "", "", "", ""},  // unknown
-        {"CPNA", "CPNA", "3,0", "", "", ""},  // https://arietiform.com/application/nph-tsq.cgi/en/20/https/www.scribd.com/document/482498953/A8-Specs-MC-10073847-2280-pdf (2013 Audi A8 Quick Reference Specification Book: Engine Mechanical 3.0L CPNA (TDI): 3.0 l; no cm3 or power given, so no label)
+        {"CPNA", "CPNA", "3,0", "", "", ""},  // https://arietiform.com/application/nph-tsq.cgi/en/20/https/www.scribd.com/document/482498953/A8-Specs-MC-10073847-2280-pdf (2013 Audi A8 Quick Reference Book: Engine Mechanical 3.0L CPNA (TDI): 3.0 l; no cm3 or power given, so no label)
         {"CPNB", "CPNB", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CPPA", "CPPA", "2,0", "", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CPRA", "CPRA", "1,8", "", "", ""},  // https://www.oujiaengine.com/sw/engine-audi-ea888-iii-cyy-1-8t.html (CPRA named as a North American 1.8 TSI EA888 Gen3 code: 1.8 l; no cm3 or power given, so no label)
