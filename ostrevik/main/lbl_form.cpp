@@ -100,7 +100,9 @@ void TLBLForm::BuildControls() {
     const char* labels[] = {"VIN:", txt::LblModelYear, txt::LblPlate, txt::LblMake, txt::LblModel,
                             txt::LblVariant, txt::LblModelType, txt::LblPlatform, txt::LblLocation};
     for (int i = 0; i < 9; ++i) {
-        auto* l = new wxStaticText(p, wxID_ANY, "", wxPoint(gx + 160, gy + 12 + 20 * i), wxSize(76, 16), wxALIGN_RIGHT);
+        // The flag stands left of the plant field: its label ends before the flag.
+        const int labelX = i == 8 ? gx + 136 : gx + 160;
+        auto* l = new wxStaticText(p, wxID_ANY, "", wxPoint(labelX, gy + 12 + 20 * i), wxSize(76, 16), wxALIGN_RIGHT);
         l->SetLabel(FromUtf8(labels[i]));
         GroupLabels.push_back(l);
     }

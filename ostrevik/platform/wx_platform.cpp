@@ -8,6 +8,10 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
+
 #include "dialogs.h"
 #include "shell_open.h"
 #include "wx_text.h"
@@ -98,7 +102,22 @@ public:
 
 }  // namespace
 
+void CompactTextFields() {
+#ifdef __WXGTK3__
+    // The windows are laid out in pixels for 8-point text. GTK's theme pads an
+    // entry so much that a 40-pixel field shows only three characters of an
+    // engine code: the padding is reduced to what such a layout expects.
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(
+        css, "entry { padding: 0 2px; min-height: 0; } spinbutton entry { padding: 0 2px; }", -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+#endif
+}
+
 void InstallWxPlatform() {
+    CompactTextFields();
     static WxDialogs dialogs;
     static WxShell shell;
     SetDialogs(&dialogs);

@@ -9,6 +9,8 @@ class wxWindow;
 namespace ostrevik {
 
 void InstallWxPlatform();
+// Makes text fields as compact as the pixel layouts expect (part of InstallWxPlatform).
+void CompactTextFields();
 
 // Clipboard: UTF-8 text, and file lists (for pasted compare pairs).
 bool ClipboardSetText(const std::string& utf8);
