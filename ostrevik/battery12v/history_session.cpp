@@ -16,12 +16,7 @@ void HistorySession::Reset() {
 }
 
 const BatteryHistory& HistorySession::Open(const std::string& shortFileName, const std::vector<std::string>& lines) {
-    tables_.Clear();
-    histFields_ = {};
-    lines_ = {};
-    curRecNo_ = 0;
-    selLineNo_ = 0;
-    batString_.clear();
+    Reset();
     file_ = ReadBatteryHistory(shortFileName, lines);
     caption_ = file_.Caption;
     return file_;

@@ -130,7 +130,10 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-bool TryUtf8ToCp1252(std::string_view utf8, std::string& out) {
+namespace {
+// Converts; a character the code page cannot hold (or an invalid byte)
+// becomes `replacement`. True when every character could be held.
+bool ConvertUtf8ToCp1252(std::string_view utf8, char replacement, std::string& out) {
     out.clear();
     out.reserve(utf8.size());
     bool all = true;
@@ -141,23 +144,19 @@ bool TryUtf8ToCp1252(std::string_view utf8, std::string& out) {
         if (NextUtf8(utf8, i, cp) && UnicodeToCp1252(cp, b)) {
             out += static_cast<char>(b);
         } else {
-            out += '?';
+            out += replacement;
             all = false;
         }
     }
     return all;
 }
+}  // namespace
+
+bool TryUtf8ToCp1252(std::string_view utf8, std::string& out) { return ConvertUtf8ToCp1252(utf8, '?', out); }
 
 std::string Utf8ToCp1252(std::string_view utf8, char replacement) {
     std::string out;
-    out.reserve(utf8.size());
-    size_t i = 0;
-    while (i < utf8.size()) {
-        char32_t cp;
-        unsigned char b;
-        if (NextUtf8(utf8, i, cp) && UnicodeToCp1252(cp, b)) out += static_cast<char>(b);
-        else out += replacement;
-    }
+    ConvertUtf8ToCp1252(utf8, replacement, out);
     return out;
 }
 
