@@ -410,9 +410,9 @@ BatteryHistory ReadBatteryHistory(const std::string& shortFileName, const std::v
     return Reader(shortFileName, lines).Run();
 }
 
-std::filesystem::path BatHistPath(const std::string& Fil2, bool pending, bool pathFromDialog,
+std::filesystem::path BatHistPath(const std::string& historyFile, bool pending, bool pathFromDialog,
                                   const std::filesystem::path& programFolder) {
-    const std::filesystem::path named(Fil2);
+    const std::filesystem::path named(historyFile);
     if (pending || pathFromDialog || named.is_absolute()) return named;
     return programFolder / "Logs" / named;
 }

@@ -78,7 +78,7 @@ BatteryHistory ReadBatteryHistory(const std::string& shortFileName, const std::v
 // Where a file named by the caller is read from: a pending (dropped) name and a
 // name after an earlier dialog are full paths; otherwise an absolute name is
 // taken as it is and a relative one under the program folder's "Logs".
-std::filesystem::path BatHistPath(const std::string& Fil2, bool pending, bool pathFromDialog,
+std::filesystem::path BatHistPath(const std::string& historyFile, bool pending, bool pathFromDialog,
                                   const std::filesystem::path& programFolder);
 
 // Leading zeros off a short number text; an all-zero mileage becomes "0 km".

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hvbattery/hv_battery_view.h"
-#include "main/app_state.h"
+#include "app/app_state.h"
 
 namespace ostrevik {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "hvbattery/hv_battery_view.h"
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "platform/ansi_text_file.h"
 
 namespace ostrevik {

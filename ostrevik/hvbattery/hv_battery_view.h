@@ -1,7 +1,7 @@
 #pragma once
 // What the high-voltage battery window shows, as plain data: the text and
 // colour of every field the readers write, the positions of the four bars and
-// the caption. The readers change a HVBatView; TBCForm only puts it on its
+// the caption. The readers change a HVBatView; HvBatteryWindow only puts it on its
 // controls. Texts are Windows-1252, like everything the logic holds.
 //
 // The first 47 fields are in the column order of the history file

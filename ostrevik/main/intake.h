@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "main/app_state.h"
+#include "app/app_state.h"
 
 namespace ostrevik {
 

@@ -45,7 +45,7 @@ DtcChoice FaultCodeChoice(const std::string& dtcWikiSetting, const std::optional
         // Each matching row scrolls the view to its line; the last one stays.
         int used = std::min<int>(dtcCount, static_cast<int>(dtcList.size()));
         for (int r = 0; r < used; ++r)
-            if (dtcList[static_cast<size_t>(r)].dtcnr == editText) choice.jumpLine = dtcList[static_cast<size_t>(r)].linje;
+            if (dtcList[static_cast<size_t>(r)].code == editText) choice.jumpLine = dtcList[static_cast<size_t>(r)].line;
         return choice;
     }
     if (chosenRow) choice.address = DtcWikiAddress(dtcWikiSetting, *chosenRow);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/app_state.h"
+#include "app/app_state.h"
 
 namespace ostrevik {
 

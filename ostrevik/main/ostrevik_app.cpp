@@ -3,9 +3,9 @@
 #include <clocale>
 #include <exception>
 
-#include "main/app_state.h"
-#include "main/forms.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/program_windows.h"
+#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/wx_platform.h"
 
@@ -20,8 +20,8 @@ bool OstrevikApp::OnInit() {
     InstallWxPlatform();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
-    CreateOstrevikForms(args);
-    Forms().LBLForm->Show();
+    CreateProgramWindows(args);
+    Windows().Main->Show();
     return true;
 }
 

@@ -13,11 +13,11 @@ namespace ostrevik {
 
 namespace fs = std::filesystem;
 
-OpenCarRequest ParseOpenCarRequest(const std::string& Filnavn) {
-    if (Filnavn == "sendscan") return {OpenCarMode::ChooseForUpload, {}};
-    if (Filnavn == "sendthisscan") return {OpenCarMode::SendLoaded, {}};
-    if (Filnavn.empty()) return {OpenCarMode::AskUser, {}};
-    return {OpenCarMode::OpenPath, Filnavn};
+OpenCarRequest ParseOpenCarRequest(const std::string& fileOrMode) {
+    if (fileOrMode == "sendscan") return {OpenCarMode::ChooseForUpload, {}};
+    if (fileOrMode == "sendthisscan") return {OpenCarMode::SendLoaded, {}};
+    if (fileOrMode.empty()) return {OpenCarMode::AskUser, {}};
+    return {OpenCarMode::OpenPath, fileOrMode};
 }
 
 bool IsUploadMode(OpenCarMode mode) {

@@ -1,6 +1,6 @@
 #pragma once
 // The rules of opening a report that need no window: the mode words of
-// TLBLForm::OpenCar, where its open dialog starts, the size of a file, the
+// MainWindow::OpenCar, where its open dialog starts, the size of a file, the
 // upload preparation, and the make-link and country-flag tables. The window
 // asks the user and shows the messages; these functions decide.
 //
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "platform/dialogs.h"
 
 namespace ostrevik {
@@ -30,7 +30,7 @@ struct OpenCarRequest {
     OpenCarMode mode = OpenCarMode::AskUser;
     std::string path;  // OpenPath only
 };
-OpenCarRequest ParseOpenCarRequest(const std::string& Filnavn);
+OpenCarRequest ParseOpenCarRequest(const std::string& fileOrMode);
 bool IsUploadMode(OpenCarMode mode);
 
 // The folder tree's folder: the selected node's text when the user picked a

@@ -12,7 +12,7 @@
 //   // r.completed     -> false when a number that did not convert ended the
 //   //                    reading (its message is the last of r.messages)
 //
-// The shared state gets the report facts: DtcList (dtcnr, linje = the 0-based
+// The shared state gets the report facts: DtcList (code, line = the 0-based
 // view line index), DtcCount, ModuleCount, SubModuleIndex, ModuleVersions,
 // DistributorIndex, VehicleData.Engine / Softwarevers, PartNoPrefix,
 // AlternatorData, UdsSeen, CurrentAddress and the remembered keywords.
@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "platform/dialogs.h"
 
 namespace ostrevik {

@@ -26,7 +26,7 @@ inline constexpr const char* Emptied = "";
 struct Row {
     const char* MType = Keep;
     const char* Model = Keep;
-    const char* Platfor = Keep;
+    const char* Platform = Keep;
     const char* years = Keep;
     const char* Variant = Keep;
     const char* VariantAppend = Keep;  // added behind the current Variant

@@ -31,7 +31,7 @@ int Decoder::Lookup(int pos, std::initializer_list<std::string_view> keys) const
 void Decoder::Write(const Row& row) {
     if (row.MType) Set(car.MType, row.MType);
     if (row.Model) Set(car.Model, row.Model);
-    if (row.Platfor) Set(car.Platfor, row.Platfor);
+    if (row.Platform) Set(car.Platform, row.Platform);
     if (row.years) Set(car.years, row.years);
     if (row.Variant) Set(car.Variant, row.Variant);
     if (row.VariantAppend) Append(car.Variant, row.VariantAppend);
@@ -80,7 +80,7 @@ std::string FindModelType(VehicleContext& ctx, const std::string& vin) {
     }
     const TGroups& car = ctx.state.VehicleData;
     ctx.display.SetText(VehicleField::dmodel, " " + car.Model.str());
-    ctx.display.SetText(VehicleField::dplatform, " " + car.Platfor.str());
+    ctx.display.SetText(VehicleField::dplatform, " " + car.Platform.str());
     ctx.display.SetText(VehicleField::StatusPanel1, " " + car.years.str());
     return car.MType.empty() ? std::string("None") : car.MType.str();
 }

@@ -6,8 +6,8 @@
 
 #include <clocale>
 
-#include "main/app_state.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/main_window.h"
 
 namespace guitest {
 
@@ -45,34 +45,34 @@ ProgramUnderTest::ProgramUnderTest() {
 ProgramUnderTest::~ProgramUnderTest() {
     if (started_ && !closed_) {
         // Tear down without the close handler's settings write.
-        ostrevik::OstrevikForms& f = forms();
-        if (f.LBLForm) {
-            f.LBLForm->Timer1.Stop();
-            for (wxWindow* child : f.LBLForm->GetChildren())
+        ostrevik::ProgramWindows& f = windows();
+        if (f.Main) {
+            f.Main->Timer1.Stop();
+            for (wxWindow* child : f.Main->GetChildren())
                 if (child->IsTopLevel()) child->Destroy();
-            f.LBLForm->Destroy();
+            f.Main->Destroy();
         }
         Pump();
     }
-    forms() = ostrevik::OstrevikForms();
+    windows() = ostrevik::ProgramWindows();
     ostrevik::SetDialogs(nullptr);
     ostrevik::SetShell(nullptr);
 }
 
 void ProgramUnderTest::Start(const std::vector<std::string>& args) {
-    ostrevik::CreateOstrevikForms(args);
+    ostrevik::CreateProgramWindows(args);
     started_ = true;
-    forms().LBLForm->Show();
+    windows().Main->Show();
     Pump();
 }
 
 void ProgramUnderTest::CloseMainWindow() {
-    forms().LBLForm->Close();
+    windows().Main->Close();
     closed_ = true;
     Pump();
 }
 
-ostrevik::OstrevikForms& ProgramUnderTest::forms() { return ostrevik::Forms(); }
+ostrevik::ProgramWindows& ProgramUnderTest::windows() { return ostrevik::Windows(); }
 
 }  // namespace guitest
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main/forms.h"
+#include "main/program_windows.h"
 #include "platform/dialogs.h"
 #include "platform/shell_open.h"
 #include "test_util.h"
@@ -32,7 +32,7 @@ public:
     void CloseMainWindow();
 
     const std::filesystem::path& folder() const { return dir_.path(); }
-    ostrevik::OstrevikForms& forms();
+    ostrevik::ProgramWindows& windows();
     ostrevik::ScriptedDialogs& dialogs() { return dialogs_; }
     ostrevik::RecordingShell& shell() { return shell_; }
 

@@ -3,7 +3,7 @@
 
 #include "hv_test_util.h"
 #include "hvbattery/hv_battery.h"
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "test_util.h"
 
 using namespace ostrevik;

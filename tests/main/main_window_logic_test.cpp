@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/app_state.h"
+#include "app/app_state.h"
 
 using namespace ostrevik;
 

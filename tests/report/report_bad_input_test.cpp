@@ -96,7 +96,7 @@ TEST(ReportReaderBadInput, NeverCrashesHangsOrLosesWhatWasRead) {
             ASSERT_EQ(l.text.find("\u2029"), std::string::npos);
         }
         for (int i = 0; i < st.DtcCount; ++i)
-            ASSERT_LT(st.DtcList[static_cast<size_t>(i)].linje, static_cast<int>(r.lines.size()));
+            ASSERT_LT(st.DtcList[static_cast<size_t>(i)].line, static_cast<int>(r.lines.size()));
     }
 }
 
@@ -115,7 +115,7 @@ TEST(ReportReaderBadInput, CutInAFaultSectionKeepsTheFaultRead) {
     EXPECT_TRUE(r.completed);
     EXPECT_EQ(r.faultCodes, (std::vector<std::string>{"1234"}));
     EXPECT_EQ(st.DtcCount, 1);
-    EXPECT_EQ(r.lines[static_cast<size_t>(st.DtcList[0].linje)].text, "1234 - Fu");
+    EXPECT_EQ(r.lines[static_cast<size_t>(st.DtcList[0].line)].text, "1234 - Fu");
 }
 
 TEST(ReportReaderBadInput, MoreModulesAndSubModulesThanTheOldTables) {
@@ -141,9 +141,9 @@ TEST(ReportReaderBadInput, MoreFaultCodesThanTheOldList) {
     EXPECT_EQ(st.DtcCount, 5000);
     EXPECT_EQ(r.faultCodes.size(), 5000u) << "the \"   P\" lines are no code lines";
     const TDTCarr& last = st.DtcList[4999];
-    EXPECT_EQ(last.dtcnr, "104999");
-    EXPECT_EQ(r.lines[static_cast<size_t>(last.linje)].text, "104999 - Fault");
-    EXPECT_EQ(r.lines[static_cast<size_t>(last.linje)].style, ReportLineStyle::FaultLine);
+    EXPECT_EQ(last.code, "104999");
+    EXPECT_EQ(r.lines[static_cast<size_t>(last.line)].text, "104999 - Fault");
+    EXPECT_EQ(r.lines[static_cast<size_t>(last.line)].style, ReportLineStyle::FaultLine);
 }
 
 TEST(ReportReaderBadInput, ColonCountWrapsInEightBits) {

@@ -15,9 +15,9 @@ namespace {
 void ExpectDtcRowsPointAtTheirLines(const OstrevikState& st, const ReportResult& r) {
     for (int i = 0; i < st.DtcCount; ++i) {
         const TDTCarr& row = st.DtcList[static_cast<size_t>(i)];
-        ASSERT_LT(row.linje, static_cast<int>(r.lines.size()));
-        std::string shown = Utf8ToCp1252(r.lines[static_cast<size_t>(row.linje)].text);
-        EXPECT_NE(StripChar(" ", shown).find(row.dtcnr), std::string::npos) << row.dtcnr << " at " << row.linje;
+        ASSERT_LT(row.line, static_cast<int>(r.lines.size()));
+        std::string shown = Utf8ToCp1252(r.lines[static_cast<size_t>(row.line)].text);
+        EXPECT_NE(StripChar(" ", shown).find(row.code), std::string::npos) << row.code << " at " << row.line;
     }
 }
 
@@ -50,14 +50,14 @@ TEST(ReportReaderFixture, EnglishReportWithSubModulesAndAlternator) {
     // P/B/C/U codes do not advance DtcCount: the next numeric code takes their row.
     EXPECT_EQ(st.DtcCount, 4);
     ASSERT_GE(st.DtcList.size(), 5u);
-    EXPECT_EQ(st.DtcList[0].dtcnr, "008213");
-    EXPECT_EQ(st.DtcList[0].linje, 22);
-    EXPECT_EQ(st.DtcList[1].dtcnr, "01314");
-    EXPECT_EQ(st.DtcList[1].linje, 34);
-    EXPECT_EQ(st.DtcList[2].dtcnr, "18058");
-    EXPECT_EQ(st.DtcList[3].dtcnr, "1044");
-    EXPECT_EQ(st.DtcList[3].linje, 57);
-    EXPECT_EQ(st.DtcList[4].dtcnr, "U0155") << "held at index DtcCount without advancing";
+    EXPECT_EQ(st.DtcList[0].code, "008213");
+    EXPECT_EQ(st.DtcList[0].line, 22);
+    EXPECT_EQ(st.DtcList[1].code, "01314");
+    EXPECT_EQ(st.DtcList[1].line, 34);
+    EXPECT_EQ(st.DtcList[2].code, "18058");
+    EXPECT_EQ(st.DtcList[3].code, "1044");
+    EXPECT_EQ(st.DtcList[3].line, 57);
+    EXPECT_EQ(st.DtcList[4].code, "U0155") << "held at index DtcCount without advancing";
     ExpectDtcRowsPointAtTheirLines(st, r);
 
     EXPECT_EQ(st.ModuleCount, 4);
@@ -154,7 +154,7 @@ TEST(ReportReaderFixture, DanishReportUsesItsKeywords) {
     EXPECT_EQ(lines[10], "16684 - Fejltænding registreret");
     EXPECT_EQ(FaultLines(r), (std::vector<int>{10, 11}));
     EXPECT_EQ(st.DtcCount, 1);
-    EXPECT_EQ(st.DtcList[0].linje, 10);
+    EXPECT_EQ(st.DtcList[0].line, 10);
     // "Styreenhed " with its blank: the part-number lines ("Styreenhedsnr.")
     // are no address lines.
     EXPECT_EQ(st.ModuleCount, 3);

@@ -34,7 +34,7 @@ struct In {
 
 // What the decoder left, in UTF-8.
 struct Out {
-    std::string result, MType, Model, Platfor, years, Variant, Engine, Power, Vol, Cyl, MYear;
+    std::string result, MType, Model, Platform, years, Variant, Engine, Power, Vol, Cyl, MYear;
     std::string shownModel, shownPlatform, shownYears, shownMYear;
 };
 
@@ -61,7 +61,7 @@ inline Out Decode(const In& in, int calls = 1) {
     for (int i = 0; i < calls; ++i) out.result = Cp1252ToUtf8(FindModelType(ctx, vin));
     out.MType = Cp1252ToUtf8(car.MType.str());
     out.Model = Cp1252ToUtf8(car.Model.str());
-    out.Platfor = Cp1252ToUtf8(car.Platfor.str());
+    out.Platform = Cp1252ToUtf8(car.Platform.str());
     out.years = Cp1252ToUtf8(car.years.str());
     out.Variant = Cp1252ToUtf8(car.Variant.str());
     out.Engine = car.Engine.str();
@@ -76,7 +76,7 @@ inline Out Decode(const In& in, int calls = 1) {
     return out;
 }
 
-// One expected row: MType as returned ("None" when empty), Model, Platfor,
+// One expected row: MType as returned ("None" when empty), Model, Platform,
 // years, Variant.
 struct Expect {
     const char* result;
@@ -97,7 +97,7 @@ struct Case {
     do {                                                             \
         EXPECT_EQ((out).result, (want).result) << (why);             \
         EXPECT_EQ((out).Model, (want).model) << (why);               \
-        EXPECT_EQ((out).Platfor, (want).platform) << (why);          \
+        EXPECT_EQ((out).Platform, (want).platform) << (why);          \
         EXPECT_EQ((out).years, (want).years) << (why);               \
         EXPECT_EQ((out).Variant, (want).variant) << (why);           \
     } while (0)

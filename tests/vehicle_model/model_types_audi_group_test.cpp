@@ -186,7 +186,7 @@ TEST(ModelTypeAudi, EarlyCarsShowTheYearBefore) {
     for (const auto& c : cases) {
         const Out out = Decode(c.in);
         EXPECT_EQ(out.MType, c.mtype) << c.why;
-        EXPECT_EQ(out.Platfor, c.platform) << c.why;
+        EXPECT_EQ(out.Platform, c.platform) << c.why;
         EXPECT_EQ(out.Variant, c.variant) << c.why;
         EXPECT_EQ(out.MYear, c.myear) << c.why;
         EXPECT_EQ(out.shownMYear, c.shown) << c.why;

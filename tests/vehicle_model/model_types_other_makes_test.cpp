@@ -363,14 +363,14 @@ TEST(ModelTypeLamborghini, Urus) {
     const Out y2018 = Decode(Lambo("2018", "UA1", "ZL"));
     EXPECT_EQ(y2018.Model, "Urus SUV US 4WD");
     EXPECT_EQ(y2018.result, "ZL");
-    EXPECT_EQ(y2018.Platfor, "MLBevo (PQ63)");
+    EXPECT_EQ(y2018.Platform, "MLBevo (PQ63)");
     EXPECT_ENGINE(y2018, (Engine{"DHUA", "650", "4,0", "V8 tfs"}), "2018 Urus");
     EXPECT_EQ(Decode(Lambo("2018", "UA1", "ZL", "DHU")).Engine, "DHU") << "the report's engine code stays";
 
     const Out y2019 = Decode(Lambo("2019", "EA1", "ZL"));
     EXPECT_EQ(y2019.Model, "Urus SUV EU4WD");
     EXPECT_EQ(y2019.Variant, "MPV 4/5 seats");
-    EXPECT_EQ(y2019.Platfor, "(MLBevo/PQ63)");
+    EXPECT_EQ(y2019.Platform, "(MLBevo/PQ63)");
     EXPECT_EQ(y2019.years, "2018...");
     EXPECT_EQ(y2019.result, "ZL");
 }
@@ -454,11 +454,11 @@ TEST(ModelTypeSmallMakes, DucatiEmptiesWhatAnEarlierCallWrote) {
     state.MakeCode = 15;
     state.VehicleData.MType = "X";
     state.VehicleData.Model = "Y";
-    state.VehicleData.Platfor = "Z";
+    state.VehicleData.Platform = "Z";
     VehicleContext ctx(state);
     EXPECT_EQ(FindModelType(ctx, "ZDMZZZ10ZAW123456"), "None");
     EXPECT_EQ(state.VehicleData.MType.str(), "");
     EXPECT_EQ(state.VehicleData.Model.str(), "");
-    EXPECT_EQ(state.VehicleData.Platfor.str(), "");
+    EXPECT_EQ(state.VehicleData.Platform.str(), "");
     EXPECT_EQ(state.VehicleData.years.str(), "2017...");
 }

@@ -27,7 +27,7 @@ TEST(ModelTypeFrame, RowIsWrittenAndShown) {
     EXPECT_EQ(out.result, "1H");
     EXPECT_EQ(out.MType, "1H");
     EXPECT_EQ(out.Model, "Golf/Jetta 3");
-    EXPECT_EQ(out.Platfor, "A3 (330/)");
+    EXPECT_EQ(out.Platform, "A3 (330/)");
     EXPECT_EQ(out.years, "1992...1999");
     EXPECT_EQ(out.shownModel, " Golf/Jetta 3");
     EXPECT_EQ(out.shownPlatform, " A3 (330/)");
@@ -59,7 +59,7 @@ TEST(ModelTypeFrame, NothingKnownWritesNothing) {
         const Out out = Decode(c.in);
         EXPECT_EQ(out.result, "None") << c.why;
         EXPECT_EQ(out.Model, "") << c.why;
-        EXPECT_EQ(out.Platfor, "") << c.why;
+        EXPECT_EQ(out.Platform, "") << c.why;
         EXPECT_EQ(out.years, "") << c.why;
         EXPECT_EQ(out.shownModel, " ") << c.why;
         EXPECT_EQ(out.shownPlatform, " ") << c.why;

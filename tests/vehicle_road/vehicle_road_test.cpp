@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "platform/cp1252.h"
 #include "vehicle/vehicle_decoding.h"
 

@@ -8,19 +8,19 @@
 #include <sstream>
 
 #include "gui/harness.h"
-#include "main/app_state.h"
-#include "main/forms.h"
+#include "app/app_state.h"
+#include "main/program_windows.h"
 #include "main/intake.h"
-#include "main/lbl_form.h"
+#include "main/main_window.h"
 #include "main/settings.h"
 #include "platform/printing.h"
 #include "platform/wx_platform.h"
 #include "platform/wx_text.h"
-#include "battery12v/form1.h"
-#include "viewers/dyse_form.h"
-#include "viewers/form3.h"
-#include "viewers/form4.h"
-#include "viewers/sh_form.h"
+#include "battery12v/battery_history_window.h"
+#include "viewers/injector_code_window.h"
+#include "viewers/log_analyser_window.h"
+#include "viewers/adaptation_compare_window.h"
+#include "viewers/service_history_window.h"
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
@@ -65,7 +65,7 @@ std::string PostScriptText(const fs::path& ps) {
 TEST(IntakeWindow, EveryControlTakesDrops) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     EXPECT_NE(w->GetDropTarget(), nullptr);
     for (wxWindow* c : {static_cast<wxWindow*>(w->Panel), static_cast<wxWindow*>(w->Richedit),
                         static_cast<wxWindow*>(w->_dvin), static_cast<wxWindow*>(w->_dengine),
@@ -77,7 +77,7 @@ TEST(IntakeWindow, EveryControlTakesDrops) {
 TEST(IntakeWindow, ReportDroppedOnTheViewIsOpenedOnTheNextTick) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     fs::path report = program.folder() / "Logs" / "Fullsweep-WVWZZZ1KZ6W000001.txt";
     fs::copy_file(testutil::Fixture("intake/Fullsweep-WVWZZZ1KZ6W000001.txt"), report);
     w->Timer1.Stop();  // the test ticks by hand
@@ -99,18 +99,18 @@ TEST(IntakeWindow, ReportDroppedOnTheViewIsOpenedOnTheNextTick) {
 TEST(IntakeWindow, TheTimerDispatchesByItself) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     EXPECT_TRUE(w->Timer1.IsRunning());
     EXPECT_EQ(w->Timer1.GetInterval(), 500);
     Drop(w->_dvin, {(program.folder() / "Hist_WVW.txt").string()});
-    EXPECT_TRUE(WaitFor([&] { return program.forms().Form1->IsShown(); }))
+    EXPECT_TRUE(WaitFor([&] { return program.windows().BatteryHistory->IsShown(); }))
         << "the battery history window opens on a tick";
 }
 
 TEST(IntakeWindow, UnsupportedDropShowsTheErrorBoxOnce) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     Drop(w, {"/tmp/notes.doc"});
     ASSERT_EQ(program.dialogs().messages.size(), 1u);
     EXPECT_EQ(program.dialogs().messages[0].text, kNotSupported);
@@ -126,15 +126,15 @@ TEST(IntakeWindow, AToolWindowClosedByTheUserDoesNotComeBackOnTheNextTick) {
         std::function<bool()> pending;
     };
     const Case cases[] = {
-        {"comparison pair", {"/d/a.csv", "/d/b.csv"}, [](ProgramUnderTest& p) -> wxWindow* { return p.forms().Form4; },
+        {"comparison pair", {"/d/a.csv", "/d/b.csv"}, [](ProgramUnderTest& p) -> wxWindow* { return p.windows().AdaptationCompare; },
          [] { return AppState().ComparePending; }},
-        {"service history", {"/d/blockmap-17-x.csv"}, [](ProgramUnderTest& p) -> wxWindow* { return p.forms().SHForm; },
+        {"service history", {"/d/blockmap-17-x.csv"}, [](ProgramUnderTest& p) -> wxWindow* { return p.windows().ServiceHistory; },
          [] { return AppState().ServHistPending; }},
     };
     for (const Case& c : cases) {
         ProgramUnderTest program;
         program.Start();
-        TLBLForm* w = program.forms().LBLForm;
+        MainWindow* w = program.windows().Main;
         w->Timer1.Stop();
         Drop(w, c.dropped);
         w->Timer1Timer();
@@ -150,11 +150,11 @@ TEST(IntakeWindow, AToolWindowClosedByTheUserDoesNotComeBackOnTheNextTick) {
 TEST(IntakeWindow, CommandLineBatteryHistoryOnTheFirstTick) {
     ProgramUnderTest program;
     program.Start({"/b:Hist_1.txt", "second"});
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->Timer1.Stop();
     // A slow start may already have seen the first tick.
     if (AppState().CommandLinePending) w->Timer1Timer();
-    EXPECT_TRUE(program.forms().Form1->IsShown());
+    EXPECT_TRUE(program.windows().BatteryHistory->IsShown());
     EXPECT_EQ(AppState().BatHistFileName, (program.folder() / "Logs" / "Hist_1.txt").string());
     EXPECT_FALSE(AppState().CommandLinePending);
 }
@@ -162,11 +162,11 @@ TEST(IntakeWindow, CommandLineBatteryHistoryOnTheFirstTick) {
 TEST(IntakeWindow, BatteryHistoryButtonAlwaysAsks) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->Timer1.Stop();
     AppState().BatHistFileName = "/old/Hist_old.txt";  // an earlier drop
     w->Prog12BatHistClick();
-    EXPECT_TRUE(program.forms().Form1->IsShown());
+    EXPECT_TRUE(program.windows().BatteryHistory->IsShown());
     // The name handed on is empty: the battery window's own open dialog asks.
     ASSERT_EQ(program.dialogs().fileRequests.size(), 1u);
     EXPECT_EQ(program.dialogs().fileRequests[0].title, "Find your Battery History file");
@@ -176,7 +176,7 @@ TEST(IntakeWindow, BatteryHistoryButtonAlwaysAsks) {
 TEST(IntakeWindow, PasteTwoFilesFromClipboardText) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->Timer1.Stop();
     ASSERT_TRUE(ClipboardSetText("file:///data/adp%20one.csv\nfile:///data/adp-two.csv\n"));
     guitest::Pump();
@@ -195,16 +195,16 @@ TEST(IntakeWindow, PasteTwoFilesFromClipboardText) {
 TEST(IntakeWindow, SystemCommands) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     // The commands are in the menu bar with their numbers and texts.
     EXPECT_EQ(w->MainMenu1->FindItem(kCmdAbout)->GetItemLabel(), "&About...");
     EXPECT_EQ(w->MainMenu1->FindItem(kCmdInjectorCoding)->GetItemLabel(), "&CFW Injector coding");
     EXPECT_EQ(w->MainMenu1->FindItem(kCmdAnalyzeLogs)->GetItemLabel(), "&Analyze coding and adaptation log files");
 
     w->WMSyscommand(kCmdInjectorCoding);
-    EXPECT_TRUE(program.forms().Dyse_form->IsShown());
+    EXPECT_TRUE(program.windows().InjectorCode->IsShown());
     w->WMSyscommand(kCmdAnalyzeLogs);
-    EXPECT_TRUE(program.forms().Form3->IsShown());
+    EXPECT_TRUE(program.windows().LogAnalyser->IsShown());
 
     program.dialogs().answers = {MsgResult::No, MsgResult::Yes};
     w->WMSyscommand(kCmdAbout);
@@ -221,7 +221,7 @@ TEST(IntakeWindow, SystemCommands) {
 TEST(IntakeWindowHandlers, UnitToggles) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->_dpower->ChangeValue("150");
     const char* power[] = {"110kw", "150hp", "110kw"};
     for (const char* expected : power) {
@@ -246,7 +246,7 @@ TEST(IntakeWindowHandlers, UnitToggles) {
 TEST(IntakeWindowHandlers, FaultCodeOpensWikiAndBringsItsLineToTheTop) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     wxString text;
     for (int i = 0; i < 300; ++i) text += wxString::Format("report line %d\n", i);
     w->Richedit->ChangeValue(text);
@@ -268,7 +268,7 @@ TEST(IntakeWindowHandlers, FaultCodeOpensWikiAndBringsItsLineToTheTop) {
 TEST(IntakeWindowHandlers, ModelYearFieldCopyAndHelp) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->ComboBox3->SetSelection(29);
     w->ComboBox3Click();
     EXPECT_EQ(w->Richedit->GetValue(), "Modelyear: 2019");
@@ -300,7 +300,7 @@ TEST(IntakeWindowHandlers, ModelYearFieldCopyAndHelp) {
 TEST(IntakeWindowHandlers, VinIsCopiedAlsoWhenThePartsCatalogueIsOpened) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     ClipboardSetText("before");
     w->_dvin->ChangeValue(" WVWZZZ1KZ6W000001");
     program.dialogs().answers = {MsgResult::Yes};
@@ -313,7 +313,7 @@ TEST(IntakeWindowHandlers, VinIsCopiedAlsoWhenThePartsCatalogueIsOpened) {
 TEST(IntakeWindowHandlers, EngineFieldExitLooksUpFourCharacters) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->_dengine->ChangeValue("CAXAB");
     w->_dengineClick();
     EXPECT_EQ(AppState().VehicleData.Engine.str(), "CAXA");
@@ -322,7 +322,7 @@ TEST(IntakeWindowHandlers, EngineFieldExitLooksUpFourCharacters) {
 TEST(IntakeWindowHandlers, PrintScanToFileHoldsTheFirstLine) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->Richedit->ChangeValue("Saturday,15,March,2025,09:41:07\nVIN: WVWZZZ1KZ6W000001\n");
     fs::path out = program.folder() / "scan.ps";
     {
@@ -354,7 +354,7 @@ TEST(IntakeWindowHandlers, PrintScanToFileHoldsTheFirstLine) {
 TEST(IntakeWindowHandlers, PrintScreenToFileHoldsAnImage) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     fs::path out = program.folder() / "screen.ps";
     {
         ScopedPrintToFile redirect(out.string());
@@ -377,7 +377,7 @@ TEST(IntakeWindowRealDrag, FileDraggedOntoTheReportViewIsTaken) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->Timer1.Stop();
     w->Move(20, 30);
     fs::path report = program.folder() / "Logs" / "Fullsweep-WVWZZZ1KZ6W000001.txt";

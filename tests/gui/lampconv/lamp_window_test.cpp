@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "gui/harness.h"
-#include "main/app_state.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/main_window.h"
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 TEST(LampConverterWindow, DroppedMapBecomesLampFile) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
 
     const std::string name = "adpmap-09-WVWZZZAUZGW000001-german.csv";
     const fs::path map = program.folder() / "Logs" / "VW" / name;

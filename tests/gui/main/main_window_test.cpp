@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/harness.h"
-#include "main/app_state.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/main_window.h"
 #include "platform/ini_file.h"
 #include "platform/wx_text.h"
 
@@ -14,7 +14,7 @@ using guitest::ProgramUnderTest;
 TEST(MainWindow, FirstRunWithoutSettingsFile) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     EXPECT_EQ(w->GetPosition(), wxPoint(20, 30));
     EXPECT_EQ(ToUtf8(w->GetTitle()), "Pelorn® Fullsweep / Ostrevik - Version 26.03.0 / F1 = Help");
     EXPECT_EQ(w->knap[1]->GetLabel(), "Wiki");
@@ -53,7 +53,7 @@ TEST(MainWindow, LinkSettingsSplitIntoTargetAndCaption) {
         << "[Software]\r\nLink4=kate Editor\r\nLink5=/opt/tool\r\nLink6=http://shop.example Mine\r\n"
            "Link2=http://forum.example Forum\r\nDTC-Wiki=PCI\r\nScreen-x=44\r\nScreen-y=55\r\n";
     program.Start({"first", "second"});
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     EXPECT_EQ(w->knap[4]->GetLabel(), "Editor");
     EXPECT_EQ(w->Settings().Links[4], "kate");
     EXPECT_EQ(w->knap[5]->GetLabel(), "Not defined");
@@ -73,17 +73,17 @@ TEST(MainWindow, EscEndsTheProgramAndWritesSettings) {
     ProgramUnderTest program;
     program.Start();
     EXPECT_EQ(wxTopLevelWindows.size(), 8u);
-    program.forms().LBLForm->FormKeyDown(WXK_ESCAPE);
+    program.windows().Main->FormKeyDown(WXK_ESCAPE);
     guitest::Pump();
     EXPECT_TRUE(wxTopLevelWindows.empty() || wxTheApp->IsScheduledForDestruction(wxTopLevelWindows.front()));
     EXPECT_TRUE(std::filesystem::exists(program.folder() / "ostrevik.ini"));
-    program.forms() = OstrevikForms();
+    program.windows() = ProgramWindows();
 }
 
 TEST(MainWindow, F1OpensTheManualAndEnterElsewhereDoesNothing) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     EXPECT_TRUE(w->FormKeyDown(WXK_F1));
     ASSERT_EQ(program.shell().calls.size(), 1u);
     EXPECT_EQ(program.shell().calls[0].target, (program.folder() / "Ostrevik.pdf").string());
@@ -94,7 +94,7 @@ TEST(MainWindow, F1OpensTheManualAndEnterElsewhereDoesNothing) {
 TEST(MainWindow, ReportViewHeightToggle) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     ASSERT_EQ(w->Richedit->GetSize().y, 364);
     w->RicheditDblClick();
     EXPECT_EQ(w->Richedit->GetRect().y, 2);
@@ -107,7 +107,7 @@ TEST(MainWindow, ReportViewHeightToggle) {
 TEST(MainWindow, CopyMarkedOnlyOverASelectionInTheReportView) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->Richedit->SetSelection(0, 5);
     w->richEditContextMenuPopup(true);
     EXPECT_TRUE(w->mCopyMarked->IsEnabled());
@@ -124,7 +124,7 @@ TEST(MainWindow, StartUpTextCases) {
         std::ofstream(program.folder() / "ostrevik.ini") << "[Software]\r\nStartInfoLink=\r\n";
         program.Start();
         EXPECT_TRUE(program.dialogs().messages.empty()) << "an empty StartInfoLink shows nothing";
-        EXPECT_TRUE(program.forms().LBLForm->Richedit->GetValue().empty());
+        EXPECT_TRUE(program.windows().Main->Richedit->GetValue().empty());
     }
     {
         ProgramUnderTest program;
@@ -132,14 +132,14 @@ TEST(MainWindow, StartUpTextCases) {
         program.Start();
         ASSERT_EQ(program.dialogs().Texts(), std::vector<std::string>{"No Fullsweep file is found!"});
         EXPECT_EQ(program.dialogs().messages[0].kind, MsgKind::Error);
-        EXPECT_TRUE(program.forms().LBLForm->Richedit->GetValue().empty());
+        EXPECT_TRUE(program.windows().Main->Richedit->GetValue().empty());
     }
 }
 
 TEST(MainWindow, SupportTipsAndClear) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->ShowInfoText();
     wxString text = w->Richedit->GetValue();
     EXPECT_TRUE(text.StartsWith("Important support tips. (#1 Click Maximize Window)\n"));
@@ -170,7 +170,7 @@ TEST(MainWindow, SettingsWriteFailureIsReported) {
     program.Start();
     // The settings file's place is taken by a folder: the write must fail loudly.
     std::filesystem::create_directories(program.folder() / "ostrevik.ini" / "x");
-    EXPECT_FALSE(program.forms().LBLForm->FormClose());
+    EXPECT_FALSE(program.windows().Main->FormClose());
     ASSERT_EQ(program.dialogs().messages.size(), 1u);
     EXPECT_NE(program.dialogs().messages[0].text.find("could not be saved"), std::string::npos);
 }
@@ -178,10 +178,10 @@ TEST(MainWindow, SettingsWriteFailureIsReported) {
 TEST(MainWindow, EightWindowsCreatedOnceToolWindowsHidden) {
     ProgramUnderTest program;
     program.Start();
-    OstrevikForms& f = program.forms();
-    ASSERT_TRUE(f.LBLForm && f.Form1 && f.Form2 && f.Dyse_form && f.Form3 && f.Form4 && f.SHForm && f.BCForm);
-    EXPECT_TRUE(f.LBLForm->IsShown());
-    EXPECT_EQ(wxTheApp->GetTopWindow(), f.LBLForm);
+    ProgramWindows& f = program.windows();
+    ASSERT_TRUE(f.Main && f.BatteryHistory && f.SendScan && f.InjectorCode && f.LogAnalyser && f.AdaptationCompare && f.ServiceHistory && f.HvBattery);
+    EXPECT_TRUE(f.Main->IsShown());
+    EXPECT_EQ(wxTheApp->GetTopWindow(), f.Main);
     // Creation order is the order of the top-level window list.
     std::vector<wxString> titles;
     for (wxWindow* w : wxTopLevelWindows) titles.push_back(static_cast<wxTopLevelWindow*>(w)->GetTitle());
@@ -195,7 +195,7 @@ TEST(MainWindow, EightWindowsCreatedOnceToolWindowsHidden) {
 TEST(MainWindow, LayoutAsDesignedStatusBarBelowTheViewWholeTreeVisible) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     guitest::Pump();
     // The design's client area is 656 high with its 20-pixel status bar inside:
     // 636 for the controls, the report view (269 + 364) ending 3 pixels above it.

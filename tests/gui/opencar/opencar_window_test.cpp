@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "gui/harness.h"
-#include "main/app_state.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/main_window.h"
 #include "main/report_opening.h"
 #include "platform/wx_text.h"
 #include "vehicle/vehicle_decoding.h"
@@ -55,7 +55,7 @@ void SelectTreeNode(wxTreeCtrl* tree, const wxString& text) {
 TEST(OpenCarWindow, ReportByPathShowsTheVehicle) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     const fs::path report = testutil::Fixture(std::string("opencar/") + kVwReport);
     const std::string before = testutil::ReadBytes(report);
 
@@ -94,7 +94,7 @@ TEST(OpenCarWindow, ReportByPathShowsTheVehicle) {
 TEST(OpenCarWindow, DialogStartsInTheTreeFolder) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     fs::path chosen = Place(program, "Logs/Bentley", kBentleyReport);
     SelectTreeNode(w->TreeView1, "Bentley");
     AppState().TreeFolderChosen = true;
@@ -134,7 +134,7 @@ TEST(OpenCarWindow, DialogStartsInTheTreeFolder) {
 TEST(OpenCarWindow, UnknownMakeKeepsLinksAndShowsOurFlag) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->OpenCar(testutil::Fixture(std::string("opencar/") + kVwReport).string());
     // A name the decoding does not accept: no make, no country.
     fs::path odd = Place(program, "Scans", kVwReport, "MyCar-XYZ.txt");
@@ -162,7 +162,7 @@ TEST(OpenCarWindow, UnknownMakeKeepsLinksAndShowsOurFlag) {
 TEST(OpenCarWindow, SendLoadedReportNeverChangesIt) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     OstrevikState& st = AppState();
     st.SendEmail = "tech@example.dk";
     st.SendInfo = "Rough idle";
@@ -196,7 +196,7 @@ TEST(OpenCarWindow, SendLoadedReportNeverChangesIt) {
 TEST(OpenCarWindow, ChooseReportsForUpload) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     OstrevikState& st = AppState();
     st.SendEmail = "tech@example.dk";
     st.SendInfo = "note";
@@ -236,7 +236,7 @@ TEST(OpenCarWindow, ChooseReportsForUpload) {
 TEST(OpenCarWindow, ANumberThatDoesNotConvertEndsTheOpening) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     // The same report with a fault count that is no number.
     std::string bytes = testutil::ReadBytes(testutil::Fixture(std::string("opencar/") + kVwReport));
     const std::string count = "1 Fault Found:";
@@ -255,7 +255,7 @@ TEST(OpenCarWindow, ANumberThatDoesNotConvertEndsTheOpening) {
 TEST(OpenCarWindow, AReportThatCannotBeReadIsStillDecodedFromItsName) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     const fs::path gone = program.folder() / "Logs" / kVwReport;
 
     w->OpenCar(gone.string());

@@ -4,8 +4,8 @@
 #include <wx/tooltip.h>
 
 #include "gui/harness.h"
-#include "main/app_state.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/main_window.h"
 #include "platform/wx_text.h"
 
 using namespace ostrevik;
@@ -33,7 +33,7 @@ void ExpectViewFontAt(wxTextCtrl* view, long pos) {
 TEST(ReportWindow, EnglishReportOntoTheControls) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->Clear();
     EXPECT_TRUE(w->OpenScanFile(Fixture("english.txt")));
     guitest::Pump();
@@ -45,10 +45,10 @@ TEST(ReportWindow, EnglishReportOntoTheControls) {
     ASSERT_EQ(st.DtcCount, 4);
     for (int i = 0; i < st.DtcCount; ++i) {
         const TDTCarr& row = st.DtcList[static_cast<size_t>(i)];
-        wxString line = w->Richedit->GetLineText(row.linje);
-        EXPECT_NE(line.Find(FromUtf8(row.dtcnr)), wxNOT_FOUND) << row.dtcnr;
-        long start = w->Richedit->XYToPosition(0, row.linje);
-        EXPECT_TRUE(IsRedBoldAt(w->Richedit, start + 1)) << "fault line " << row.linje;
+        wxString line = w->Richedit->GetLineText(row.line);
+        EXPECT_NE(line.Find(FromUtf8(row.code)), wxNOT_FOUND) << row.code;
+        long start = w->Richedit->XYToPosition(0, row.line);
+        EXPECT_TRUE(IsRedBoldAt(w->Richedit, start + 1)) << "fault line " << row.line;
         ExpectViewFontAt(w->Richedit, start + 1);
     }
     EXPECT_FALSE(IsRedBoldAt(w->Richedit, w->Richedit->XYToPosition(1, 0)));
@@ -75,7 +75,7 @@ TEST(ReportWindow, EnglishReportOntoTheControls) {
 TEST(ReportWindow, LowVoltageCaptionRepairedTextAndMessages) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     w->Clear();
     EXPECT_TRUE(w->OpenScanFile(Fixture("german.txt")));
     EXPECT_EQ(ToUtf8(w->GetTitle()), " Battery voltage is low: 11.4 V");
@@ -101,7 +101,7 @@ TEST(ReportWindow, LowVoltageCaptionRepairedTextAndMessages) {
 TEST(ReportWindow, ConversionErrorKeepsWhatWasShown) {
     ProgramUnderTest program;
     program.Start();
-    TLBLForm* w = program.forms().LBLForm;
+    MainWindow* w = program.windows().Main;
     auto path = testutil::TempDir();
     auto file = path.Write("bad.txt", "Pelorn Windows Based\nAddress 01: Engine   Labels: x\nab Fault Found:\n1234 - x\n");
     w->Clear();

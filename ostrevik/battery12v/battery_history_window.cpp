@@ -1,4 +1,4 @@
-#include "battery12v/form1.h"
+#include "battery12v/battery_history_window.h"
 
 #include <wx/artprov.h>
 #include <wx/datetime.h>
@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "platform/ansi_text_file.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
@@ -50,7 +50,7 @@ wxString HintText(const std::string& ansi) {
 
 }  // namespace
 
-TForm1::TForm1(wxWindow* owner) : ToolWindow(owner, FromUtf8(tb::WindowCaption), wxSize(kClientWidth, kClientHeight)) {
+BatteryHistoryWindow::BatteryHistoryWindow(wxWindow* owner) : ToolWindow(owner, FromUtf8(tb::WindowCaption), wxSize(kClientWidth, kClientHeight)) {
     SetFont(ArialPx(11));
     BuildControls();
     SetTexts();
@@ -74,7 +74,7 @@ TForm1::TForm1(wxWindow* owner) : ToolWindow(owner, FromUtf8(tb::WindowCaption),
     });
 }
 
-void TForm1::BuildControls() {
+void BatteryHistoryWindow::BuildControls() {
     wxPanel* p = new wxPanel(this);
     p->SetBackgroundColour(GetBackgroundColour());
     auto mark = [&](const char* text, int x, int y, int w, int h) {
@@ -136,7 +136,7 @@ void TForm1::BuildControls() {
     Chart1->Hide();
 }
 
-void TForm1::SetTexts() {
+void BatteryHistoryWindow::SetTexts() {
     BBatfile->SetLabel(FromUtf8(tb::OpenHistFile));
     BBatfile->SetToolTip(FromUtf8(tb::OpenHistFileHint));
     Record->SetToolTip(FromUtf8(tb::RecordHint));
@@ -147,20 +147,20 @@ void TForm1::SetTexts() {
     BPrint->SetLabel(FromUtf8(tb::PrintData));
 }
 
-bat::CivilDate TForm1::Today() const {
+bat::CivilDate BatteryHistoryWindow::Today() const {
     if (TodayOverride) return *TodayOverride;
     const wxDateTime now = wxDateTime::Today();
     return {now.GetYear(), static_cast<int>(now.GetMonth()) + 1, now.GetDay()};
 }
 
-void TForm1::ShowMessages(const std::vector<bat::Message>& messages) {
+void BatteryHistoryWindow::ShowMessages(const std::vector<bat::Message>& messages) {
     for (const bat::Message& m : messages) {
         if (m.kind == bat::MessageKind::Error) Dialogs().ShowError(Cp1252ToUtf8(m.text));
         else Dialogs().ShowMessage(Cp1252ToUtf8(m.text));
     }
 }
 
-void TForm1::OpenBatFile(const std::string& Fil2) {
+void BatteryHistoryWindow::OpenBatFile(const std::string& historyFile) {
     OstrevikState& st = AppState();
     // Nothing of the previous file stays on the window.
     RemoveGraphic();
@@ -175,7 +175,7 @@ void TForm1::OpenBatFile(const std::string& Fil2) {
     SetTitle(FromUtf8(tb::WindowCaption));
 
     std::string file;
-    if (Fil2.empty()) {
+    if (historyFile.empty()) {
         FileDialogRequest request;
         request.title = tb::OpenDialogTitle;
         request.filter = tb::OpenDialogFilter;
@@ -198,8 +198,8 @@ void TForm1::OpenBatFile(const std::string& Fil2) {
         st.PathFromDialog = true;
         file = chosen.front();
     } else {
-        st.CurrentFilePath = Fil2;
-        file = bat::BatHistPath(Fil2, st.BatHistPending, st.PathFromDialog, st.ProgramFolder).string();
+        st.CurrentFilePath = historyFile;
+        file = bat::BatHistPath(historyFile, st.BatHistPending, st.PathFromDialog, st.ProgramFolder).string();
         st.BatHistPending = false;
     }
     const fs::path path(file);
@@ -230,9 +230,9 @@ void TForm1::OpenBatFile(const std::string& Fil2) {
     RecordChange();
 }
 
-void TForm1::BOpenBatFile() { OpenBatFile(""); }
+void BatteryHistoryWindow::BOpenBatFile() { OpenBatFile(""); }
 
-void TForm1::RecordChange() {
+void BatteryHistoryWindow::RecordChange() {
     for (int n = 15; n <= 18; ++n) LD[n]->SetFont(ArialPx(12));
     Clearlabels();
     Date->Clear();
@@ -252,7 +252,7 @@ void TForm1::RecordChange() {
     if (Chart1->IsShown()) BGraphClick();
 }
 
-void TForm1::ChooseLine() {
+void BatteryHistoryWindow::ChooseLine() {
     Clearlabels();
     const int chosen = Date->GetSelection();
     if (chosen == wxNOT_FOUND) return;
@@ -262,7 +262,7 @@ void TForm1::ChooseLine() {
     ShowDecode(choice.result);
 }
 
-void TForm1::ShowDecode(const bat::DecodeResult& r) {
+void BatteryHistoryWindow::ShowDecode(const bat::DecodeResult& r) {
     for (int n = 1; n <= bat::kRows; ++n) {
         const bat::DisplayRow& row = r.rows[static_cast<size_t>(n)];
         D[n]->ChangeValue(FromAnsi(row.value));
@@ -279,7 +279,7 @@ void TForm1::ShowDecode(const bat::DecodeResult& r) {
     if (!r.stopMessage.empty()) Dialogs().ShowError(Cp1252ToUtf8(r.stopMessage));
 }
 
-void TForm1::Clearlabels() {
+void BatteryHistoryWindow::Clearlabels() {
     LInfo->SetLabel("");
     LDaysDiff->SetLabel("");
     for (int n = 1; n <= bat::kRows; ++n) {
@@ -290,7 +290,7 @@ void TForm1::Clearlabels() {
     }
 }
 
-void TForm1::Openhelp() {
+void BatteryHistoryWindow::Openhelp() {
     RichEdit1->Clear();
     const size_t count = std::size(tb::HelpLines);
     for (size_t k = 0; k < count; ++k) {
@@ -303,9 +303,9 @@ void TForm1::Openhelp() {
     RichEdit1->SetInsertionPoint(0);
 }
 
-bool TForm1::FormKeyDown(int keyCode) { return FKeyDown(keyCode); }
+bool BatteryHistoryWindow::FormKeyDown(int keyCode) { return FKeyDown(keyCode); }
 
-bool TForm1::FKeyDown(int keyCode) {
+bool BatteryHistoryWindow::FKeyDown(int keyCode) {
     if (keyCode == WXK_ESCAPE) {
         if (RichEdit1->IsShown()) RichEdit1->Hide();
         else Close();
@@ -318,7 +318,7 @@ bool TForm1::FKeyDown(int keyCode) {
     return false;
 }
 
-void TForm1::FormActivate() {
+void BatteryHistoryWindow::FormActivate() {
     // The rows of the shown line stay: activation comes after an open has
     // already decoded its first line.
     Memo1->SetSelection(0, 0);
@@ -326,13 +326,13 @@ void TForm1::FormActivate() {
     SetTexts();
 }
 
-void TForm1::FormClose() {
+void BatteryHistoryWindow::FormClose() {
     session_.Close();
     Record->Clear();
     Date->Clear();
 }
 
-void TForm1::FormResize() {
+void BatteryHistoryWindow::FormResize() {
     if (resizing_ || !Chart1) return;
     resizing_ = true;
     wxSize client = GetClientSize();
@@ -346,13 +346,13 @@ void TForm1::FormResize() {
     resizing_ = false;
 }
 
-void TForm1::PlaceBottomControls() {
+void BatteryHistoryWindow::PlaceBottomControls() {
     const int h = GetClientSize().y;
     BatString->Move(4, h - (kClientHeight - 482));
     Memo1->Move(4, h - (kClientHeight - 502));
 }
 
-void TForm1::RemoveGraphic() {
+void BatteryHistoryWindow::RemoveGraphic() {
     for (int n = 2; n <= 19; ++n) {
         CBox[n]->SetValue(false);
         D[n]->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
@@ -361,17 +361,17 @@ void TForm1::RemoveGraphic() {
     Chart1->Hide();
 }
 
-void TForm1::Showgraphic() {
+void BatteryHistoryWindow::Showgraphic() {
     if (!GraphOn) RemoveGraphic();
 }
 
-void TForm1::BGraphClick() {
+void BatteryHistoryWindow::BGraphClick() {
     GraphOn = !GraphOn;
     Showgraphic();
 }
 
-void TForm1::BPrintClick() {}
+void BatteryHistoryWindow::BPrintClick() {}
 
-void TForm1::enablebutton() { BGraph->Show(); }
+void BatteryHistoryWindow::enablebutton() { BGraph->Show(); }
 
 }  // namespace ostrevik

@@ -1,4 +1,4 @@
-#include "hvbattery/bc_form.h"
+#include "hvbattery/hv_battery_window.h"
 
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -8,7 +8,7 @@
 
 #include "hvbattery/hv_battery.h"
 #include "hvbattery/hv_history.h"
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "platform/dialogs.h"
 #include "platform/wx_text.h"
 #include "resources/strings_hvbattery.h"
@@ -48,7 +48,7 @@ bool IsLabel(HVField f) { return HVFieldName(f)[0] == 'L'; }
 
 }  // namespace
 
-TBCForm::TBCForm(wxWindow* owner) : ToolWindow(owner, FromUtf8(hv::DesignCaption), wxSize(594, 661)) {
+HvBatteryWindow::HvBatteryWindow(wxWindow* owner) : ToolWindow(owner, FromUtf8(hv::DesignCaption), wxSize(594, 661)) {
     SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"));
     BuildControls();
     SetClientSize(594, 661);
@@ -56,32 +56,32 @@ TBCForm::TBCForm(wxWindow* owner) : ToolWindow(owner, FromUtf8(hv::DesignCaption
     ShowView();
 }
 
-wxStaticText* TBCForm::AddLabel(wxWindow* parent, const char* utf8, int x, int y, int w, bool white) {
+wxStaticText* HvBatteryWindow::AddLabel(wxWindow* parent, const char* utf8, int x, int y, int w, bool white) {
     auto* l = new wxStaticText(parent, wxID_ANY, FromUtf8(utf8), wxPoint(x, y + 2), wxSize(w, kEditH - 4),
                                wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
     if (white) l->SetBackgroundColour(*wxWHITE);
     return l;
 }
 
-wxTextCtrl* TBCForm::AddEdit(wxWindow* parent, HVField field, int x, int y, int w) {
+wxTextCtrl* HvBatteryWindow::AddEdit(wxWindow* parent, HVField field, int x, int y, int w) {
     auto* e = new wxTextCtrl(parent, wxID_ANY, "", wxPoint(x, y), wxSize(w, kEditH));
     e->SetBackgroundColour(StandardColour(field));
     controls_[static_cast<size_t>(field)] = e;
     return e;
 }
 
-void TBCForm::AddLabelField(wxWindow* parent, HVField field, int x, int y, int w) {
+void HvBatteryWindow::AddLabelField(wxWindow* parent, HVField field, int x, int y, int w) {
     controls_[static_cast<size_t>(field)] = AddLabel(parent, "", x, y, w);
 }
 
-void TBCForm::AddBar(wxWindow* parent, HVBar bar, int x, int y, const char* maxText) {
+void HvBatteryWindow::AddBar(wxWindow* parent, HVBar bar, int x, int y, const char* maxText) {
     AddLabel(parent, hv::Scale0, x - 12, y, 10, false);
     bars_[static_cast<size_t>(bar)] =
         new wxGauge(parent, wxID_ANY, HVBarMaximum(bar), wxPoint(x, y + 2), wxSize(226, 16), wxGA_HORIZONTAL);
     AddLabel(parent, maxText, x + 230, y, 56, false);
 }
 
-void TBCForm::BuildControls() {
+void HvBatteryWindow::BuildControls() {
     auto* p = new wxPanel(this, wxID_ANY);
     p->SetBackgroundColour(kWindowColour);
 
@@ -274,7 +274,7 @@ void TBCForm::BuildControls() {
     }
 }
 
-void TBCForm::ShowView() {
+void HvBatteryWindow::ShowView() {
     for (size_t i = 0; i < kHVFieldCount; ++i) {
         const auto f = static_cast<HVField>(i);
         wxWindow* c = controls_[i];
@@ -297,7 +297,7 @@ void TBCForm::ShowView() {
     SetTitle(FromUtf8(view_.Caption()));
 }
 
-bool TBCForm::Show(bool show) {
+bool HvBatteryWindow::Show(bool show) {
     // wx delivers activation later than the platform the window was designed
     // on, after the dispatcher's read; clearing on becoming visible keeps the
     // order "clear, then read".
@@ -305,35 +305,35 @@ bool TBCForm::Show(bool show) {
     return ToolWindow::Show(show);
 }
 
-void TBCForm::FormActivate() {
+void HvBatteryWindow::FormActivate() {
     view_.ClearOnActivate();
     if (auto* e = Control(F::E_STD_Hist18))
         e->SetToolTip(FromUtf8(StoredDcEnergyHint(ReadSecurityAccessCode(AppState().ProgramFolder))));
     ShowView();
 }
 
-std::string TBCForm::FieldText(HVField field) const {
+std::string HvBatteryWindow::FieldText(HVField field) const {
     wxWindow* c = Control(field);
     if (!c) return {};
     if (IsLabel(field)) return ToUtf8(static_cast<wxStaticText*>(c)->GetLabelText());
     return ToUtf8(static_cast<wxTextCtrl*>(c)->GetValue());
 }
 
-void TBCForm::Read(BatteryGeneration generation, const std::string& Fil1, const std::string& Fil2) {
-    const std::vector<HVMessage> messages = ReadBatteryMaps(generation, Fil1, Fil2, view_, AppState());
+void HvBatteryWindow::Read(BatteryGeneration generation, const std::string& batteryMapPath, const std::string& gatewayMapPath) {
+    const std::vector<HVMessage> messages = ReadBatteryMaps(generation, batteryMapPath, gatewayMapPath, view_, AppState());
     ShowView();
     for (const HVMessage& m : messages) Dialogs().Message(m.text, m.kind);
 }
 
-void TBCForm::OpenBCFile(const std::string& Fil1, const std::string& Fil2) {
-    Read(BatteryGeneration::Older, Fil1, Fil2);
+void HvBatteryWindow::OpenBCFile(const std::string& batteryMapPath, const std::string& gatewayMapPath) {
+    Read(BatteryGeneration::Older, batteryMapPath, gatewayMapPath);
 }
 
-void TBCForm::OpenNewBCFile(const std::string& Fil1, const std::string& Fil2) {
-    Read(BatteryGeneration::Newer, Fil1, Fil2);
+void HvBatteryWindow::OpenNewBCFile(const std::string& batteryMapPath, const std::string& gatewayMapPath) {
+    Read(BatteryGeneration::Newer, batteryMapPath, gatewayMapPath);
 }
 
-void TBCForm::SaveHVBat() {
+void HvBatteryWindow::SaveHVBat() {
     // The record holds what the fields show, typed-over texts included.
     for (size_t i = 0; i < kHVExportedFieldCount; ++i) {
         const auto f = static_cast<HVField>(i);

@@ -1,5 +1,5 @@
 #pragma once
-// TForm1, the 12 V battery history window: step 1 open a history file, step 2
+// BatteryHistoryWindow, the 12 V battery history window: step 1 open a history file, step 2
 // choose a record, step 3 choose a line; the line is shown as up to twenty
 // captioned rows. Reading and decoding are done by HistorySession (logic);
 // this class only puts its results on the controls. Controls are public so
@@ -16,16 +16,16 @@
 #include <string>
 
 #include "battery12v/history_session.h"
-#include "main/tool_window.h"
+#include "app/tool_window.h"
 
 namespace ostrevik {
 
-class TForm1 : public ToolWindow {
+class BatteryHistoryWindow : public ToolWindow {
 public:
-    explicit TForm1(wxWindow* owner);
+    explicit BatteryHistoryWindow(wxWindow* owner);
 
     // Opens and shows one battery history file; empty: ask with the open dialog.
-    void OpenBatFile(const std::string& Fil2);
+    void OpenBatFile(const std::string& historyFile);
 
     // Handlers (also driven by the window tests).
     void BOpenBatFile();
@@ -49,24 +49,24 @@ public:
 
     const bat::HistorySession& Session() const { return session_; }
 
-    wxStaticText* Mark1 = nullptr;
-    wxStaticText* Mark2 = nullptr;
-    wxStaticText* Mark3 = nullptr;
-    wxButton* BBatfile = nullptr;
+    wxStaticText* Mark1 = nullptr;  // step marker 1 beside the open button
+    wxStaticText* Mark2 = nullptr;  // step marker 2 beside the record list
+    wxStaticText* Mark3 = nullptr;  // step marker 3 beside the line list
+    wxButton* BBatfile = nullptr;  // opens a history file
     wxChoice* Record = nullptr;  // the records
     wxChoice* Date = nullptr;    // the lines of the chosen record
-    wxStaticText* LDaysDiff = nullptr;
-    wxStaticText* LInfo = nullptr;
+    wxStaticText* LDaysDiff = nullptr;  // days since the line's date
+    wxStaticText* LInfo = nullptr;  // notes on the chosen line
     wxButton* BPrint = nullptr;
     wxButton* BGraph = nullptr;
     std::array<wxStaticText*, 21> L{};     // row numbers, [1..20]
     std::array<wxStaticText*, 21> LD{};    // row captions
     std::array<wxTextCtrl*, 21> D{};       // row values
     std::array<wxCheckBox*, 21> CBox{};    // graph choice per row
-    wxTextCtrl* BatString = nullptr;
-    wxTextCtrl* Memo1 = nullptr;
+    wxTextCtrl* BatString = nullptr;  // the chosen line as read
+    wxTextCtrl* Memo1 = nullptr;  // the file's header lines
     wxTextCtrl* RichEdit1 = nullptr;       // the quick help
-    wxPanel* Chart1 = nullptr;
+    wxPanel* Chart1 = nullptr;  // the graph of the ticked rows
 
     bool GraphOn = false;
     bool SelectFirstRecord = false;

@@ -7,8 +7,8 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
-#include "main/app_state.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/main_window.h"
 #include "main/report_opening.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"
@@ -77,7 +77,7 @@ void LoadFlagPictures(wxImageList& list) {
 // The opening proper, once CurrentFilePath names the report. False when a
 // number in the report did not convert: the reader has shown its message and
 // the opening ends there, keeping what was shown.
-bool OpenReport(TLBLForm& w) {
+bool OpenReport(MainWindow& w) {
     OstrevikState& st = AppState();
     if (!st.CurrentFilePath.empty()) st.LoadedReportPath = st.CurrentFilePath;
     w.Clear();
@@ -106,9 +106,9 @@ bool OpenReport(TLBLForm& w) {
 
 }  // namespace
 
-void TLBLForm::OpenCar(const std::string& Filnavn) {
+void MainWindow::OpenCar(const std::string& fileOrMode) {
     OstrevikState& st = AppState();
-    const OpenCarRequest request = ParseOpenCarRequest(Filnavn);
+    const OpenCarRequest request = ParseOpenCarRequest(fileOrMode);
     const bool upload = IsUploadMode(request.mode);
     try {
         if (request.mode == OpenCarMode::OpenPath) {
@@ -161,7 +161,7 @@ void TLBLForm::OpenCar(const std::string& Filnavn) {
 
 // Used by the decoding road and by the re-decoding after an edited engine
 // code, so both put the fields on the window the same way.
-void TLBLForm::ApplyVehicleDisplay(const VehicleDisplay& display) {
+void MainWindow::ApplyVehicleDisplay(const VehicleDisplay& display) {
     for (const auto& [field, update] : display.fields) {
         if (field == VehicleField::StatusPanel1) {
             if (update.text) StatusBar1->SetStatusText(FromAnsi(*update.text), 1);
@@ -197,7 +197,7 @@ void TLBLForm::ApplyVehicleDisplay(const VehicleDisplay& display) {
     for (const std::string& message : display.messages) Dialogs().ShowError(message);
 }
 
-void TLBLForm::ShowMakeLinks() {
+void MainWindow::ShowMakeLinks() {
     std::optional<MakeLinks> links = MakeLinkTable(AppState().MakeCode);
     if (!links) return;  // both links keep what they showed
     _manufactorlink->SetLabel(FromUtf8(links->caption));
@@ -206,7 +206,7 @@ void TLBLForm::ShowMakeLinks() {
     _manufactorlinkUS->SetToolTip(FromUtf8(links->hintUS));
 }
 
-void TLBLForm::ShowCountryFlag() {
+void MainWindow::ShowCountryFlag() {
     LoadFlagPictures(ImageList1);
     CountryFlag flag = CountryFlagTable(AppState().CountryName);
     Image2->SetBitmap(wxNullBitmap);

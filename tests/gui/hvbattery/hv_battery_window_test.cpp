@@ -7,8 +7,8 @@
 #include <wx/textctrl.h>
 
 #include "gui/harness.h"
-#include "hvbattery/bc_form.h"
-#include "main/app_state.h"
+#include "hvbattery/hv_battery_window.h"
+#include "app/app_state.h"
 #include "platform/ini_file.h"
 #include "platform/wx_text.h"
 
@@ -21,14 +21,14 @@ std::string FixturePath(const std::string& name) { return testutil::Fixture("hvb
 const char* kOlderMap = "blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv";
 const char* kNewerMap = "blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv";
 
-wxColour Background(TBCForm* f, HVField field) { return f->Control(field)->GetBackgroundColour(); }
+wxColour Background(HvBatteryWindow* f, HVField field) { return f->Control(field)->GetBackgroundColour(); }
 
 }  // namespace
 
 TEST(HVBatteryWindow, OpensAnOlderMapAndShowsItsValues) {
     ProgramUnderTest program;
     program.Start();
-    TBCForm* f = program.forms().BCForm;
+    HvBatteryWindow* f = program.windows().HvBattery;
     EXPECT_EQ(f->GetClientSize(), wxSize(594, 661));
     f->Show();
     AppState().HVBatPending = true;
@@ -84,7 +84,7 @@ TEST(HVBatteryWindow, OpensAnOlderMapAndShowsItsValues) {
 TEST(HVBatteryWindow, SaveDataAppendsTheShownValues) {
     ProgramUnderTest program;
     program.Start();
-    TBCForm* f = program.forms().BCForm;
+    HvBatteryWindow* f = program.windows().HvBattery;
     f->Show();
     AppState().HVBatPending = true;
     f->OpenNewBCFile(FixturePath(kNewerMap), "");
@@ -116,7 +116,7 @@ TEST(HVBatteryWindow, MessagesAndTheSecurityCodeHint) {
     IniFile ini(program.folder() / "ostrevik.ini");
     ini.WriteString("Software", "HVBatSecurityCode", "40168");
     ASSERT_TRUE(ini.UpdateFile());
-    TBCForm* f = program.forms().BCForm;
+    HvBatteryWindow* f = program.windows().HvBattery;
     f->Show();
     EXPECT_NE(ToUtf8(f->Control(HVField::E_STD_Hist18)->GetToolTipText()).find("Security Access 40168"),
               std::string::npos);

@@ -49,7 +49,7 @@ struct TGroups {
     ShortString<30> Variant;
     ShortString<10> MYear;
     ShortString<14> MType;
-    ShortString<20> Platfor;
+    ShortString<20> Platform;
     ShortString<4> Engine;
     ShortString<20> Date;
     ShortString<20> Power;
@@ -66,8 +66,8 @@ struct TGroups {
 
 // A recorded fault code and the report-view line it was recorded at.
 struct TDTCarr {
-    std::string dtcnr;
-    int linje = 0;
+    std::string code;
+    int line = 0;
 };
 
 // A model-year code of VIN position 10 and its year.

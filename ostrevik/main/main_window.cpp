@@ -1,4 +1,4 @@
-#include "main/lbl_form.h"
+#include "main/main_window.h"
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
@@ -7,7 +7,7 @@
 #include <wx/settings.h>
 #include <wx/tooltip.h>
 
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "main/main_window_logic.h"
 #include "platform/ansi_text_file.h"
 #include "platform/dialogs.h"
@@ -45,9 +45,9 @@ constexpr int kDesignStatusHeight = 20;
 wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"); }
 }  // namespace
 
-wxString TLBLForm::ProgramTitle() { return FromUtf8(txt::MainCaption); }
+wxString MainWindow::ProgramTitle() { return FromUtf8(txt::MainCaption); }
 
-TLBLForm::TLBLForm()
+MainWindow::MainWindow()
     : wxFrame(nullptr, wxID_ANY, ProgramTitle(), wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE & ~wxRESIZE_BORDER),
       Timer1(this),
@@ -59,18 +59,18 @@ TLBLForm::TLBLForm()
     SetClientSize(kClientWidth, kNormalWindowHeight - kFrameDecoration - kDesignStatusHeight);
 }
 
-TLBLForm::~TLBLForm() {
+MainWindow::~MainWindow() {
     Timer1.Stop();
     delete mDeleteMarked;  // removed from the menu, so not owned by it
 }
 
-wxTextCtrl* TLBLForm::AddEdit(wxWindow* parent, int x, int y, int w, int h, bool highlighted, bool readOnly) {
+wxTextCtrl* MainWindow::AddEdit(wxWindow* parent, int x, int y, int w, int h, bool highlighted, bool readOnly) {
     auto* e = new wxTextCtrl(parent, wxID_ANY, "", wxPoint(x, y), wxSize(w, h), readOnly ? wxTE_READONLY : 0);
     if (highlighted) e->SetBackgroundColour(kFieldColour);
     return e;
 }
 
-void TLBLForm::BuildControls() {
+void MainWindow::BuildControls() {
     Panel = new wxPanel(this, wxID_ANY);
     Panel->SetBackgroundColour(kWindowColour);
     wxPanel* p = Panel;
@@ -162,7 +162,7 @@ void TLBLForm::BuildControls() {
     SetMinClientSize(wxSize(600 - 4, 253 - kFrameDecoration - kDesignStatusHeight));
 }
 
-void TLBLForm::BuildMenus() {
+void MainWindow::BuildMenus() {
     // The design's menu holds a hidden "About..." entry; the system-menu
     // commands go to a "System" menu here, with their numbers and texts.
     MainMenu1 = new wxMenuBar();
@@ -190,15 +190,15 @@ void TLBLForm::BuildMenus() {
     richEditContextMenu.Append(ID_PasteAdaptation, FromUtf8(txt::MenuPasteAdaptation));
 }
 
-void TLBLForm::BindEvents() {
-    Bind(wxEVT_CHAR_HOOK, &TLBLForm::OnCharHook, this);
-    Bind(wxEVT_CLOSE_WINDOW, &TLBLForm::OnClose, this);
-    Bind(wxEVT_MAXIMIZE, &TLBLForm::OnMaximize, this);
-    Bind(wxEVT_SIZE, &TLBLForm::OnSize, this);
-    Bind(wxEVT_MENU, &TLBLForm::OnMenu, this);
+void MainWindow::BindEvents() {
+    Bind(wxEVT_CHAR_HOOK, &MainWindow::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
+    Bind(wxEVT_MAXIMIZE, &MainWindow::OnMaximize, this);
+    Bind(wxEVT_SIZE, &MainWindow::OnSize, this);
+    Bind(wxEVT_MENU, &MainWindow::OnMenu, this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Timer1Timer(); }, Timer1.GetId());
-    Richedit->Bind(wxEVT_CONTEXT_MENU, &TLBLForm::OnContextMenu, this);
-    Panel->Bind(wxEVT_CONTEXT_MENU, &TLBLForm::OnContextMenu, this);
+    Richedit->Bind(wxEVT_CONTEXT_MENU, &MainWindow::OnContextMenu, this);
+    Panel->Bind(wxEVT_CONTEXT_MENU, &MainWindow::OnContextMenu, this);
     Richedit->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { RicheditDblClick(); });
     SpeedButton1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowInfoText(); });
     TreeView1->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
@@ -228,7 +228,7 @@ void TLBLForm::BindEvents() {
     Prog12BatHist->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Prog12BatHistClick(); });
 }
 
-void TLBLForm::FormCreate() {
+void MainWindow::FormCreate() {
     OstrevikState& st = AppState();
     // 1-2
     st.SiteSelector = 2;
@@ -315,7 +315,7 @@ void TLBLForm::FormCreate() {
     Timer1.Start(500);
 }
 
-bool TLBLForm::FormClose() {
+bool MainWindow::FormClose() {
     const OstrevikState& st = AppState();
     wxPoint at = GetPosition();
     std::filesystem::path ini = st.ProgramFolder / "ostrevik.ini";
@@ -326,7 +326,7 @@ bool TLBLForm::FormClose() {
     return true;
 }
 
-bool TLBLForm::FormKeyDown(int keyCode) {
+bool MainWindow::FormKeyDown(int keyCode) {
     switch (keyCode) {
         case WXK_RETURN:
         case WXK_NUMPAD_ENTER:
@@ -344,11 +344,11 @@ bool TLBLForm::FormKeyDown(int keyCode) {
     }
 }
 
-void TLBLForm::editKeyDown(int keyCode) {
+void MainWindow::editKeyDown(int keyCode) {
     if (keyCode == WXK_RETURN || keyCode == WXK_NUMPAD_ENTER) TreeView1Click();
 }
 
-void TLBLForm::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
+void MainWindow::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
     (void)newHeight;
     CanResizeResult r = CanResize(IsMaximized(), AppState().TallMode, newWidth);
     AppState().TallMode = r.tallMode;
@@ -357,7 +357,7 @@ void TLBLForm::FormCanResize(int& newWidth, int& newHeight, bool& resize) {
     if (r.setHeight > 0) FormResize();
 }
 
-void TLBLForm::FormResize() {
+void MainWindow::FormResize() {
     if (IsMaximized() || IsIconized()) return;
     int desktopHeight = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea().height;
     SizeLayout l = LayoutFor(AppState().TallMode, desktopHeight);
@@ -372,7 +372,7 @@ void TLBLForm::FormResize() {
     }
 }
 
-void TLBLForm::RicheditDblClick() {
+void MainWindow::RicheditDblClick() {
     wxRect r = Richedit->GetRect();
     ViewPlacement next = ToggleReportView({r.y, r.height});
     if (next.height != r.height) {
@@ -381,18 +381,18 @@ void TLBLForm::RicheditDblClick() {
     }
 }
 
-void TLBLForm::richEditContextMenuPopup(bool overView) {
+void MainWindow::richEditContextMenuPopup(bool overView) {
     long from = 0, to = 0;
     Richedit->GetSelection(&from, &to);
     mCopyMarked->Enable(overView && to > from);
 }
 
-void TLBLForm::CopyMarkedClick() {
+void MainWindow::CopyMarkedClick() {
     wxString marked = Richedit->GetStringSelection();
     if (!marked.empty()) ClipboardSetText(ToUtf8(marked));
 }
 
-void TLBLForm::Clear() {
+void MainWindow::Clear() {
     AppState().ClearReport();
     Richedit->Clear();
     for (wxTextCtrl* f : {_dvin, _dmyear, _dplate, _dmake, _dmodel, _dvariant, _dmodeltype, _dplatform, _dproduced,
@@ -405,7 +405,7 @@ void TLBLForm::Clear() {
     StatusBar1->SetStatusText("", 1);
 }
 
-void TLBLForm::ShowText() {
+void MainWindow::ShowText() {
     const std::string& name = settings_.StartInfoLink;
     if (name.empty()) return;
     std::string bytes;
@@ -439,7 +439,7 @@ void TLBLForm::ShowText() {
     Richedit->ShowPosition(0);
 }
 
-void TLBLForm::ShowInfoText() {
+void MainWindow::ShowInfoText() {
     Richedit->Clear();
     OstrevikState& st = AppState();
     st.SupportTipLines = SupportTipTexts();
@@ -460,11 +460,11 @@ void TLBLForm::ShowInfoText() {
     Richedit->ShowPosition(0);
 }
 
-void TLBLForm::OnCharHook(wxKeyEvent& event) {
+void MainWindow::OnCharHook(wxKeyEvent& event) {
     if (!FormKeyDown(event.GetKeyCode())) event.Skip();
 }
 
-void TLBLForm::OnClose(wxCloseEvent& event) {
+void MainWindow::OnClose(wxCloseEvent& event) {
     if (!closing_) {
         closing_ = true;
         Timer1.Stop();
@@ -477,7 +477,7 @@ void TLBLForm::OnClose(wxCloseEvent& event) {
     event.Skip(false);
 }
 
-void TLBLForm::OnMaximize(wxMaximizeEvent& event) {
+void MainWindow::OnMaximize(wxMaximizeEvent& event) {
     int w = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea().width;
     int h = GetSize().y;
     bool resize = true;
@@ -495,7 +495,7 @@ void TLBLForm::OnMaximize(wxMaximizeEvent& event) {
     event.Skip(resize);
 }
 
-void TLBLForm::OnSize(wxSizeEvent& event) {
+void MainWindow::OnSize(wxSizeEvent& event) {
     if (layoutPending_ && !IsMaximized()) {
         layoutPending_ = false;
         FormResize();
@@ -503,13 +503,13 @@ void TLBLForm::OnSize(wxSizeEvent& event) {
     event.Skip();
 }
 
-void TLBLForm::OnContextMenu(wxContextMenuEvent& event) {
+void MainWindow::OnContextMenu(wxContextMenuEvent& event) {
     bool overView = event.GetEventObject() == Richedit;
     richEditContextMenuPopup(overView);
     PopupMenu(&richEditContextMenu);
 }
 
-void TLBLForm::OnMenu(wxCommandEvent& event) {
+void MainWindow::OnMenu(wxCommandEvent& event) {
     switch (event.GetId()) {
         case kCmdAbout:
         case kCmdInjectorCoding:

@@ -2,8 +2,8 @@
 // main_handlers.h; this file reads the controls and puts the results back.
 #include <wx/colour.h>
 
-#include "main/app_state.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/main_window.h"
 #include "main/main_handlers.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"
@@ -42,7 +42,7 @@ void ScrollLineToTop(wxTextCtrl* view, int line) {
 
 }  // namespace
 
-void TLBLForm::ComboBox1Change() {
+void MainWindow::ComboBox1Change() {
     ShowingFailures([&] {
         int sel = ComboBox1->GetSelection();
         std::optional<std::string> chosen;
@@ -55,23 +55,23 @@ void TLBLForm::ComboBox1Change() {
     });
 }
 
-void TLBLForm::ComboBox3Click() {
+void MainWindow::ComboBox3Click() {
     std::string line = ModelYearLine(ComboBox3->GetSelection());
     if (line.empty()) return;
     Richedit->Clear();
     Richedit->AppendText(FromAnsi(line));
 }
 
-void TLBLForm::TreeView1Click() {
+void MainWindow::TreeView1Click() {
     _ddtc->SetBackgroundColour(*wxWHITE);
     _ddtc->Refresh();
     AppState().TreeFolderChosen = true;
     ShowingFailures([&] { OpenCar(""); });
 }
 
-void TLBLForm::StatusBar1Click() { ShellOpenFile(AppState().CurrentFilePath, ""); }
+void MainWindow::StatusBar1Click() { ShellOpenFile(AppState().CurrentFilePath, ""); }
 
-void TLBLForm::_dvinClick(wxTextCtrl* field) {
+void MainWindow::_dvinClick(wxTextCtrl* field) {
     if (!field) return;
     const bool decoded = field == _dvin || field == _dmyear || field == _dmake || field == _dmodel ||
                          field == _dvariant || field == _dmodeltype || field == _dplatform;
@@ -83,7 +83,7 @@ void TLBLForm::_dvinClick(wxTextCtrl* field) {
     if (!copy.text.empty()) ClipboardSetText(ToUtf8(FromAnsi(copy.text)));
 }
 
-void TLBLForm::_dpowerDblClick() {
+void MainWindow::_dpowerDblClick() {
     UnitToggle t = TogglePower(ToAnsi(_dpower->GetValue()), AppState().PowerInHp);
     if (!t.error.empty()) {
         Dialogs().ShowError(t.error);
@@ -94,7 +94,7 @@ void TLBLForm::_dpowerDblClick() {
     AppState().PowerInHp = t.flag;
 }
 
-void TLBLForm::_dmileageDblClick() {
+void MainWindow::_dmileageDblClick() {
     UnitToggle t = ToggleMileage(ToAnsi(_dmileage->GetValue()), AppState().MileageInKm);
     if (!t.error.empty()) {
         Dialogs().ShowError(t.error);
@@ -105,7 +105,7 @@ void TLBLForm::_dmileageDblClick() {
     AppState().MileageInKm = t.flag;
 }
 
-void TLBLForm::_dengineClick() {
+void MainWindow::_dengineClick() {
     if (closing_ || IsBeingDeleted()) return;
     ShowingFailures([&] {
         OstrevikState& st = AppState();
@@ -118,24 +118,24 @@ void TLBLForm::_dengineClick() {
     });
 }
 
-void TLBLForm::_mPrintClick() {
+void MainWindow::_mPrintClick() {
     std::vector<std::string> lines;
     for (int i = 0; i < Richedit->GetNumberOfLines(); ++i) lines.push_back(ToUtf8(Richedit->GetLineText(i)));
     if (PrintTextLines(this, PrintScanLines(lines), Richedit->GetFont(), txt::PrintScanTitle) == PrintOutcome::Failed)
         Dialogs().ShowError(txt::PrintFailed);
 }
 
-void TLBLForm::_mPrintScreenClick() {
+void MainWindow::_mPrintScreenClick() {
     if (PrintWindowImage(this, txt::PrintScreenTitle) == PrintOutcome::Failed) Dialogs().ShowError(txt::PrintFailed);
 }
 
-void TLBLForm::_mCopyallClick() {
+void MainWindow::_mCopyallClick() {
     Richedit->SelectAll();
     ClipboardSetText(ToUtf8(Richedit->GetValue()));
 }
 
-void TLBLForm::_mFaultStatus1Click() { Dialogs().ShowMessage(FaultStatusText()); }
+void MainWindow::_mFaultStatus1Click() { Dialogs().ShowMessage(FaultStatusText()); }
 
-void TLBLForm::_mFaultpriorityClick() { Dialogs().ShowMessage(FaultPriorityText()); }
+void MainWindow::_mFaultpriorityClick() { Dialogs().ShowMessage(FaultPriorityText()); }
 
 }  // namespace ostrevik

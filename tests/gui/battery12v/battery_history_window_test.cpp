@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "battery12v/form1.h"
+#include "battery12v/battery_history_window.h"
 #include "gui/harness.h"
-#include "main/app_state.h"
+#include "app/app_state.h"
 #include "platform/wx_text.h"
 
 using namespace ostrevik;
@@ -22,8 +22,8 @@ std::vector<std::string> Items(wxChoice* c) {
     return out;
 }
 
-TForm1* ShownForm1(ProgramUnderTest& program) {
-    TForm1* f = program.forms().Form1;
+BatteryHistoryWindow* ShownForm1(ProgramUnderTest& program) {
+    BatteryHistoryWindow* f = program.windows().BatteryHistory;
     f->Show();
     guitest::Pump();
     f->TodayOverride = bat::CivilDate{2023, 2, 7};
@@ -35,7 +35,7 @@ TForm1* ShownForm1(ProgramUnderTest& program) {
 TEST(BatteryHistoryWindow, OpensAFileAndChoosesARecordAndALine) {
     ProgramUnderTest program;
     program.Start();
-    TForm1* f = ShownForm1(program);
+    BatteryHistoryWindow* f = ShownForm1(program);
     AppState().BatHistPending = true;
     f->OpenBatFile(FixturePath(kType8));
     guitest::Pump();
@@ -101,7 +101,7 @@ TEST(BatteryHistoryWindow, OpensAFileAndChoosesARecordAndALine) {
 TEST(BatteryHistoryWindow, NamesDialogsAndMissingFiles) {
     ProgramUnderTest program;
     program.Start();
-    TForm1* f = ShownForm1(program);
+    BatteryHistoryWindow* f = ShownForm1(program);
     ScriptedDialogs& d = program.dialogs();
 
     // A relative name is looked for under Logs.
@@ -150,7 +150,7 @@ TEST(BatteryHistoryWindow, NamesDialogsAndMissingFiles) {
 TEST(BatteryHistoryWindow, KeysHelpAndSizes) {
     ProgramUnderTest program;
     program.Start();
-    TForm1* f = ShownForm1(program);
+    BatteryHistoryWindow* f = ShownForm1(program);
     f->FKeyDown(WXK_F1);
     EXPECT_TRUE(f->RichEdit1->IsShown());
     EXPECT_TRUE(f->RichEdit1->GetValue().StartsWith("Quick help"));

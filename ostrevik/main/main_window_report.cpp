@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "main/app_state.h"
-#include "main/lbl_form.h"
+#include "app/app_state.h"
+#include "main/main_window.h"
 #include "main/report_reader.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"
@@ -49,8 +49,8 @@ void FillReportView(wxTextCtrl* view, const std::vector<ReportViewLine>& lines) 
 
 }  // namespace
 
-bool TLBLForm::OpenScanFile(const std::string& Fil1) {
-    ReportResult r = ReadReport(PathFromUtf8(Fil1), AppState());
+bool MainWindow::OpenScanFile(const std::string& reportPath) {
+    ReportResult r = ReadReport(PathFromUtf8(reportPath), AppState());
 
     SetTitle(r.lowVoltageCaption ? FromUtf8(*r.lowVoltageCaption) : ProgramTitle());
     _sfd->SetLabel(FromUtf8(r.sfdLabel));

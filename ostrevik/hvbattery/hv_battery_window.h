@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hvbattery/hv_battery_view.h"
-#include "main/tool_window.h"
+#include "app/tool_window.h"
 
 class wxButton;
 class wxGauge;
@@ -16,14 +16,14 @@ class wxWindow;
 
 namespace ostrevik {
 
-class TBCForm : public ToolWindow {
+class HvBatteryWindow : public ToolWindow {
 public:
-    explicit TBCForm(wxWindow* owner);
+    explicit HvBatteryWindow(wxWindow* owner);
 
-    // The battery-module map (Fil1) and the gateway map (Fil2, may be empty)
+    // The battery-module map (batteryMapPath) and the gateway map (gatewayMapPath, may be empty)
     // of each generation; read only while a drop is pending.
-    void OpenBCFile(const std::string& Fil1, const std::string& Fil2);
-    void OpenNewBCFile(const std::string& Fil1, const std::string& Fil2);
+    void OpenBCFile(const std::string& batteryMapPath, const std::string& gatewayMapPath);
+    void OpenNewBCFile(const std::string& batteryMapPath, const std::string& gatewayMapPath);
 
     // Showing a hidden window clears most values and sets texts and hints.
     bool Show(bool show = true) override;
@@ -47,7 +47,7 @@ private:
     void AddLabelField(wxWindow* parent, HVField field, int x, int y, int w);
     void AddBar(wxWindow* parent, HVBar bar, int x, int y, const char* maxText);
     void ShowView();
-    void Read(BatteryGeneration generation, const std::string& Fil1, const std::string& Fil2);
+    void Read(BatteryGeneration generation, const std::string& batteryMapPath, const std::string& gatewayMapPath);
 
     HVBatView view_;
     std::array<wxWindow*, kHVFieldCount> controls_{};

@@ -1,4 +1,4 @@
-#include "tool_window.h"
+#include "app/tool_window.h"
 
 #include <wx/app.h>
 

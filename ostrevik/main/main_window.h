@@ -1,14 +1,14 @@
 #pragma once
-// TLBLForm, Ostrevik's main window. It shows one Fullsweep report with the
+// MainWindow, Ostrevik's main window. It shows one Fullsweep report with the
 // decoded vehicle and hands dropped files to the tool windows. The window only
 // puts results of the logic on its controls; the rules live in the logic files
 // beside it. Its methods are spread over files by capability:
-//   lbl_form.cpp           start, layout, settings, keys, context menu, Clear, start-up texts
-//   lbl_form_report.cpp    OpenScanFile (the report reader's result onto the view)
-//   lbl_form_opencar.cpp   OpenCar (report opening, make links, country flag)
-//   lbl_form_intake.cpp    drops, the dispatcher timer, paste, system-menu commands
-//   lbl_form_handlers.cpp  field, list and print handlers
-//   lbl_form_lamp.cpp      OpenLampHexFile
+//   main_window.cpp           start, layout, settings, keys, context menu, Clear, start-up texts
+//   main_window_report.cpp    OpenScanFile (the report reader's result onto the view)
+//   main_window_opencar.cpp   OpenCar (report opening, make links, country flag)
+//   main_window_intake.cpp    drops, the dispatcher timer, paste, system-menu commands
+//   main_window_handlers.cpp  field, list and print handlers
+//   main_window_lamp.cpp      OpenLampHexFile
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -37,12 +37,12 @@ enum SystemCommand { kCmdAbout = 100, kCmdInjectorCoding = 101, kCmdAnalyzeLogs 
 
 struct VehicleDisplay;
 
-class TLBLForm : public wxFrame {
+class MainWindow : public wxFrame {
 public:
-    TLBLForm();
-    ~TLBLForm() override;
+    MainWindow();
+    ~MainWindow() override;
 
-    // --- start, layout, settings, keys (lbl_form.cpp) ---
+    // --- start, layout, settings, keys (main_window.cpp) ---
     void FormCreate();
     // Writes the settings; false (and a message shown) when the write failed.
     bool FormClose();
@@ -59,19 +59,19 @@ public:
     void ShowInfoText();
     void CopyMarkedClick();
 
-    // --- report (lbl_form_report.cpp) ---
+    // --- report (main_window_report.cpp) ---
     // False when a number that did not convert ended the reading (the message
     // was shown): the report opening stops there.
-    bool OpenScanFile(const std::string& Fil1);
+    bool OpenScanFile(const std::string& reportPath);
 
-    // --- report opening (lbl_form_opencar.cpp) ---
-    void OpenCar(const std::string& Filnavn);
+    // --- report opening (main_window_opencar.cpp) ---
+    void OpenCar(const std::string& fileOrMode);
     void ShowMakeLinks();
     void ShowCountryFlag();
     // The vehicle decoders' field updates and messages onto the window.
     void ApplyVehicleDisplay(const VehicleDisplay& display);
 
-    // --- intake and dispatch (lbl_form_intake.cpp) ---
+    // --- intake and dispatch (main_window_intake.cpp) ---
     // Makes the window and every control a user may drop onto accept files.
     void RegisterDropTargets();
     // Paths dropped on the window (native, UTF-8).
@@ -85,7 +85,7 @@ public:
     void ProgLampHexClick();
     void ProgBatCalcClick();
 
-    // --- field, list and print handlers (lbl_form_handlers.cpp) ---
+    // --- field, list and print handlers (main_window_handlers.cpp) ---
     void ComboBox1Change();
     void ComboBox3Click();
     void TreeView1Click();
@@ -100,8 +100,8 @@ public:
     void _mFaultStatus1Click();
     void _mFaultpriorityClick();
 
-    // --- lamp configuration converter (lbl_form_lamp.cpp) ---
-    void OpenLampHexFile(const std::string& Fil1);
+    // --- lamp configuration converter (main_window_lamp.cpp) ---
+    void OpenLampHexFile(const std::string& mapPath);
 
     // Settings as read at start (link values hold targets after the split).
     MainSettings& Settings() { return settings_; }
@@ -110,48 +110,48 @@ public:
 
     // Controls (public so the window tests can read them, as the design's
     // published fields are).
-    wxPanel* Panel = nullptr;
-    wxButton* SpeedButton1 = nullptr;
-    wxComboBox* ComboBox2 = nullptr;
-    wxTextCtrl* _dsearch = nullptr;
-    wxButton* Button1 = nullptr;
-    wxTreeCtrl* TreeView1 = nullptr;
-    std::array<wxButton*, 7> knap{};  // knap[1]..knap[6]
-    wxComboBox* ComboBox3 = nullptr;
-    wxComboBox* ComboBox1 = nullptr;
-    wxStaticBox* GroupBox1 = nullptr;
-    wxTextCtrl* _dvin = nullptr;
-    wxTextCtrl* _dmyear = nullptr;
-    wxTextCtrl* _dplate = nullptr;
-    wxTextCtrl* _dmake = nullptr;
-    wxTextCtrl* _dmodel = nullptr;
-    wxTextCtrl* _dvariant = nullptr;
-    wxTextCtrl* _dmodeltype = nullptr;
-    wxTextCtrl* _dplatform = nullptr;
-    wxTextCtrl* _dproduced = nullptr;
-    wxTextCtrl* E_sfd = nullptr;
-    wxStaticText* _sfd = nullptr;
-    wxButton* _manufactorlink = nullptr;
-    wxButton* _manufactorlinkUS = nullptr;
-    wxTextCtrl* _dvol = nullptr;
-    wxTextCtrl* _dcyl = nullptr;
-    wxTextCtrl* _dpower = nullptr;
-    wxTextCtrl* _dengine = nullptr;
-    wxTextCtrl* _dmileage = nullptr;
-    wxTextCtrl* E_MIL = nullptr;
-    wxTextCtrl* _ddtc = nullptr;
-    wxTextCtrl* _decu = nullptr;
-    wxTextCtrl* _ddistrb = nullptr;
-    wxStaticBitmap* Image1 = nullptr;
-    wxStaticBitmap* Image2 = nullptr;
+    wxPanel* Panel = nullptr;  // the top area holding the search and the vehicle group
+    wxButton* SpeedButton1 = nullptr;  // the report view's height toggle
+    wxComboBox* ComboBox2 = nullptr;  // the search job chooser
+    wxTextCtrl* _dsearch = nullptr;  // the search text
+    wxButton* Button1 = nullptr;  // runs the search
+    wxTreeCtrl* TreeView1 = nullptr;  // the Logs folder tree
+    std::array<wxButton*, 7> knap{};  // knap[1]..knap[6]: the link buttons
+    wxComboBox* ComboBox3 = nullptr;  // the model-year list
+    wxComboBox* ComboBox1 = nullptr;  // the fault-code list ("Search DTC")
+    wxStaticBox* GroupBox1 = nullptr;  // the vehicle group
+    wxTextCtrl* _dvin = nullptr;  // VIN
+    wxTextCtrl* _dmyear = nullptr;  // model year
+    wxTextCtrl* _dplate = nullptr;  // number plate
+    wxTextCtrl* _dmake = nullptr;  // make
+    wxTextCtrl* _dmodel = nullptr;  // model
+    wxTextCtrl* _dvariant = nullptr;  // variant
+    wxTextCtrl* _dmodeltype = nullptr;  // model type
+    wxTextCtrl* _dplatform = nullptr;  // platform
+    wxTextCtrl* _dproduced = nullptr;  // plant that produced the car
+    wxTextCtrl* E_sfd = nullptr;  // the modules' software entries
+    wxStaticText* _sfd = nullptr;  // caption of the software entries
+    wxButton* _manufactorlink = nullptr;  // the make's home page
+    wxButton* _manufactorlinkUS = nullptr;  // the make's North-American page
+    wxTextCtrl* _dvol = nullptr;  // engine displacement
+    wxTextCtrl* _dcyl = nullptr;  // cylinder label
+    wxTextCtrl* _dpower = nullptr;  // engine power (hp or kW)
+    wxTextCtrl* _dengine = nullptr;  // engine code
+    wxTextCtrl* _dmileage = nullptr;  // odometer (km or mi)
+    wxTextCtrl* E_MIL = nullptr;  // warning-lamp entries of the report
+    wxTextCtrl* _ddtc = nullptr;  // number of fault codes
+    wxTextCtrl* _decu = nullptr;  // number of modules
+    wxTextCtrl* _ddistrb = nullptr;  // distributor of the car
+    wxStaticBitmap* Image1 = nullptr;  // warning-lamp picture beside the fault count
+    wxStaticBitmap* Image2 = nullptr;  // country flag
     // Prog[1]..Prog[18]: Prog[6] is Prog6Sendscan, Prog[12] is Prog12BatHist;
     // Prog[14]..Prog[17] do not exist.
     std::array<wxButton*, 19> Prog{};
     wxButton* Prog6Sendscan = nullptr;
     wxButton* Prog12BatHist = nullptr;
-    wxTextCtrl* Richedit = nullptr;
-    wxStatusBar* StatusBar1 = nullptr;
-    wxTimer Timer1;
+    wxTextCtrl* Richedit = nullptr;  // the report view
+    wxStatusBar* StatusBar1 = nullptr;  // the report's path
+    wxTimer Timer1;  // the dispatcher of dropped files
     wxMenuBar* MainMenu1 = nullptr;
     wxImageList ImageList1;
     // Vehicle-group labels by their caption key ("Make:", "Hp.", ...).
@@ -178,7 +178,6 @@ private:
     bool closing_ = false;
     bool layoutPending_ = false;  // a size mode waits for the window to leave the maximised state
     bool dispatching_ = false;  // guards the timer against re-entry while a dialog is open
-    friend class TLBLFormIntake;
 };
 
 }  // namespace ostrevik

@@ -3,21 +3,21 @@
 // implements their tool calls with the tool windows.
 #include <wx/dnd.h>
 
-#include "battery12v/form1.h"
-#include "hvbattery/bc_form.h"
-#include "main/app_state.h"
-#include "main/forms.h"
+#include "battery12v/battery_history_window.h"
+#include "hvbattery/hv_battery_window.h"
+#include "app/app_state.h"
+#include "main/program_windows.h"
 #include "main/intake.h"
-#include "main/lbl_form.h"
+#include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/shell_open.h"
 #include "platform/wx_platform.h"
 #include "platform/wx_text.h"
 #include "resources/strings_intake.h"
-#include "viewers/dyse_form.h"
-#include "viewers/form3.h"
-#include "viewers/form4.h"
-#include "viewers/sh_form.h"
+#include "viewers/injector_code_window.h"
+#include "viewers/log_analyser_window.h"
+#include "viewers/adaptation_compare_window.h"
+#include "viewers/service_history_window.h"
 
 namespace ostrevik {
 
@@ -27,14 +27,14 @@ namespace {
 // its open operation (the lamp converter has no window).
 class WindowTools : public IntakeTools {
 public:
-    explicit WindowTools(TLBLForm& w) : w_(w) {}
+    explicit WindowTools(MainWindow& w) : w_(w) {}
     void OpenCar(const std::string& report) override { w_.OpenCar(report); }
     // The send-scan form raises no upload request yet: its upload is wired
     // in with the form itself.
     bool UploadRequested() override { return false; }
     void Startupload() override {}
     void OpenBatFile(const std::string& path) override {
-        if (TForm1* f = Forms().Form1) {
+        if (BatteryHistoryWindow* f = Windows().BatteryHistory) {
             f->Show();
             f->OpenBatFile(path);
         }
@@ -44,27 +44,27 @@ public:
     // handed over, or every tick would bring the window back after the user
     // closed it.
     void OpenCompareFile(const std::string& a, const std::string& b) override {
-        if (TForm4* f = Forms().Form4) {
+        if (AdaptationCompareWindow* f = Windows().AdaptationCompare) {
             f->Show();
             f->OpenCompareFile(a, b);
         }
         AppState().ComparePending = false;
     }
     void OpenSHFile(const std::string& path) override {
-        if (TSHForm* f = Forms().SHForm) {
+        if (ServiceHistoryWindow* f = Windows().ServiceHistory) {
             f->Show();
             f->OpenSHFile(path);
         }
         AppState().ServHistPending = false;
     }
     void OpenBCFile(const std::string& m, const std::string& g) override {
-        if (TBCForm* f = Forms().BCForm) {
+        if (HvBatteryWindow* f = Windows().HvBattery) {
             f->Show();
             f->OpenBCFile(m, g);
         }
     }
     void OpenNewBCFile(const std::string& m, const std::string& g) override {
-        if (TBCForm* f = Forms().BCForm) {
+        if (HvBatteryWindow* f = Windows().HvBattery) {
             f->Show();
             f->OpenNewBCFile(m, g);
         }
@@ -72,7 +72,7 @@ public:
     void OpenLampHexFile(const std::string& path) override { w_.OpenLampHexFile(path); }
 
 private:
-    TLBLForm& w_;
+    MainWindow& w_;
 };
 
 void ShowIntakeMessages(const IntakeMessages& messages) {
@@ -87,7 +87,7 @@ void ShowIntakeMessages(const IntakeMessages& messages) {
 // One per control: a window owns its drop target.
 class IntakeDropTarget : public wxFileDropTarget {
 public:
-    explicit IntakeDropTarget(TLBLForm* w) : w_(w) {}
+    explicit IntakeDropTarget(MainWindow* w) : w_(w) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
         std::vector<std::string> paths;
         for (const wxString& n : names) paths.push_back(ToUtf8(n));
@@ -98,10 +98,10 @@ public:
     }
 
 private:
-    TLBLForm* w_;
+    MainWindow* w_;
 };
 
-void RegisterTree(wxWindow* window, TLBLForm* form) {
+void RegisterTree(wxWindow* window, MainWindow* form) {
     window->SetDropTarget(new IntakeDropTarget(form));
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel()) RegisterTree(child, form);
@@ -109,17 +109,17 @@ void RegisterTree(wxWindow* window, TLBLForm* form) {
 
 }  // namespace
 
-void TLBLForm::RegisterDropTargets() {
+void MainWindow::RegisterDropTargets() {
     // Under GTK a text control takes drops for itself: the frame's target
     // alone would miss every drop on the report view and the fields.
     RegisterTree(this, this);
 }
 
-void TLBLForm::WMDropFiles(const std::vector<std::string>& paths) {
+void MainWindow::WMDropFiles(const std::vector<std::string>& paths) {
     ShowingFailures([&] { ShowIntakeMessages(ClassifyDrop(AppState(), paths)); });
 }
 
-void TLBLForm::Timer1Timer() {
+void MainWindow::Timer1Timer() {
     // A tick during a dialog opened by an earlier tick's hand-over does nothing.
     if (dispatching_ || closing_) return;
     dispatching_ = true;
@@ -130,7 +130,7 @@ void TLBLForm::Timer1Timer() {
     dispatching_ = false;
 }
 
-void TLBLForm::InsertPaste2UDSadaptationfiles1Click() {
+void MainWindow::InsertPaste2UDSadaptationfiles1Click() {
     ShowingFailures([&] {
         std::optional<std::vector<std::string>> files;
         std::vector<std::string> list = ClipboardGetFiles();
@@ -140,7 +140,7 @@ void TLBLForm::InsertPaste2UDSadaptationfiles1Click() {
     });
 }
 
-void TLBLForm::WMSyscommand(int command) {
+void MainWindow::WMSyscommand(int command) {
     switch (command) {
         case kCmdAbout:
             if (Dialogs().Message(txt::AboutText, MsgKind::Confirmation, MsgButtons::YesNo) == MsgResult::Yes) {
@@ -149,15 +149,15 @@ void TLBLForm::WMSyscommand(int command) {
             }
             break;
         case kCmdInjectorCoding:
-            if (Forms().Dyse_form) {
-                Forms().Dyse_form->Show();
-                Forms().Dyse_form->Raise();
+            if (Windows().InjectorCode) {
+                Windows().InjectorCode->Show();
+                Windows().InjectorCode->Raise();
             }
             break;
         case kCmdAnalyzeLogs:
-            if (Forms().Form3) {
-                Forms().Form3->Show();
-                Forms().Form3->Raise();
+            if (Windows().LogAnalyser) {
+                Windows().LogAnalyser->Show();
+                Windows().LogAnalyser->Raise();
             }
             break;
         default: break;
@@ -166,7 +166,7 @@ void TLBLForm::WMSyscommand(int command) {
     // item to click and no platform handling to pass them on to.
 }
 
-void TLBLForm::Prog12BatHistClick() {
+void MainWindow::Prog12BatHistClick() {
     // The button always lets the user choose a file; dropped and command-line
     // files reach the battery window through the dispatcher.
     ShowingFailures([&] {
@@ -175,28 +175,28 @@ void TLBLForm::Prog12BatHistClick() {
     });
 }
 
-void TLBLForm::ProgCompare() {
+void MainWindow::ProgCompare() {
     ShowingFailures([&] {
         WindowTools tools(*this);
         StartCompare(AppState(), tools);
     });
 }
 
-void TLBLForm::ProgServHistClick() {
+void MainWindow::ProgServHistClick() {
     ShowingFailures([&] {
         WindowTools tools(*this);
         StartServHist(AppState(), tools);
     });
 }
 
-void TLBLForm::ProgLampHexClick() {
+void MainWindow::ProgLampHexClick() {
     ShowingFailures([&] {
         WindowTools tools(*this);
         StartLampHex(AppState(), tools);
     });
 }
 
-void TLBLForm::ProgBatCalcClick() {
+void MainWindow::ProgBatCalcClick() {
     ShowingFailures([&] {
         WindowTools tools(*this);
         ShowIntakeMessages(StartBatCalc(AppState(), tools));

@@ -1,0 +1,9 @@
+#include "viewers/adaptation_compare_window.h"
+
+namespace ostrevik {
+
+AdaptationCompareWindow::AdaptationCompareWindow(wxWindow* owner) : ToolWindow(owner, "Compare UDS adaptation files", wxSize(596, 597)) {}
+
+void AdaptationCompareWindow::OpenCompareFile(const std::string& firstPath, const std::string& secondPath) { (void)firstPath; (void)secondPath; }
+
+}  // namespace ostrevik
