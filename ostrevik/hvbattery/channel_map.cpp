@@ -76,6 +76,6 @@ std::string MapRestValue(std::string_view line) { return StripChar(" ", Field3Or
 
 std::string MapValueDigits(std::string_view value) { return StripChar(" ", StripChar(".", value)); }
 
-int32_t MapValueToInt(std::string_view value) { return StrToInt(MapValueDigits(value)); }
+int32_t MapValueToInt(std::string_view value) { return DecimalStrToInt(MapValueDigits(value)); }
 
 }  // namespace ostrevik

@@ -47,8 +47,8 @@ std::string MapValue(std::string_view line);
 // The same by the "rest of line" rule (Field3OrRest), blanks removed.
 std::string MapRestValue(std::string_view line);
 
-// Deletes every '.' and blank and converts the rest ("3.912" -> 3912). Throws
-// EConvertError when the rest is not a whole number.
+// Deletes every '.' and blank and converts the rest as a decimal integer
+// ("3.912" -> 3912). Throws EConvertError when the rest is not one.
 int32_t MapValueToInt(std::string_view value);
 // The value's text with the '.' and blanks deleted (what MapValueToInt converts).
 std::string MapValueDigits(std::string_view value);

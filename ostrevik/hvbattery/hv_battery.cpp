@@ -13,6 +13,7 @@
 #include "hvbattery/new_cell_table.h"
 #include "hvbattery/old_cell_table.h"
 #include "platform/cp1252.h"
+#include "platform/locale_info.h"
 #include "platform/pascal_text.h"
 #include "resources/strings.h"
 #include "resources/strings_hvbattery.h"
@@ -129,7 +130,7 @@ void ApplyHighestCell(const std::string& line, BatteryReadingState& rs, HVBatVie
     rs.MaxCellSeen = false;
     std::string t = CellVoltageText(MapValue(line));
     view.Set(F::E_IDE08217MAS01234, t);
-    rs.MaxCellVoltage = StrToInt(t);
+    rs.MaxCellVoltage = DecimalStrToInt(t);
     rs.MaxCellSeen = true;
     FormCellSpread(rs, view);
 }
@@ -137,7 +138,7 @@ void ApplyHighestCell(const std::string& line, BatteryReadingState& rs, HVBatVie
 void ApplyLowestCell(const std::string& line, BatteryReadingState& rs, HVBatView& view) {
     std::string t = CellVoltageText(MapValue(line));
     view.Set(F::E_IDE08218MAS01234, t);
-    rs.MinCellVoltage = StrToInt(t);
+    rs.MinCellVoltage = DecimalStrToInt(t);
     rs.MinCellSeen = true;
     FormCellSpread(rs, view);
 }
@@ -181,16 +182,14 @@ void ApplyLowestCharge(const std::string& line, BatteryReadingState& rs, HVBatVi
     std::string v = MapValue(line);
     view.Set(F::E_MAS04721MAS02985, v);
     rs.MinChargeLevel = MapValueToInt(v);
-    rs.MinChargeSeen = true;
-    if (rs.MaxChargeSeen) FormChargeDiff(rs, view);
+    if (rs.MaxChargeLevel != 0) FormChargeDiff(rs, view);
 }
 
 void ApplyHighestCharge(const std::string& line, BatteryReadingState& rs, HVBatView& view) {
     std::string v = MapValue(line);
     view.Set(F::E_MAS04722MAS02985, v);
     rs.MaxChargeLevel = MapValueToInt(v);
-    rs.MaxChargeSeen = true;
-    if (rs.MinChargeSeen) FormChargeDiff(rs, view);
+    if (rs.MinChargeLevel != 0) FormChargeDiff(rs, view);
 }
 
 void FormTemperatureDiff(BatteryReadingState& rs, HVBatView& view) {
@@ -258,14 +257,15 @@ void ApplyStoredDcEnergy(const std::string& line, BatteryGeneration generation, 
     if (older) {
         std::string digits = StripChar(" ", BetweenSeparators(tail, Pos("|", tail) > 0 ? "|" : ","));
         if (!digits.empty()) {
-            auto v = TryStrToInt64("$" + digits);
+            // A 32-bit counter: beyond 32 bits the conversion fails.
+            auto v = TryStrToInt("$" + digits);
             if (!v || digits[0] == '-' || digits[0] == '+')
                 throw EConvertError("'" + digits + "' is not a valid integer value");
             counter = *v;
         }
     } else {
         std::string digits = StripChar(".", StripChar(" ", BetweenSeparators(tail, ",")));
-        if (!digits.empty()) counter = StrToInt64(digits);
+        if (!digits.empty()) counter = DecimalStrToInt(digits);
     }
     rs.StoredDcEnergy = counter > 0 ? static_cast<double>(counter) / 1000.0 : 0.0;
     view.Set(F::E_STD_Hist18, FormatComputed(rs.StoredDcEnergy));
@@ -364,33 +364,18 @@ double MeanCellVoltage(const std::array<int32_t, 230>& cellVoltages) {
     return count == 0 ? 0.0 : static_cast<double>(sum) / count;
 }
 
-std::string FormatFloatFixed(double value, int precision, int decimals, char decimalSeparator) {
-    if (!std::isfinite(value)) return {};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, value);
-    const double rounded = std::strtod(buf, nullptr);
-    const char* e = std::strchr(buf, 'e');
-    const int exponent = e ? std::atoi(e + 1) : 0;
-    std::string s;
-    if (rounded != 0 && exponent + 1 > precision) {
-        // Too many whole digits for the precision: exponent form "1.2346E5".
-        std::string mantissa(static_cast<const char*>(buf), e);
-        if (mantissa.find('.') != std::string::npos) {
-            while (mantissa.back() == '0') mantissa.pop_back();
-            if (mantissa.back() == '.') mantissa.pop_back();
-        }
-        s = mantissa + "E" + std::to_string(exponent);
-    } else {
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-        s = buf;
-        if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    }
-    for (char& ch : s)
-        if (ch == '.') ch = decimalSeparator;
-    return s;
+std::string FormatComputed(double value) { return FormatFloatFixed(value, 5, 2, '.'); }
+
+std::string FixedTextWithPoint(double value, int precision, int decimals) {
+    std::string t = FormatFloatFixed(value, precision, decimals, UserDecimalSeparator());
+    int comma = Pos(",", t);
+    if (comma > 0) t[comma - 1] = '.';
+    return t;
 }
 
-std::string FormatComputed(double value) { return FormatFloatFixed(value, 5, 2, '.'); }
+std::string MeanCellVoltageText(const std::array<int32_t, 230>& cellVoltages, int precision) {
+    return FixedTextWithPoint(MeanCellVoltage(cellVoltages), precision, 2);
+}
 
 void ApplyOlderModuleLine(const std::string& line, BatteryReadingState& rs, HVBatView& view) {
     if (IsDateLine(line)) ApplyDateLine(line, view);
@@ -507,11 +492,14 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
     std::string moduleName;
     std::string gatewayName;
     // One drop is read once: a second reader called for it finds the flag clear.
-    if (state.HVBatPending) {
+    const bool pending = state.HVBatPending;
+    if (pending) {
         moduleName = fil1;
         gatewayName = fil2;
         state.HVBatPending = false;
+        view.ClearNotes();
     }
+    bool moduleRead = false;
     if (!moduleName.empty() && (MapNameHas(moduleName, "blockmap-8c") || MapNameHas(moduleName, "adpmap-8c"))) {
         state.ShortFileName = MapFileName(moduleName);
         AnsiTextReader reader;
@@ -536,10 +524,17 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
             } while (!reader.Eof());
         } catch (const EConvertError& e) {
             messages.push_back({Cp1252ToUtf8(e.what()), MsgKind::Error});
+            view.AddNote(hv::NoteModuleStopped + MapFileName(moduleName));
             return messages;
         }
+        view.AddNote(hv::NoteModuleRead + MapFileName(moduleName));
+        moduleRead = true;
     }
-    if (!ReadGatewayLog(moduleName, gatewayName, generation, view, state, messages)) return messages;
+    const GatewayPass gateway = ReadGatewayLog(moduleName, gatewayName, generation, view, state, messages);
+    if (gateway == GatewayPass::Failed) return messages;
+    // Say which half of the battery's data the window does not show.
+    if (moduleRead && gateway == GatewayPass::NoGatewayMap) view.AddNote(hv::NoteNoGateway);
+    if (pending && !moduleRead && gateway == GatewayPass::Read) view.AddNote(hv::NoteNoModule);
     view.SetCaption(std::string(txt::ServiceHistory) + " | " + FirstCharacters(state.ShortFileName, 36) + " | " +
                     txt::CancelEsc);
     return messages;

@@ -21,9 +21,10 @@
 
 namespace ostrevik {
 
-// What one read keeps between lines. The pairs of the lowest and highest
-// values carry a seen-flag each: a value of 0 (0 °C) is a value, and a pair's
-// difference is formed only once both members have been read.
+// What one read keeps between lines. The cell-voltage and temperature pairs
+// carry a seen-flag each: a value of 0 (0 °C) is a value, and their
+// difference is formed only once both members have been read. A charge-level
+// difference is formed when the other member of its pair is not 0.
 struct BatteryReadingState {
     int32_t MaxCellVoltage = 0;
     int32_t MinCellVoltage = 0;
@@ -31,8 +32,6 @@ struct BatteryReadingState {
     bool MinCellSeen = false;
     int32_t MinChargeLevel = 0;
     int32_t MaxChargeLevel = 0;
-    bool MinChargeSeen = false;
-    bool MaxChargeSeen = false;
     int32_t LowestTemperature = 0;
     int32_t HighestTemperature = 0;
     int32_t TemperatureDiff = 0;
@@ -81,11 +80,12 @@ bool IsAllDigits(std::string_view text);
 // The mean of the cell table's entries before its first 0 entry (0 when the
 // first entry is 0); the sum does not overflow.
 double MeanCellVoltage(const std::array<int32_t, 230>& cellVoltages);
-// The fixed format of computed values: rounded to `precision` significant
-// digits, then written with `decimals` decimals and the given separator;
-// exponent form when the whole part has more digits than `precision`.
-std::string FormatFloatFixed(double value, int precision, int decimals, char decimalSeparator);
 // How computed values are shown: five significant digits, two decimals, ".".
 std::string FormatComputed(double value);
+// The fixed format with the user's decimal separator, whose first comma is
+// then shown as "." (the cell mean and the DC charge per minute).
+std::string FixedTextWithPoint(double value, int precision, int decimals);
+// The mean cell voltage as the cell steps show it: two decimals, ".".
+std::string MeanCellVoltageText(const std::array<int32_t, 230>& cellVoltages, int precision);
 
 }  // namespace ostrevik

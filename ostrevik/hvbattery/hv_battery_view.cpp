@@ -93,6 +93,15 @@ void HVBatView::ClearOnActivate() {
         Set(f, HVFieldDesignText(f));
     SetBar(HVBar::PB_BatSize, 0);
     SetBar(HVBar::PB_HV_Level, 0);
+    ClearNotes();
+}
+
+void HVBatView::ClearGatewayValues() {
+    for (HVField f : {F::E_HV_Content, F::E_IDE09080MAS08265, F::E_12V_Level, F::E_12V_Voltage, F::E_IDE15558,
+                      F::L_19_chargeconnector, F::E_IDE15522})
+        Set(f, "");
+    SetBar(HVBar::PB_Charge, 0);
+    SetBar(HVBar::PB_12V, 0);
 }
 
 void HVBatView::ClearModuleValues() {

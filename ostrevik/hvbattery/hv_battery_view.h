@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialogs.h"
 
@@ -75,20 +76,30 @@ public:
     // The caption is UTF-8 display text: it holds a file name.
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) { caption_ = std::move(caption); }
+    // What the last read says about itself: which maps it read and which it
+    // did not, and values it could take only in part (UTF-8 display text).
+    const std::vector<std::string>& Notes() const { return notes_; }
+    void AddNote(std::string note) { notes_.push_back(std::move(note)); }
+    void SetNote(size_t index, std::string note) { notes_.at(index) = std::move(note); }
+    void ClearNotes() { notes_.clear(); }
 
-    // What showing the window clears: most value fields, `L_TempDiff` and the
-    // bars of the capacity and the state of charge.
+    // What showing the window clears: most value fields, `L_TempDiff`, the
+    // bars of the capacity and the state of charge, and the notes.
     void ClearOnActivate();
     // What a battery-module map read starts from: every field, label, colour
     // and bar the module readers write goes back to its design state, so no
     // value of an earlier map mixes into the new one. Gateway values stay.
     void ClearModuleValues();
+    // What a gateway map read starts from: its fields and bars are emptied, so
+    // each read shows one gateway map's values (the serial is the module's).
+    void ClearGatewayValues();
 
 private:
     static size_t Index(HVField f) { return static_cast<size_t>(f); }
     std::array<HVShownField, kHVFieldCount> fields_{};
     std::array<int, kHVBarCount> bars_{};
     std::string caption_;
+    std::vector<std::string> notes_;
 };
 
 // The design text of a field (labels and placeholders; values are empty).

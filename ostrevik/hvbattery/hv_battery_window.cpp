@@ -4,6 +4,7 @@
 #include <wx/gauge.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include "hvbattery/hv_battery.h"
@@ -33,6 +34,7 @@ constexpr int kEditH = 20;
 constexpr int kExplX = 6, kExplW = 190;
 constexpr int kExplWideW = 228;  // rows without a number column
 constexpr int kNoX = 198, kNoW = 36;
+constexpr int kSensorNoX = 186;
 constexpr int kValX = 236, kValW = 60;
 constexpr int kUnitX = 298, kUnitW = 30;
 constexpr int kTextX = 334, kTextW = 150;
@@ -105,7 +107,7 @@ void HvBatteryWindow::BuildControls() {
     AddEdit(p, F::E_12V_Voltage, 8, 111, 50);
     AddLabel(p, hv::LMAS16744IDE01839, 62, 111, 146);
     AddEdit(p, F::E_12V_Level, 212, 111, 50);
-    AddLabel(p, "%", 264, 111, 14, false);
+    AddLabel(p, "%", 264, 111, 14);
     AddBar(p, HVBar::PB_12V, barX, 111, hv::Scale100);
 
     // Voltage and cell panel.
@@ -171,8 +173,10 @@ void HvBatteryWindow::BuildControls() {
     connector->SetBackgroundColour(*wxWHITE);
     controls_[static_cast<size_t>(F::L_19_chargeconnector)] = connector;
     y += kRow;
-    AddLabel(p, hv::LIDE01838, kExplX, y, kExplW);
-    AddLabel(p, hv::SensorNo, kNoX, y, kNoW + 4, false);
+    // The column title of the sensor numbers below needs more room than a
+    // number: the row's explanation gives it up.
+    AddLabel(p, hv::LIDE01838, kExplX, y, kSensorNoX - kExplX - 2);
+    AddLabel(p, hv::SensorNo, kSensorNoX, y, kValX - kSensorNoX - 2, false);
     AddEdit(p, F::E_IDE01838, kValX, y, kValW);
     AddLabel(p, " °C", kUnitX, y, kUnitW);
     y += kRow;
@@ -272,6 +276,10 @@ void HvBatteryWindow::BuildControls() {
         const std::string hint = HVFieldHint(static_cast<HVField>(i));
         if (!hint.empty() && controls_[i]) controls_[i]->SetToolTip(FromUtf8(hint));
     }
+
+    // What the last read says about itself; a note too long for the bar is
+    // shown whole as its tip.
+    StatusBar1 = CreateStatusBar(1, wxSTB_SIZEGRIP | wxSTB_ELLIPSIZE_END | wxSTB_SHOW_TIPS | wxFULL_REPAINT_ON_RESIZE);
 }
 
 void HvBatteryWindow::ShowView() {
@@ -295,6 +303,9 @@ void HvBatteryWindow::ShowView() {
     }
     for (size_t i = 0; i < kHVBarCount; ++i) bars_[i]->SetValue(view_.Bar(static_cast<HVBar>(i)));
     SetTitle(FromUtf8(view_.Caption()));
+    std::string notes;
+    for (const std::string& note : view_.Notes()) notes += (notes.empty() ? "" : "  ") + note;
+    if (ToUtf8(StatusBar1->GetStatusText()) != notes) StatusBar1->SetStatusText(FromUtf8(notes));
 }
 
 bool HvBatteryWindow::Show(bool show) {

@@ -11,6 +11,7 @@
 class wxButton;
 class wxGauge;
 class wxStaticText;
+class wxStatusBar;
 class wxTextCtrl;
 class wxWindow;
 
@@ -39,6 +40,8 @@ public:
     const HVBatView& View() const { return view_; }
 
     wxButton* B_Savedata = nullptr;
+    // Says which maps the last read took and what it left out.
+    wxStatusBar* StatusBar1 = nullptr;
 
 private:
     void BuildControls();

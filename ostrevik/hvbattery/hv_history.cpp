@@ -1,5 +1,6 @@
 #include "hvbattery/hv_history.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "platform/ansi_text_file.h"
@@ -10,6 +11,15 @@
 namespace ostrevik {
 
 namespace {
+
+// The file's last byte is a line feed (or the file cannot be read: nothing to join).
+bool EndsWithLineEnd(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.seekg(-1, std::ios::end)) return true;
+    char last = '\n';
+    in.get(last);
+    return !in || last == '\n';
+}
 
 constexpr const char* kColumnNames[kHVBatColumnCount] = {
     "Date", "Time", "Battery type", "Serial#1", "Part no", "HV bat netto kwh", "HV bat max content",
@@ -58,6 +68,7 @@ bool SaveHVBat(const std::filesystem::path& programFolder, const HVBatView& view
     // without its record or half a line.
     std::string text;
     if (isNew) text = HVBatHeaderLine() + "\r\n";
+    else if (!EndsWithLineEnd(path)) text = "\r\n";  // a user's last line without its line end stays whole
     text += HVBatRecord(view, moduleSerials) + "\r\n";
     if (AppendToFile(path, text)) return true;
     error = std::string(txt::hv::SaveFailed) + path.string();

@@ -4,7 +4,6 @@
 
 #include "hvbattery/channel_map.h"
 #include "hvbattery/hv_battery.h"
-#include "platform/locale_info.h"
 #include "platform/pascal_text.h"
 
 namespace ostrevik {
@@ -39,14 +38,6 @@ const std::array<std::string, kOldCellCount>& OldCellIds() {
     return ids;
 }
 
-std::string MeanText(const std::array<int32_t, 230>& cellVoltages, int cellNumber) {
-    std::string t = FormatFloatFixed(MeanCellVoltage(cellVoltages), cellNumber == 108 ? 6 : 5, 2,
-                                     UserDecimalSeparator());
-    int comma = Pos(",", t);
-    if (comma > 0) t[comma - 1] = '.';
-    return t;
-}
-
 }  // namespace
 
 std::string OldCellId(int index) { return OldCellIds().at(index); }
@@ -58,10 +49,10 @@ void ApplyOldCellLine(const std::string& line, HVBatView& view, std::array<int32
         const int cellNumber = i + 1;
         std::string v = MapValueDigits(Field3(line));
         if (cellNumber >= 97 && !IsAllDigits(v)) continue;
-        const int32_t n = StrToInt(v);
+        const int32_t n = DecimalStrToInt(v);
         cellVoltages[i] = n;
         if (cellNumber >= 96 && n != 0) {
-            view.Set(HVField::E_CellV_Mean, MeanText(cellVoltages, cellNumber));
+            view.Set(HVField::E_CellV_Mean, MeanCellVoltageText(cellVoltages, cellNumber == 108 ? 6 : 5));
             view.Set(HVField::E_NoBatCell, IntToStr(cellNumber));
         }
     }

@@ -1,7 +1,9 @@
 #include "pascal_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace ostrevik {
@@ -97,6 +99,20 @@ int32_t StrToIntDef(std::string_view text, int32_t fallback) {
     return v ? *v : fallback;
 }
 
+std::optional<int32_t> TryDecimalStrToInt(std::string_view text) {
+    const size_t first = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (first == text.size()) return std::nullopt;
+    for (size_t i = first; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    return TryStrToInt(text);
+}
+
+int32_t DecimalStrToInt(std::string_view text) {
+    auto v = TryDecimalStrToInt(text);
+    if (!v) throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    return *v;
+}
+
 std::optional<int64_t> TryStrToInt64(std::string_view text) {
     return ParseLenient(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
 }
@@ -167,6 +183,62 @@ std::string FormatFixed(double value, int decimals, char decimalSeparator) {
     if (decimalSeparator != '.') {
         for (char& ch : s)
             if (ch == '.') ch = decimalSeparator;
+    }
+    return s;
+}
+
+std::string FormatFloatFixed(double value, int precision, int decimals, char decimalSeparator) {
+    if (!std::isfinite(value)) return {};
+    // The value's first 18 significant digits, as the platform takes them
+    // before it rounds; `wholeDigits` is the number of digits before the point.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits += *p;
+    int wholeDigits = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
+    if (value == 0) {
+        digits = "0";
+        wholeDigits = 1;
+    }
+    // One rounding, halves away from zero, at the first digit not kept.
+    const int keep = std::min(precision, wholeDigits + decimals);
+    if (keep < 0) {
+        digits.clear();
+    } else if (static_cast<size_t>(keep) < digits.size()) {
+        const bool up = digits[static_cast<size_t>(keep)] >= '5';
+        digits.resize(static_cast<size_t>(keep));
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+            if (i >= 0) {
+                ++digits[static_cast<size_t>(i)];
+            } else {
+                digits.insert(digits.begin(), '1');
+                ++wholeDigits;
+            }
+        }
+    }
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    const std::string sign = value < 0 && !zero ? "-" : "";
+    if (!zero && wholeDigits > precision) {
+        // Too many whole digits for the precision: "1.2346E5".
+        digits.erase(digits.find_last_not_of('0') + 1);
+        std::string mantissa = digits.substr(0, 1);
+        if (digits.size() > 1) mantissa += decimalSeparator + digits.substr(1);
+        return sign + mantissa + "E" + std::to_string(wholeDigits - 1);
+    }
+    // Digit i stands for 10^(wholeDigits - 1 - i); missing digits are 0.
+    auto digitAt = [&](int i) {
+        return !zero && i >= 0 && static_cast<size_t>(i) < digits.size() ? digits[static_cast<size_t>(i)] : '0';
+    };
+    std::string s = sign;
+    if (wholeDigits <= 0) s += '0';
+    for (int i = 0; i < wholeDigits; ++i) s += digitAt(i);
+    if (decimals > 0) {
+        s += decimalSeparator;
+        for (int i = 0; i < decimals; ++i) s += digitAt(wholeDigits + i);
     }
     return s;
 }

@@ -41,6 +41,11 @@ std::optional<int32_t> TryStrToInt(std::string_view text);
 // Same, throwing EConvertError "'text' is not a valid integer value".
 int32_t StrToInt(std::string_view text);
 int32_t StrToIntDef(std::string_view text, int32_t fallback);
+// Where the rules ask for a decimal integer: the whole text is decimal digits
+// with an optional sign (no blanks, no hexadecimal prefix), within 32 bits.
+std::optional<int32_t> TryDecimalStrToInt(std::string_view text);
+// Same, throwing EConvertError "'text' is not a valid integer value".
+int32_t DecimalStrToInt(std::string_view text);
 // 64-bit flavour for sums and long counters.
 std::optional<int64_t> TryStrToInt64(std::string_view text);
 int64_t StrToInt64(std::string_view text);
@@ -53,6 +58,12 @@ double StrToFloat(std::string_view text, char decimalSeparator = '.');
 std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator = '.');
 // The fixed format with the given number of decimals ("%.*f" with '.').
 std::string FormatFixed(double value, int decimals, char decimalSeparator = '.');
+// The platform's fixed format with a precision: the value is rounded once,
+// halves away from zero, to `precision` significant digits and at most
+// `decimals` decimals (3912.25 -> "3912.30" at precision 5), then written with
+// exactly `decimals` decimals; a value with more whole digits than `precision`
+// is written in exponent form ("1.2346E5"). Not-a-number gives an empty text.
+std::string FormatFloatFixed(double value, int precision, int decimals, char decimalSeparator = '.');
 std::string IntToStr(int64_t value);
 // Upper-case hexadecimal with at least digits digits.
 std::string IntToHex(int64_t value, int digits);

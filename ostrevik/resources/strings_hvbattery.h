@@ -89,6 +89,38 @@ inline constexpr const char* HintStoredDcWithCode2 = ", unless SFD is used";
 inline constexpr const char* HintStoredDcNoCode =
     "Remember to read [8C] Battery Energy Control Module\nwith its five-digit Security Access code, unless SFD is used";
 
+// The charger state and charging connector of the older gateway.
+inline constexpr const char* ChargerNotActive = " - Charger NOT active";
+inline constexpr const char* ChargerActiveNotCharging = " - Charger active NOT charging";
+inline constexpr const char* ChargerActiveCharging = " - Charger active AND charging";
+inline constexpr const char* ConnectorChina = "AC China ? connector";
+inline constexpr const char* ConnectorType1 = "AC US Type1 connector";
+inline constexpr const char* ConnectorType2 = "AC EU Type2 connector";
+inline constexpr const char* ConnectorDc = "DC connector";
+// The two charging sockets of the newer gateway.
+inline constexpr const char* SocketA = "Socket A:";
+inline constexpr const char* SocketB = " Socket B:";
+inline constexpr const char* SocketSeparator = " / ";
+
+// What a read says about itself in the window (names and values follow).
+inline constexpr const char* NoteModuleRead = "Battery-module map: ";
+inline constexpr const char* NoteModuleStopped = "Battery-module map read up to a value that does not convert: ";
+inline constexpr const char* NoteGatewayRead = "Gateway map: ";
+inline constexpr const char* NoteGatewayStopped = "Gateway map read up to a value that does not convert: ";
+inline constexpr const char* NoteNoGateway =
+    "No gateway map (blockmap-19): energy content, 12 V battery, charging and DC charge are not read.";
+inline constexpr const char* NoteNoModule =
+    "No battery-module map (blockmap-8c, adpmap-8c): identity, cells, charge levels, temperatures and energy "
+    "history are not read.";
+inline constexpr const char* NoteEnergyNoWholePart1 = "Maximum energy content \"";
+inline constexpr const char* NoteEnergyNoWholePart2 = "\" has no whole number: its bar stays empty.";
+inline constexpr const char* Note12VDecimals1 = "12 V battery level ";
+inline constexpr const char* Note12VDecimals2 = " is not a whole number: its bar shows ";
+inline constexpr const char* NoteDcNoPoint1 = "DC charge per minute ";
+inline constexpr const char* NoteDcNoPoint2 = " has no decimal point: taken as a whole number.";
+inline constexpr const char* NoteDcNoNextLine =
+    "DC charge per minute: the map ends before the value it is divided by; the field stays empty.";
+
 // The history file could not be written.
 inline constexpr const char* SaveFailed = "Could not write the battery data to ";
 

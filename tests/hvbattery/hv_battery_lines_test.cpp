@@ -237,7 +237,6 @@ TEST(HVBatteryDerived, ChargeDifference) {
         {"55.000", "55.050", " .05", HVColour::Green},   // two digits
         {"55", "58", " 3", HVColour::Green},             // whole numbers
         {"55", "60", " 5", HVColour::Red},
-        {"0", "4", " 4", HVColour::Green},  // a lowest level of 0 is a value
     };
     for (const auto& c : cases) {
         for (bool lowFirst : {true, false}) {
@@ -250,6 +249,19 @@ TEST(HVBatteryDerived, ChargeDifference) {
             EXPECT_EQ(v.Text(HVField::L_ChargeDiff), "Max. charge diff. (5?) [%]");
         }
     }
+    // The difference is formed when the other member of the pair is not 0: a
+    // lowest level of 0 read second forms it, one read first waits in vain.
+    const std::string lo0 = "MAS04721-MAS02985,Lowest charge,0,%", hi4 = "MAS04722-MAS02985,Highest charge,4,%";
+    HVBatView highFirst = Apply(BatteryGeneration::Older, {hi4, lo0});
+    EXPECT_EQ(highFirst.Text(HVField::E_ChargeDiff), " 4");
+    EXPECT_EQ(highFirst.Colour(HVField::E_ChargeDiff), HVColour::Green);
+    HVBatView lowFirst = Apply(BatteryGeneration::Newer, {lo0, hi4});
+    EXPECT_EQ(lowFirst.Text(HVField::E_ChargeDiff), "");
+    EXPECT_EQ(lowFirst.Text(HVField::L_ChargeDiff), "Max. charge diff. (5?) [%]") << "the design text stays";
+    EXPECT_EQ(Apply(BatteryGeneration::Older, {"MAS04722-MAS02985,Highest charge,0,%", lo0})
+                  .Text(HVField::E_ChargeDiff),
+              "")
+        << "both 0";
 }
 
 TEST(HVBatteryDerived, TemperatureDifference) {
@@ -306,7 +318,7 @@ TEST(HVBatteryDerived, StoredDcEnergyShare) {
     HVBatView v =
         Apply(G::Older, {"IDE01036-MAS01377,Total,8765.4,kWh", "IDE01804,Stored DC energy,data |0012D687|0000"});
     EXPECT_EQ(v.Text(HVField::E_STD_Hist18), "1234.60");
-    EXPECT_EQ(v.Text(HVField::E_kwh_pct), "14.09");
+    EXPECT_EQ(v.Text(HVField::E_kwh_pct), "14.08") << "14.0845: one rounding at the second decimal";
     v = Apply(G::Older, {"IDE01036-MAS01377,Total,8765.4,kWh", "IDE01804,Stored DC energy,data |00000000|0000"});
     EXPECT_EQ(v.Text(HVField::E_STD_Hist18), "0.00");
     EXPECT_EQ(v.Text(HVField::E_kwh_pct), "0.00");
@@ -318,8 +330,26 @@ TEST(HVBatteryDerived, StoredDcEnergyShare) {
     EXPECT_THROW(Apply(G::Newer, {"IDE01804,Stored DC energy,x,12a4,kWh"}), EConvertError);
 }
 
+TEST(HVBatteryDerived, StoredEnergyRoundsHalvesAwayFromZero) {
+    // 0x1E0F5 = 123125: 123.125 kWh, an exact half at the second decimal.
+    HVBatView v = Apply(BatteryGeneration::Older, {"IDE01804,Stored DC energy,data |0001E0F5|0000"});
+    EXPECT_EQ(v.Text(HVField::E_STD_Hist18), "123.13");
+    v = Apply(BatteryGeneration::Newer, {"IDE01804,Stored DC energy kWh,123.125,kWh"});
+    EXPECT_EQ(v.Text(HVField::E_STD_Hist18), "123.13");
+}
+
 TEST(HVBatteryDerived, ConversionErrorsOfTheRules) {
     using G = BatteryGeneration;
+    // Map values are decimal: the lenient hexadecimal forms are no numbers here.
+    EXPECT_THROW(Apply(G::Older, {"IDE08217-MAS02985,Highest cell,x1F,V"}), EConvertError);
+    EXPECT_THROW(Apply(G::Older, {"MAS04721-MAS02985,Lowest charge,$10,%"}), EConvertError);
+    EXPECT_THROW(Apply(G::Newer, {"MAS02200-MAS02985,Highest,0x10,°C"}), EConvertError);
+    EXPECT_THROW(Apply(G::Newer, {"IDE01804,Stored DC energy kWh,x1000,kWh"}), EConvertError)
+        << "the newer counter is decimal";
+    // The older counter is hexadecimal within 32 bits.
+    EXPECT_THROW(Apply(G::Older, {"IDE01804,Stored DC energy,data |1FFFFFFFF|000"}), EConvertError);
+    EXPECT_EQ(Apply(G::Older, {"IDE01804,Stored DC energy,data |FFFFFFFF|0000"}).Text(HVField::E_STD_Hist18), "0.00")
+        << "32 bits: a negative counter counts as 0";
     EXPECT_THROW(Apply(G::Older, {"IDE08217-MAS02985,Highest,n/a,V"}), EConvertError);
     EXPECT_THROW(Apply(G::Older, {"IDE08218-MAS02985,Lowest,4.092"}), EConvertError) << "empty field 3";
     EXPECT_THROW(Apply(G::Older, {"IDE01839,State of charge,,%"}), EConvertError);

@@ -44,7 +44,8 @@ TEST_F(HVBatteryRead, OlderMapShowsEveryValue) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Changes(HVBatView(), view),
               Join({"L_Date=Tuesday 14 March 2023", "L_Time=10:23:45", "E_BatType= LG Chem NMC ",
-                    "E_BatSerial=SN123456789", "E_BatPart=0Z1 915 910 M", "E_Batsize=77", "E_HV_Level=54.67",
+                    "E_BatSerial=SN987654", "E_BatPart=0Z1 915 910 M", "E_Batsize=77", "E_HV_Content=29.64",
+                    "E_IDE09080MAS08265=29.600", "E_HV_Level=54.67", "E_12V_Level=78", "E_12V_Voltage=12.6",
                     "E_NoBatCell=99", "E_IDE06346=367.2", "E_MAS06761=367.4", "E_IDE08218MAS01234No=42",
                     "E_IDE08218MAS01234=3815", "E_IDE08217MAS01234No=17", "E_IDE08217MAS01234=3831",
                     "E_MAS04721MAS01234No=42", "E_MAS04721MAS02985=54.120", "E_MAS04722MAS01234No=17",
@@ -53,12 +54,18 @@ TEST_F(HVBatteryRead, OlderMapShowsEveryValue) {
                     "E_IDE01028MAS01423=19.0", "E_IDE01838=21", "E_MAS02199MAS01966No=3", "E_MAS02199MAS02985=18",
                     "E_MAS02200MAS01966No=11", "E_MAS02200MAS02985=24", "E_TempDiff=6", "E_TempDiff:red",
                     "E_MAS07804=35", "E_MAS07823=0.0", "E_IDE01021=-1.2", "E_IDE01036MAS01375=12345",
-                    "E_IDE01036MAS01376=11987", "E_IDE01036MAS01378=-7890.1", "E_TSE_IDE01036=8765.4",
-                    "E_STD_Hist18=1234.60", "E_kwh_pct=14.09", "E_efficiency=9.99", "E_IDE06948=Drivemodeactive",
-                    "E_IDE11799=270", "E_IDE11801=410", "E_PilotLine_IDE06404=Closed", "PB_BatSize=77",
-                    "PB_HV_Level=54"}));
-    EXPECT_EQ(view.Caption(), "Service History | blockmap-8c-0Z1915910M-WVWZZZE1ZKP01 | Cancel [ESC]");
-    EXPECT_EQ(AppState().ShortFileName, "blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv");
+                    "E_IDE01036MAS01376=11987", "E_IDE01036MAS01378=-7890.1", "E_IDE15558=7200",
+                    "E_IDE15522=12.400", "E_TSE_IDE01036=8765.4", "E_STD_Hist18=1234.60", "E_kwh_pct=14.08",
+                    "E_efficiency=9.99", "E_IDE06948=Drivemodeactive", "E_IDE11799=270", "E_IDE11801=410",
+                    "E_PilotLine_IDE06404=Closed",
+                    "L_19_chargeconnector=DC connector - Charger active AND charging", "PB_BatSize=77",
+                    "PB_Charge=29", "PB_HV_Level=54", "PB_12V=78"}))
+        << "the gateway's serial replaces the module's";
+    // The caption names the map opened last: the gateway's.
+    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-1EE-WVWZZZE1ZKP012345.cs | Cancel [ESC]");
+    EXPECT_EQ(AppState().ShortFileName, "blockmap-19-1EE-WVWZZZE1ZKP012345.csv");
+    EXPECT_EQ(view.Notes(), (std::vector<std::string>{"Battery-module map: blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv",
+                                                      "Gateway map: blockmap-19-1EE-WVWZZZE1ZKP012345.csv"}));
     EXPECT_FALSE(AppState().HVBatPending);
     EXPECT_EQ(AppState().CellVoltages[0], 3912);
     EXPECT_EQ(AppState().CellVoltages[95], 3930);
@@ -72,7 +79,8 @@ TEST_F(HVBatteryRead, NewerMapShowsEveryValue) {
     EXPECT_EQ(Changes(HVBatView(), view),
               Join({"L_Date=Wednesday 3 January 2024", "L_Time=08:05:09", "E_BatType= NMC 811 ",
                     "E_BatSerial=CM1 sn:CM1SN0001", "E_BatPart=CM1:0Z3 915 599 K", "E_Batsize=95",
-                    "E_HV_Level=80.5", "E_IDE06346=398.12", "E_MAS06761=398.2", "E_IDE08218MAS01234No=7",
+                    "E_HV_Content=77.41", "E_IDE09080MAS08265=64.05", "E_HV_Level=80.5", "E_12V_Level=91",
+                    "E_12V_Voltage=12.4", "E_IDE06346=398.12", "E_MAS06761=398.2", "E_IDE08218MAS01234No=7",
                     "E_IDE08218MAS01234=4092", "E_IDE08217MAS01234No=101", "E_IDE08217MAS01234=4123",
                     "E_MAS04721MAS01234No=7", "E_MAS04721MAS02985=55", "E_MAS04722MAS01234No=101",
                     "E_MAS04722MAS02985=58", "E_CellDiff= 31", "E_CellDiff:red", "E_CellDiffPct=7.52",
@@ -80,12 +88,15 @@ TEST_F(HVBatteryRead, NewerMapShowsEveryValue) {
                     "E_IDE01838=21.5", "E_MAS02199MAS01966No=4", "E_MAS02199MAS02985=0", "E_MAS02200MAS01966No=9",
                     "E_MAS02200MAS02985=4", "E_TempDiff=4", "E_MAS07804=40", "E_MAS07823=1.5", "E_IDE01021=-3.4",
                     "E_IDE01036MAS01375=123456", "E_IDE01036MAS01376=654321", "E_IDE01036MAS01378=1100.0",
-                    "E_TSE_IDE01036=1234.5", "E_STD_Hist18=1234.60", "E_kwh_pct=100.01", "E_efficiency=189.10",
-                    "E_IDE06948=Standby", "L_IDE01028MAS01422=Battery cooling flow temperature",
+                    "E_IDE15558=11000", "E_IDE15522=4.690", "E_TSE_IDE01036=1234.5", "E_STD_Hist18=1234.60",
+                    "E_kwh_pct=100.01", "E_efficiency=189.10", "E_IDE06948=Standby",
+                    "L_19_chargeconnector=Socket A:Type2 locked 16A /  Socket B:CCS plugged 0A",
+                    "L_IDE01028MAS01422=Battery cooling flow temperature",
                     "L_IDE01028MAS01423=Battery cooling return temperature",
                     "L_IDE01036MAS01375=Charging current integral", "L_U_IDE01036MAS01375= A/s",
-                    "L_U_IDE01036MAS01376= A/s", "PB_BatSize=95", "PB_HV_Level=80"}));
-    EXPECT_EQ(view.Caption(), "Service History | blockmap-8c-0Z3915599K-WVWZZZE2ZRP05 | Cancel [ESC]");
+                    "L_U_IDE01036MAS01376= A/s", "PB_BatSize=95", "PB_Charge=77", "PB_HV_Level=80", "PB_12V=91"}))
+        << "the newer gateway's serial line is not read";
+    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-85F-WVWZZZE2ZRP054321.cs | Cancel [ESC]");
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(AppState().ModuleSerials[m - 1], "CM" + std::to_string(m) + "SN" + (m < 10 ? "000" : "00") +
                                                        std::to_string(m));
@@ -125,9 +136,10 @@ TEST_F(HVBatteryRead, NamesAndFailures) {
     EXPECT_EQ(view.Text(HVField::E_BatSerial), "");
     EXPECT_EQ(view.Caption(), "Service History | earlier.csv | Cancel [ESC]");
 
-    // Only a gateway map pending: straight to the gateway pass and the caption.
+    // Only a gateway map pending: straight to the gateway pass; the caption
+    // names the gateway map.
     EXPECT_TRUE(Read(BatteryGeneration::Newer, "", Fixture(kNewerGateway).string()).empty());
-    EXPECT_EQ(view.Caption(), "Service History | earlier.csv | Cancel [ESC]");
+    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-85F-WVWZZZE2ZRP054321.cs | Cancel [ESC]");
 
     // The kind word and address in capitals, and the adaptation map.
     auto upper = dir.Write("BLOCKMAP-8C-0Z1.csv", "IDE00010,Serial,SN2,\r\n");

@@ -67,6 +67,13 @@ TEST_F(OldCellTable, MeanPrecisionAndSeparator) {
     Apply(CellLine(108, "3.913"));
     EXPECT_EQ(view.Text(HVField::E_CellV_Mean), "3912.50") << "cell 109";
 
+    // A mean of 3912.25 is an exact half at the fifth digit: it goes up.
+    std::array<int32_t, 230> saved = cells;
+    cells = {3912, 3912, 3912, 3913};
+    Apply(CellLine(98, "3.913"));
+    EXPECT_EQ(view.Text(HVField::E_CellV_Mean), "3912.30");
+    cells = saved;
+
     SetUserDecimalSeparator(',');
     Apply(CellLine(109, "3.913"));
     EXPECT_EQ(view.Text(HVField::E_CellV_Mean), "3912.50") << "a comma separator is shown as a point";
@@ -86,6 +93,10 @@ TEST_F(OldCellTable, DigitsTestAndConversionErrors) {
     EXPECT_THROW(Apply("MAS07759,Cell 97,3.912"), EConvertError) << "empty field 3 at every cell";
     EXPECT_THROW(Apply("MAS04649,Cell 1,3.912"), EConvertError);
     EXPECT_THROW(Apply(CellLine(100, "99999999999")), EConvertError) << "beyond 32 bits";
+    // Decimal only: the lenient hexadecimal forms are no cell voltages.
+    EXPECT_THROW(Apply(CellLine(0, "x1F")), EConvertError);
+    EXPECT_THROW(Apply(CellLine(95, "$10")), EConvertError);
+    EXPECT_EQ(cells[0], 0);
     Apply(CellLine(5, "-0.005"));
     EXPECT_EQ(cells[5], -5) << "no range check below cell 97";
 }

@@ -80,3 +80,46 @@ TEST(PascalText, FloatAndFormatting) {
     EXPECT_EQ(AnsiUpperCase("\xE6\xF8\xE5z"), "\xC6\xD8\xC5Z");
     EXPECT_EQ(Trim("  a b \t"), "a b");
 }
+
+TEST(PascalText, FixedFormatWithAPrecisionRoundsOnceHalvesAwayFromZero) {
+    struct Case {
+        double value;
+        int precision;
+        int decimals;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {3912.25, 5, 2, "3912.30", "an exact half at the fifth digit goes up, not to even"},
+        {123.125, 5, 2, "123.13", "an exact half at the second decimal"},
+        {-123.125, 5, 2, "-123.13", "away from zero below zero too"},
+        {3912.345, 5, 2, "3912.30", "five significant digits, the rest written as 0"},
+        {3912.456, 6, 2, "3912.46", "six significant digits"},
+        {14.08449, 5, 2, "14.08", "rounded once at the second decimal, not first to 14.085"},
+        {3.14159, 5, 2, "3.14", ""},
+        {0.0, 5, 2, "0.00", ""},
+        {-0.001, 5, 2, "0.00", "no minus sign on a zero"},
+        {0.005, 5, 2, "0.01", "a half below the first digit kept"},
+        {0.0049, 5, 2, "0.00", ""},
+        {99999.4, 5, 2, "99999.00", "five whole digits"},
+        {99999.5, 5, 2, "1E5", "rounding up to six whole digits gives the exponent form"},
+        {123456.7, 5, 2, "1.2346E5", "six whole digits"},
+        {12.4, 5, 3, "12.400", "three decimals"},
+        {2.5, 1, 0, "3", "no decimals"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloatFixed(c.value, c.precision, c.decimals), c.text) << c.value << " " << c.why;
+    EXPECT_EQ(FormatFloatFixed(3912.456, 6, 2, ','), "3912,46");
+    EXPECT_EQ(FormatFloatFixed(123456.7, 5, 2, ','), "1,2346E5");
+}
+
+TEST(PascalText, DecimalIntegerConversion) {
+    EXPECT_EQ(DecimalStrToInt("3912"), 3912);
+    EXPECT_EQ(DecimalStrToInt("-5"), -5);
+    EXPECT_EQ(DecimalStrToInt("+7"), 7);
+    EXPECT_EQ(DecimalStrToInt("2147483647"), 2147483647);
+    for (const char* bad : {"", "-", "x1F", "$10", "0x10", " 12", "12 ", "1.5", "2147483648", "3912a"}) {
+        EXPECT_FALSE(TryDecimalStrToInt(bad)) << bad;
+        EXPECT_THROW(DecimalStrToInt(bad), EConvertError) << bad;
+    }
+    EXPECT_EQ(StrToInt("x1F"), 31) << "the lenient conversion keeps its hexadecimal forms";
+}
