@@ -68,7 +68,7 @@ bool SaveHVBat(const std::filesystem::path& programFolder, const HVBatView& view
     // without its record or half a line.
     std::string text;
     if (isNew) text = HVBatHeaderLine() + "\r\n";
-    else if (!EndsWithLineEnd(path)) text = "\r\n";  // a user's last line without its line end stays whole
+    else if (!EndsWithLineEnd(path)) text = "\r\n";  // the record must not join a last line left open
     text += HVBatRecord(view, moduleSerials) + "\r\n";
     if (AppendToFile(path, text)) return true;
     error = std::string(txt::hv::SaveFailed) + path.string();

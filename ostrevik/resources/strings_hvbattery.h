@@ -117,7 +117,7 @@ inline constexpr const char* NoteEnergyNoWholePart2 = "\" has no whole number: i
 inline constexpr const char* Note12VDecimals1 = "12 V battery level ";
 inline constexpr const char* Note12VDecimals2 = " is not a whole number: its bar shows ";
 inline constexpr const char* NoteDcNoPoint1 = "DC charge per minute ";
-inline constexpr const char* NoteDcNoPoint2 = " has no decimal point: taken as a whole number.";
+inline constexpr const char* NoteDcNoPoint2 = " has no decimal digit: taken as a whole number.";
 inline constexpr const char* NoteDcNoNextLine =
     "DC charge per minute: the map ends before the value it is divided by; the field stays empty.";
 

@@ -58,6 +58,19 @@ TEST(HVBatHistory, ExistingFileIsNeverTruncatedAndEmptyFileGetsTheHeader) {
     dir.Write("HVBatData.txt", "");
     ASSERT_TRUE(SaveHVBat(dir.path(), HVBatView(), {}, error));
     EXPECT_EQ(testutil::ReadBytes(dir / "HVBatData.txt"), kHeader + "\r\n" + kEmptyRecord + "\r\n");
+
+    // A last line without its line end (edited by hand): the record starts a
+    // line of its own instead of joining it.
+    for (const char* last : {"my note", "my note\r"}) {
+        dir.Write("HVBatData.txt", std::string("earlier records\r\n") + last);
+        ASSERT_TRUE(SaveHVBat(dir.path(), HVBatView(), {}, error));
+        EXPECT_EQ(testutil::ReadBytes(dir / "HVBatData.txt"),
+                  "earlier records\r\n" + std::string(last) + "\r\n" + kEmptyRecord + "\r\n")
+            << last;
+    }
+    dir.Write("HVBatData.txt", "only a line end\n");
+    ASSERT_TRUE(SaveHVBat(dir.path(), HVBatView(), {}, error));
+    EXPECT_EQ(testutil::ReadBytes(dir / "HVBatData.txt"), "only a line end\n" + kEmptyRecord + "\r\n");
 }
 
 TEST(HVBatHistory, FailedWriteIsReported) {
