@@ -71,41 +71,34 @@ void ApplyConnector(const std::string& line, HVBatView& view) {
                  std::string(kConnectorWords[connector]) + (state >= 0 ? kStateWords[state] : ""));
 }
 
-// The socket block: its channels stand on consecutive lines, some with lines
-// between them that carry nothing for the window. The block builds its own
-// text, so a second block never appends to the first one's.
+// The socket block, in the order its channels stand on consecutive lines:
+// each step adds its value to socket A's working text or to socket B's (the
+// label), then reads on; after "MAS21345" two lines carry nothing for us.
+struct SocketStep {
+    const char* id;
+    bool socketB;
+    const char* before;  // what stands before the value
+    int linesAfter;
+};
+constexpr SocketStep kSocketSteps[] = {
+    {"MAS21344", false, hv::SocketA, 1}, {"MAS21345", true, hv::SocketB, 3}, {"MAS21348", false, " ", 1},
+    {"MAS21349", true, " ", 1},          {"MAS21350", false, " ", 1},
+};
+constexpr const char* kLastSocketId = "MAS21351";
+
+// The block builds its own text, so a second block never appends to the
+// first one's. Returns the last line it read.
 std::string ApplySocketBlock(std::string line, AnsiTextReader& reader, HVBatView& view) {
     std::string socketA;
-    std::string label;
-    auto readOn = [&](int count) {
-        for (int i = 0; i < count; ++i) line = reader.ReadLine();
-    };
-    if (Has(line, "MAS21344")) {
-        socketA = hv::SocketA + MapValue(line);
-        readOn(1);
+    std::string socketB;
+    for (const SocketStep& step : kSocketSteps) {
+        if (!Has(line, step.id)) continue;
+        (step.socketB ? socketB : socketA) += step.before + MapValue(line);
+        if (step.socketB) view.Set(F::L_19_chargeconnector, socketB);
+        for (int i = 0; i < step.linesAfter; ++i) line = reader.ReadLine();
     }
-    if (Has(line, "MAS21345")) {
-        label += hv::SocketB + MapValue(line);
-        view.Set(F::L_19_chargeconnector, label);
-        readOn(3);
-    }
-    if (Has(line, "MAS21348")) {
-        socketA += " " + MapValue(line);
-        readOn(1);
-    }
-    if (Has(line, "MAS21349")) {
-        label += " " + MapValue(line);
-        view.Set(F::L_19_chargeconnector, label);
-        readOn(1);
-    }
-    if (Has(line, "MAS21350")) {
-        socketA += " " + MapValue(line);
-        readOn(1);
-    }
-    if (Has(line, "MAS21351")) {
-        label = socketA + hv::SocketSeparator + label + " " + MapValue(line);
-        view.Set(F::L_19_chargeconnector, label);
-    }
+    if (Has(line, kLastSocketId))
+        view.Set(F::L_19_chargeconnector, socketA + hv::SocketSeparator + socketB + " " + MapValue(line));
     return line;
 }
 

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 
 #include "hvbattery/channel_map.h"

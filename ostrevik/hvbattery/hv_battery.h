@@ -45,7 +45,8 @@ struct BatteryReadingState {
 // The published read of either generation. `fil1` is the battery module's map,
 // `fil2` the gateway's (may be empty); both are used only while
 // `state.HVBatPending` is set, which the read clears. Sets the caption unless
-// the read ends early. Returns the messages to show, in order.
+// the read ends early. Returns the messages to show, in order; the view's
+// notes say which maps the read took and which it did not.
 std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::string& fil1, const std::string& fil2,
                                        HVBatView& view, OstrevikState& state);
 

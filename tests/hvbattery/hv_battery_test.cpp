@@ -168,6 +168,9 @@ TEST_F(HVBatteryRead, ConversionErrorEndsTheReadKeepingWhatWasShown) {
     EXPECT_EQ(view.Text(HVField::E_IDE08217MAS01234), "n/a") << "the field is written before the conversion";
     EXPECT_EQ(view.Text(HVField::E_BatType), "") << "lines after it are not read";
     EXPECT_EQ(view.Caption(), "HV Battery information") << "no caption after an error";
+    EXPECT_EQ(view.Notes(),
+              std::vector<std::string>{"Battery-module map read up to a value that does not convert: "
+                                       "blockmap-8c-0Z1-bad.csv"});
 }
 
 TEST_F(HVBatteryRead, NothingOfAnEarlierMapMixesIntoTheNext) {
