@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth x11-apps xdotool imagemagick
   python3-pyftpdlib
   ghostscript poppler-utils
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -39,7 +39,7 @@ struct Message {
 
 struct BatteryHistory {
     // [record 1..30][entry 1..51]; index 0 unused.
-    std::array<std::array<THistLine, kMaxEntries + 1>, kMaxRecords + 1> HistLines{};
+    std::array<std::array<THistLine, kMaxEntries + 1>, kMaxRecords + 1> HistLines;
     // Record numbers in the order their headers were accepted, one per item of RecordItems.
     std::vector<int> RecordOrder;
     std::vector<std::string> RecordItems;  // "n: display name"

@@ -72,7 +72,7 @@ private:
     void LightFunction(std::string_view line, std::string& byte) const;
     static int64_t DimmingInt(std::string_view line);
 
-    std::array<LampConfigRecord, kLampOutputs> LampBytes_{};
+    std::array<LampConfigRecord, kLampOutputs> LampBytes_;
     int CurrentLamp_ = kNoLamp;
     bool UseGermanTables_ = true;
     std::string MapVariantName_;

@@ -1,0 +1,35 @@
+// The vehicle decoding road from a report's file name alone.
+#include "fuzz_util.h"
+
+#include "app/app_state.h"
+#include "platform/pascal_text.h"
+#include "vehicle/vehicle_decoding.h"
+
+using namespace ostrevik;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A file name: no folder separator, no NUL, at most 255 bytes.
+    std::string name = fuzz::Bytes(data, size > 255 ? 255 : size);
+    for (char& c : name)
+        if (c == '/' || c == '\0') c = '_';
+
+    OstrevikState state;
+    VehicleContext ctx(state);
+    try {
+        ReadCarFromFileName(ctx, name);
+    } catch (const EConvertError& e) {
+        fuzz::CheckAnsiShows(e.what(), "conversion messages show");
+    }
+    const TGroups& car = state.VehicleData;
+    FUZZ_CHECK(car.VIN.size() <= decltype(car.VIN)::capacity(), "the VIN keeps its capacity");
+    FUZZ_CHECK(car.Make.size() <= decltype(car.Make)::capacity(), "the make keeps its capacity");
+    FUZZ_CHECK(car.Engine.size() <= decltype(car.Engine)::capacity(), "the engine keeps its capacity");
+    FUZZ_CHECK(state.MakeCode >= 0 && state.MakeCode <= 19, "the make number is one of the table's");
+    for (const auto& [field, update] : ctx.display.fields) {
+        (void)field;
+        if (update.text) fuzz::CheckAnsiShows(*update.text, "field texts show");
+        if (update.hint) fuzz::CheckAnsiShows(*update.hint, "hints show");
+    }
+    for (const std::string& msg : ctx.display.messages) fuzz::CheckUtf8(msg, "messages are display text");
+    return 0;
+}
