@@ -196,6 +196,16 @@ TEST(BatteryHistoryRecords1To5, GoldenRecord2) {
 }
 
 TEST(BatteryHistoryRecords1To5, GoldenRecord3) {
+    // Rows 1 to 7 of types 6 and 9, and row 8 yellow before its value did not convert.
+    const std::vector<Expected> stoppedAtCarStatus = {
+        {1, "2022-09-12-22:10", "Date Time 24h [YYYY-MM-DD-HH:MM]"},
+        {2, "200", "Cycle-Counter (Number of terminal 15 cycles ?)"},
+        {3, "3", "RMS step / function [?]"},
+        {4, "0", "Prohibition against connection of Aux. heater [0/1]"},
+        {5, "1", "Kl.15 (Ign.) - Recommendation on current disruption [0/1]"},
+        {6, "82", "State Of Charge (SOC) [%]"},
+        {7, "45", "Registered charging at current disruption [Ah]"},
+        {8, "", "", Y}};
     const char* level4 = "Shut-off level 4/T:\r\nTransport mode active.";
     auto tail = [](const char* row8, const char* row9) {
         return std::vector<Expected>{{3, "1", "Shut-off Aux heater BEM [0:Yes / 1:No ?]", Y},
@@ -282,27 +292,10 @@ TEST(BatteryHistoryRecords1To5, GoldenRecord3) {
           {10, "2.5", "Time with Ign. ON (Engine OFF) [h]"},
           {11, "11.0", "Time hours CAN data-bus connected / alive [h]"}}},
         {"type 9: a car status that is no hex number stops the decode at row 8", 3, 9,
-         "0200*2022-09-12-22:10*003*0*1*082*45*G1", 0, false,
-         {{1, "2022-09-12-22:10", "Date Time 24h [YYYY-MM-DD-HH:MM]"},
-          {2, "200", "Cycle-Counter (Number of terminal 15 cycles ?)"},
-          {3, "3", "RMS step / function [?]"},
-          {4, "0", "Prohibition against connection of Aux. heater [0/1]"},
-          {5, "1", "Kl.15 (Ign.) - Recommendation on current disruption [0/1]"},
-          {6, "82", "State Of Charge (SOC) [%]"},
-          {7, "45", "Registered charging at current disruption [Ah]"},
-          {8, "", "", Y}},
-         "", nullptr, "5Q0-907-530-Q", 1230, "'$g1' is not a valid integer value"},
+         "0200*2022-09-12-22:10*003*0*1*082*45*G1", 0, false, stoppedAtCarStatus, "", nullptr, "5Q0-907-530-Q", 1230,
+         "'$g1' is not a valid integer value"},
         {"type 6: an empty car status does not convert either", 3, 6, "0200*2022-09-12-22:10*003*0*1*082*45**0", 0,
-         false,
-         {{1, "2022-09-12-22:10", "Date Time 24h [YYYY-MM-DD-HH:MM]"},
-          {2, "200", "Cycle-Counter (Number of terminal 15 cycles ?)"},
-          {3, "3", "RMS step / function [?]"},
-          {4, "0", "Prohibition against connection of Aux. heater [0/1]"},
-          {5, "1", "Kl.15 (Ign.) - Recommendation on current disruption [0/1]"},
-          {6, "82", "State Of Charge (SOC) [%]"},
-          {7, "45", "Registered charging at current disruption [Ah]"},
-          {8, "", "", Y}},
-         "", nullptr, "5Q0-907-530-Q", 1230, "'$' is not a valid integer value"},
+         false, stoppedAtCarStatus, "", nullptr, "5Q0-907-530-Q", 1230, "'$' is not a valid integer value"},
         {"type 1", 3, 1, "0003.2*0002.1*-001.5*085*0012.5*0004567*-003.2*0045210*2021-03-04,05:06:07*1-0-0-0-0-0-0*0.5*1.5*0012.0*0034*0056*0001*0002",
          0, false,
          {{1, "2021-03-04,05:06:07", "Date Time 24h [YYYY-MM-DD,HH:MM:SS]"},
