@@ -84,7 +84,7 @@ struct DecodeResult {
     int selLineNo = 0;
     int fieldCount = 0;                        // LineCount of the split, before savedata
     bool saved = false;                        // savedata ran
-    std::string stopMessage;                   // a conversion error that stopped the decode
+    std::string stopMessage;                   // a conversion error that stopped the decode or the days text
 };
 
 // Splits the chosen line at "*" (fields 1..30); count = fields that ended at a

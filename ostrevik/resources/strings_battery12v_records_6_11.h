@@ -65,7 +65,8 @@ inline constexpr const char* Blower2 = "Blower reducing stage 2 counter [#]";
 inline constexpr const char* Blower3 = "Blower reducing stage 3 counter [#]";
 inline constexpr const char* HeatingStage = "HLK (HeizLeistungsKontingentierung ?) stage [#]";
 inline constexpr const char* HeatingStage1Time = "HLK (HeizLeistungsKontingentierung) stage 1 time [min.]";
-inline constexpr const char* ExcessiveResistance = "Number >Excessive resistance of alternator and wiring to battery [#]";
+inline constexpr const char* ExcessiveResistance =
+    "Number >Excessive resistance of alternator and wiring to battery [#]";
 inline constexpr const char* AlternatorVoltage = "Specified alternator voltage [V]";
 inline constexpr const char* BatteryVoltage = "Battery voltage [V]";
 inline constexpr const char* AlternatorCurrent = "Alternator current [A]";

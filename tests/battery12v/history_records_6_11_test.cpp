@@ -366,16 +366,20 @@ TEST(BatteryHistoryRecords6To11, GoldenRecord9) {
         {"type 5: no colour, no rows 10 to 12", 9, 5, twelve, 0, false,
          Plus(Plus({{1, "2019-03-04-05:06", kDate}}, type3),
               {{7, "12.6", "Actual quiescent voltage [V] ?"}, {8, "45", "Max battery temperature [°C]"}})},
-        {"type 7: rows 10 to 12 always, no no-data test", 9, 7, "2000-01-01-00:00*085*090*0070*0065*01234*012.6*045*002",
-         0, false,
+        {"type 7: rows 10 to 12 always, no no-data test", 9, 7,
+         "2000-01-01-00:00*085*090*0070*0065*01234*012.6*045*002", 0, false,
          Plus(Plus({{1, "2000-01-01-00:00", kDate, Y, kInstalled}}, type3),
-              {{8, "45", "Max battery temperature [°C]"}, {10, "", kUnknown}, {11, "", kUnknown}, {12, "", kUnknown}})},
+              {{8, "45", "Max battery temperature [°C]"},
+               {10, "", kUnknown},
+               {11, "", kUnknown},
+               {12, "", kUnknown}})},
         {"type 8, a mileage: the message, no colour", 9, 8,
          "123 456 km*085*090*0070*0065*01234*012.6*045*002", 1, false,
          Plus(Plus({{1, "123456km", "Vehicle mileage [Km]"}}, type3),
               {{10, "", "Min quiescent voltage [V]"}, {11, "", kUnknown}, {12, "", kUnknown}}),
          kNoData},
-        {"type 8, a date", 9, 8, twelve, 1, false, Plus(Plus({{1, "2019-03-04-05:06", kDate, Y, kMonthly}}, type3), tail12)},
+        {"type 8, a date", 9, 8, twelve, 1, false,
+         Plus(Plus({{1, "2019-03-04-05:06", kDate, Y, kMonthly}}, type3), tail12)},
         {"type 4, first line", 9, 4, type4Line, 0, false,
          Plus({{1, "2019-03-04-05:06", kDate, Y, kInstalled}}, type4Rows)},
         {"type 4, a mileage: no message, no colour", 9, 4, "123 456 km" + type4Line.substr(16), 2, false,
@@ -401,16 +405,18 @@ TEST(BatteryHistoryRecords6To11, GoldenRecord10) {
     const char* const kHeating = "[Record: Heating power contingency stage] ";
     const char* const kAlternator = "[Alternator to battery voltage drop]";
     const std::vector<Expected> row1 = {{1, "2019-03-04-05:06", kDate}};
-    const std::vector<Expected> idle = Plus(row1, {{2, "2", "Idle increase LLA (LeerLaufAnhebung) counter stage 1 [#]"},
-                                                   {3, "3.5", "Idle increase (LLA) (LeerLaufAnhebung) stage 1 time [h]"},
-                                                   {4, "4", "Idle increase LLA (LeerLaufAnhebung) counter stage 2 [#]"},
-                                                   {5, "1.5", "Idle increase (LLA) (LeerLaufAnhebung) stage 2 time [h]"},
-                                                   {6, "12", "Time for last trip from start of engine [min.]"}});
+    const std::vector<Expected> idle =
+        Plus(row1, {{2, "2", "Idle increase LLA (LeerLaufAnhebung) counter stage 1 [#]"},
+                    {3, "3.5", "Idle increase (LLA) (LeerLaufAnhebung) stage 1 time [h]"},
+                    {4, "4", "Idle increase LLA (LeerLaufAnhebung) counter stage 2 [#]"},
+                    {5, "1.5", "Idle increase (LLA) (LeerLaufAnhebung) stage 2 time [h]"},
+                    {6, "12", "Time for last trip from start of engine [min.]"}});
     const std::string sixFields = "2019-03-04-05:06*0002*0003.5*0004*0001.5*0012";
-    const std::vector<Expected> alternator = Plus(row1, {{2, "2", "Number >Excessive resistance of alternator and wiring to battery [#]"},
-                                                         {3, "13.9", "Specified alternator voltage [V]"},
-                                                         {4, "12.1", "Battery voltage [V]"},
-                                                         {5, "45", "Alternator current [A]"}});
+    const std::vector<Expected> alternator =
+        Plus(row1, {{2, "2", "Number >Excessive resistance of alternator and wiring to battery [#]"},
+                    {3, "13.9", "Specified alternator voltage [V]"},
+                    {4, "12.1", "Battery voltage [V]"},
+                    {5, "45", "Alternator current [A]"}});
     const std::vector<Expected> blower = Plus(row1, {{2, "2", "Blower reducing stage 1 counter [#]"},
                                                      {3, "13.9", "Blower reducing stage 2 counter [#]"},
                                                      {4, "12.1", "Blower reducing stage 3 counter [#]"},
@@ -456,13 +462,14 @@ TEST(BatteryHistoryRecords6To11, GoldenRecord10) {
          Plus(Plus({{1, "2019-03-04-05:06", kDate}, {2, "123", kCycles}, {3, "x", kUnknown}},
                    Counted(4, 10, 0, kUnknown)),
               {{11, "1", kUnknown}, {12, "12", kUnknown}, {13, "13", kUnknown}, {14, "12", kUnknown}})},
-        {"types 6 and 9: field 11 of five characters", 10, 6, Counting("0123*2019-03-04-05:06*x", 4, 10) + "*12345*0012*0013*12",
-         0, false,
+        {"types 6 and 9: field 11 of five characters", 10, 6,
+         Counting("0123*2019-03-04-05:06*x", 4, 10) + "*12345*0012*0013*12", 0, false,
          Plus(Plus({{1, "2019-03-04-05:06", kDate}, {2, "123", kCycles}, {3, "x", kUnknown}},
                    Counted(4, 10, 0, kUnknown)),
               {{11, "12345", kUnknown}})},
-        {"types 6 and 9: field 11 of two characters", 10, 6, Counting("0123*2019-03-04-05:06*x", 4, 10) + "*12*0012*0013*12",
-         0, false, {{1, "2019-03-04-05:06", kDate}, {2, "123", kCycles}, {3, "x", kUnknown}}},
+        {"types 6 and 9: field 11 of two characters", 10, 6,
+         Counting("0123*2019-03-04-05:06*x", 4, 10) + "*12*0012*0013*12", 0, false,
+         {{1, "2019-03-04-05:06", kDate}, {2, "123", kCycles}, {3, "x", kUnknown}}},
         {"type 11 with field 9", 10, 11, Counting("1*1999-03-04-05:06*x", 4, 10), 0, false,
          Plus({{1, "2023-03-04-05:06", kDate}, {2, "x", kUnknown}}, Counted(3, 9, 1, kUnknown))},
         {"type 11 without field 9", 10, 11, Counting("1*1999-03-04-05:06*x", 4, 8), 0, false,
@@ -505,8 +512,8 @@ TEST(BatteryHistoryRecords6To11, GoldenRecord11) {
          {{1, "aa", kUnknown}, {2, "bb", kUnknown}, {3, "cc", kUnknown}, {4, "dd", kUnknown}}},
         {"type 1: the caption of row 4 without its field", 11, 1, "aa*bb*cc", 0, false,
          {{1, "aa", kUnknown}, {2, "bb", kUnknown}, {3, "cc", kUnknown}, {4, "", kUnknown}}},
-        {"type 2: the blower note in row 7, not in the message line", 11, 2, "2019-03-04-05:06*0002*0003*0004*0001.5", 0,
-         false,
+        {"type 2: the blower note in row 7, not in the message line", 11, 2,
+         "2019-03-04-05:06*0002*0003*0004*0001.5", 0, false,
          {{1, "2019-03-04-05:06", kDate},
           {2, "2", "Blower reducing stage 1 counter [#]"},
           {3, "3", "Blower reducing stage 2 counter [#]"},
@@ -582,13 +589,29 @@ TEST(BatteryHistoryRecords6To11, EveryRecordAndTypeSurvivesBadLines) {
     for (int k = 1; k <= 35; ++k) many += "f" + std::to_string(k) + "*";
     const std::vector<std::string> lines = {"", "one", many, "zz*qq*GG*HH*JJ*KK*LL*MM*NN*OO*PP*QQ*RR*SS",
                                             std::string(200, '*'), "km*km*T*-*$$*0x*", "a*2000-01-01*km**"};
+    // One file and one set of tables for the whole sweep: a fresh pair per
+    // decode costs more than the decodes.
+    BatteryHistory file;
+    file.FileYear = "2023";
+    HistoryTables tables;
     for (int record = 6; record <= 11; ++record)
         for (int type = 0; type <= 12; ++type)
             for (const std::string& line : lines)
-                for (int index : {0, 3}) {
+                for (int entry : {1, 4}) {
                     SCOPED_TRACE(std::to_string(record) + "/" + std::to_string(type) + ": " + line);
-                    Decoded d;
-                    ASSERT_NO_THROW(d = Decode({"sweep", record, type, line, index, index == 3, {}}));
-                    EXPECT_EQ(d.result.stopMessage, "");
+                    file.DataType = type;
+                    file.HistLines[static_cast<size_t>(record)] = {};
+                    THistLine& e = file.HistLines[static_cast<size_t>(record)][static_cast<size_t>(entry)];
+                    (entry == 4 ? e.StarText : e.LineText) = line;
+                    DecodeInput in;
+                    in.file = &file;
+                    in.record = record;
+                    in.entry = entry;
+                    in.lineIndex = entry - 1;
+                    in.selLineNo = entry == 4 ? 4 : 0;
+                    in.today = {2023, 2, 7};
+                    DecodeResult r;
+                    ASSERT_NO_THROW(r = BatDataCalc(in, tables));
+                    EXPECT_EQ(r.stopMessage, "");
                 }
 }
