@@ -323,12 +323,8 @@ int DaysInMonth(int y, int m) {
     return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
 }
 
-bool AllDigits(const std::string& s, size_t length) {
-    if (s.size() != length) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
+// The platform's message for a date that does not exist.
+constexpr const char* kDateEncodeError = "Invalid argument to date encode";
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -337,17 +333,17 @@ int HexDigit(char c) {
     return -1;
 }
 
-// count hex digits from the 1-based start; false when one is missing or not hex.
-bool HexAt(const std::string& line, int start, int count, uint32_t& value) {
-    value = 0;
+// count hex digits from the 1-based start. A character that is no hex digit,
+// or a position past the end of the line, raises the conversion error.
+uint32_t HexAt(const std::string& line, int start, int count) {
+    uint32_t value = 0;
     for (int k = 0; k < count; ++k) {
         const size_t at = static_cast<size_t>(start - 1 + k);
-        if (at >= line.size()) return false;
-        const int d = HexDigit(line[at]);
-        if (d < 0) return false;
+        const int d = at < line.size() ? HexDigit(line[at]) : -1;
+        if (d < 0) throw EConvertError("'$" + Copy(line, start, count) + "' is not a valid integer value");
         value = value * 16 + static_cast<uint32_t>(d);
     }
-    return true;
+    return value;
 }
 
 std::string Stamp(uint32_t hours) {
@@ -459,25 +455,24 @@ std::string IntToBinStr(int64_t value, int digits) {
     return out;
 }
 
-HistFieldArray Calc_SW240(int record, const std::string& line) {
-    HistFieldArray f{};
+void Calc_SW240(int record, const std::string& line, HistFieldArray& f) {
+    f = {};
     if (record == 11) {
         static constexpr int kStarts[] = {11, 21, 41, 31, 51};
-        uint32_t counts[5];
-        for (int k = 0; k < 5; ++k)
-            if (!HexAt(line, kStarts[k], 4, counts[k])) return f;
-        for (int k = 0; k < 5; ++k) f[static_cast<size_t>(5 + k)] = IntToStr(counts[k] >> 3);
-        return f;
+        for (int k = 0; k < 5; ++k) f[static_cast<size_t>(5 + k)] = IntToStr(HexAt(line, kStarts[k], 4) >> 3);
+        return;
     }
-    uint32_t words[4], value;
-    for (int k = 0; k < 4; ++k)
-        if (!HexAt(line, 5 + 8 * k, 8, words[k])) return f;
-    if (!HexAt(line, 37, 4, value)) return f;
     for (int k = 0; k < 4; ++k) {
-        f[static_cast<size_t>(5 + k)] = IntToStr(words[k] >> 19);
-        f[static_cast<size_t>(1 + k)] = Stamp(words[k] & 0x7FFFFu);
+        const uint32_t word = HexAt(line, 5 + 8 * k, 8);
+        f[static_cast<size_t>(5 + k)] = IntToStr(word >> 19);
+        f[static_cast<size_t>(1 + k)] = Stamp(word & 0x7FFFFu);
     }
-    f[9] = IntToStr(value);
+    f[9] = IntToStr(HexAt(line, 37, 4));
+}
+
+HistFieldArray Calc_SW240(int record, const std::string& line) {
+    HistFieldArray f{};
+    Calc_SW240(record, line, f);
     return f;
 }
 
@@ -494,7 +489,13 @@ LineList ListRecordLines(const BatteryHistory& file, int record) {
         }
         const std::string number = IntToStr(e) + ": ";
         if (h.LineText.size() >= 2 && file.DataType == 0) {
-            list.type0Fields = Calc_SW240(record, h.LineText);
+            try {
+                Calc_SW240(record, h.LineText, list.type0Fields);
+            } catch (const EConvertError& e) {
+                // The listing ends at the bad digit; what was decoded before stays.
+                list.stopMessage = e.what();
+                break;
+            }
             int fixed = record >= 1 && record <= 5 ? 4 : record == 11 ? 1 : 0;
             for (int k = 1; k <= fixed; ++k) {
                 list.items.push_back(IntToStr(k) + ": " + list.type0Fields[static_cast<size_t>(k)]);
@@ -527,12 +528,14 @@ std::optional<std::string> DaysSinceText(const std::string& d1, int dataType, Ci
         y = Copy(d1, 1, 4), m = Copy(d1, 6, 2), d = Copy(d1, 9, 2);
     }
     if (y == "2000") return std::nullopt;
-    if (!AllDigits(y, 4) || !AllDigits(m, 2) || !AllDigits(d, 2)) return std::nullopt;
-    const int year = std::stoi(y);
-    int month = std::stoi(m), day = std::stoi(d);
+    // Read by the platform's conversion: a part that is no number, or a date
+    // the calendar does not have, raises its conversion error.
+    const int year = StrToInt(y);
+    int month = StrToInt(m), day = StrToInt(d);
     if (month > 12) month = 12;
     if (day > 31) day = 31;
-    if (month < 1 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    if (year < 1 || year > 9999 || month < 1 || day < 1 || day > DaysInMonth(year, month))
+        throw EConvertError(kDateEncodeError);
     const int64_t distance =
         std::llabs(DaysFromCivil(today.year, today.month, today.day) - DaysFromCivil(year, month, day));
     const int64_t v = std::llround(static_cast<double>(distance) / 365.25 * 100.0);

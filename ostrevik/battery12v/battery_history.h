@@ -88,9 +88,10 @@ std::string IntToBinStr(int64_t value, int digits);
 
 // The decoded fields of a data type 0 record line: [1..4] date stamps,
 // [5..8] counts, [9] a value (record 11: counts in [5..9] only). A line too
-// short or with a non-hexadecimal digit at a decoded position gives all fields
-// empty.
+// short or with a non-hexadecimal digit at a decoded position throws
+// EConvertError; the fields decoded before it keep their values.
 using HistFieldArray = std::array<std::string, kHistFields + 1>;
+void Calc_SW240(int record, const std::string& line, HistFieldArray& fields);
 HistFieldArray Calc_SW240(int record, const std::string& line);
 
 // The record's line list: one item per listed entry and, for each, the entry
@@ -99,6 +100,7 @@ struct LineList {
     std::vector<std::string> items;
     std::vector<int> entries;
     HistFieldArray type0Fields{};  // filled when data type 0 decoded entry 1
+    std::string stopMessage;       // a data type 0 line that did not convert
 };
 LineList ListRecordLines(const BatteryHistory& file, int record);
 
@@ -106,7 +108,8 @@ struct CivilDate {
     int year = 2000, month = 1, day = 1;
 };
 // The text "<days> days~<years> year ago" for the date in row 1, or nothing
-// when the row holds no usable date (the label is then left as it is).
+// when the row holds no date (the label is then left as it is). Throws
+// EConvertError when the date's parts are no numbers or form no real date.
 std::optional<std::string> DaysSinceText(const std::string& d1, int dataType, CivilDate today);
 
 }  // namespace ostrevik::bat

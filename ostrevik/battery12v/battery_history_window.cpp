@@ -243,7 +243,13 @@ void BatteryHistoryWindow::RecordChange() {
     const int chosen = Record->GetSelection();
     if (chosen == wxNOT_FOUND) return;
     SelectFirstRecord = false;
-    for (const std::string& item : session_.RecordChange(chosen).items) Date->Append(FromAnsi(item));
+    const bat::LineList& lines = session_.RecordChange(chosen);
+    for (const std::string& item : lines.items) Date->Append(FromAnsi(item));
+    if (!lines.stopMessage.empty()) {
+        // The record's line did not convert: its listing ends here.
+        Dialogs().ShowError(Cp1252ToUtf8(lines.stopMessage));
+        return;
+    }
     if (SelectFirstLine && Date->GetCount() > 0) {
         Date->SetSelection(0);
         SelectFirstLine = false;

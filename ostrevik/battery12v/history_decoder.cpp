@@ -26,11 +26,12 @@ bool IsHexDigits(const std::string& s) {
     return true;
 }
 
-// The field read as hexadecimal and shown as its lowest 16 bits; a field that
-// is no hexadecimal number of at most 16 digits is shown as it is.
+// The field read as a hexadecimal number and shown as its lowest 16 bits. An
+// empty field, a non-hexadecimal one or one beyond 64 bits does not convert.
 std::string AsBinary16(const std::string& field) {
     const std::string digits = LowerCaseAscii(StripLeadZeros(field));
-    if (!IsHexDigits(digits) || digits.size() > 16) return field;
+    if (!IsHexDigits(digits) || digits.size() > 16)
+        throw EConvertError("'$" + digits + "' is not a valid integer value");
     uint64_t v = 0;
     for (char c : digits) v = v * 16 + static_cast<uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
     return IntToBinStr(static_cast<int64_t>(v), 16);
@@ -71,25 +72,31 @@ bool Holds(const DecodeState& s, const Cond& c) {
     return false;
 }
 
+// A row's colour is set before its value converts; a value that does not
+// convert stops the decode with the colour alone on the row.
 void WriteRows(DecodeState& s, const Op& op) {
     for (int r = op.row; r <= op.lastRow && r <= kRows; ++r) {
         if (r < 1) continue;
         DisplayRow& row = s.RowAt(r);
         if (op.setColour) row.colour = op.colour;
-        if (op.hint) row.hint = Ansi(op.hint);
-        if (op.field > 0) {
-            const int field = op.field + (r - op.row) + (op.fieldPlusLineIndex ? s.LineIndex() : 0);
-            row.value = Transformed(s, field, op.xf);
-            row.sourceField = field;
+        std::string value;
+        const char* hint = op.hint;
+        const int field = op.field > 0 ? op.field + (r - op.row) + (op.fieldPlusLineIndex ? s.LineIndex() : 0) : 0;
+        if (field > 0) {
+            value = Transformed(s, field, op.xf);
             if (op.numberHints) {
-                // A number read only to choose a hint: no number, no hint.
+                // The number is read only where it may be one: not empty, no "-".
                 const std::string& raw = s.F(field);
-                if (!raw.empty() && !Has(raw, "-"))
-                    if (const auto n = TryStrToInt(raw))
-                        for (int k = 0; k < op.numberHintCount; ++k)
-                            if (op.numberHints[k].value == *n) row.hint = Ansi(op.numberHints[k].hint);
+                if (!raw.empty() && !Has(raw, "-")) {
+                    const int n = StrToInt(raw);
+                    for (int k = 0; k < op.numberHintCount; ++k)
+                        if (op.numberHints[k].value == n) hint = op.numberHints[k].hint;
+                }
             }
+            row.value = std::move(value);
+            row.sourceField = field;
         }
+        if (hint) row.hint = Ansi(hint);
         if (op.caption)
             row.caption = op.captionAfterLineNumber ? IntToStr(s.LineIndex() + 1) + Ansi(op.caption) : Ansi(op.caption);
         if (op.bold) row.bold = true;
@@ -299,7 +306,14 @@ DecodeResult BatDataCalc(const DecodeInput& in, HistoryTables& tables) {
             return out;
         }
     }
-    if (!s.skipDays) out.daysText = DaysSinceText(out.rows[1].value, file.DataType, in.today);
+    if (!s.skipDays) {
+        try {
+            out.daysText = DaysSinceText(out.rows[1].value, file.DataType, in.today);
+        } catch (const EConvertError& e) {
+            // Row 1 holds no real date: the rows stay, the days label stays empty.
+            out.stopMessage = e.what();
+        }
+    }
     return out;
 }
 

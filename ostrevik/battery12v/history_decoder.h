@@ -84,7 +84,7 @@ struct DecodeResult {
     int selLineNo = 0;
     int fieldCount = 0;                        // LineCount of the split, before savedata
     bool saved = false;                        // savedata ran
-    std::string stopMessage;                   // a conversion error that stopped the decode
+    std::string stopMessage;                   // a conversion error that stopped the decode or the days text
 };
 
 // Splits the chosen line at "*" (fields 1..30); count = fields that ended at a
@@ -279,6 +279,8 @@ constexpr Op Rows(int first, int last, int field, Transform xf, const char* capt
 constexpr Op Row(int row, int field, Transform xf, const char* caption) { return Rows(row, row, field, xf, caption); }
 // A caption without a value.
 constexpr Op Caption(int row, const char* caption) { return Rows(row, row, 0, Transform::AsIs, caption); }
+// Only the look of rows (colour, hint, bold), without value or caption.
+constexpr Op Style(int first, int last) { return Rows(first, last, 0, Transform::AsIs, nullptr); }
 constexpr Op NoDataTest(int field, const char* pattern = "2000-01-01") {
     Op o;
     o.kind = OpKind::NoDataTest, o.field = field, o.text = pattern;

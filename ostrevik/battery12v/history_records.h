@@ -7,5 +7,6 @@
 namespace ostrevik::bat {
 
 std::span<const Branch> Records1To5Branches();
+std::span<const Branch> Records6To11Branches();
 
 }  // namespace ostrevik::bat

@@ -15,9 +15,6 @@ namespace cap = txt::bat::cap;
 namespace hint = txt::bat::hint;
 using enum Transform;
 
-// Only the look of a row (colour, hint, bold), without value or caption.
-constexpr Op Style(int first, int last) { return Rows(first, last, 0, AsIs, nullptr); }
-
 constexpr NumberHint kShutOffLevelHints[] = {
     {0, hint::ShutOffLevel0}, {1, hint::ShutOffLevel1}, {2, hint::ShutOffLevel2},
     {3, hint::ShutOffLevel3}, {4, hint::ShutOffLevel4}, {7, hint::ShutOffLevel7},

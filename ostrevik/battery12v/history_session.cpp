@@ -32,6 +32,8 @@ void HistorySession::Close() {
 
 const LineList& HistorySession::RecordChange(int recordItem) {
     lines_ = {};
+    // A new record starts without a raw line: an empty record shows none.
+    batString_.clear();
     if (recordItem < 0 || recordItem >= static_cast<int>(file_.RecordOrder.size())) return lines_;
     curRecNo_ = file_.RecordOrder[static_cast<size_t>(recordItem)];
     lines_ = ListRecordLines(file_, curRecNo_);
@@ -44,8 +46,8 @@ HistorySession::LineChoice HistorySession::ChooseLine(int lineItem, CivilDate to
     if (lineItem < 0 || lineItem >= static_cast<int>(lines_.items.size())) return choice;
     const int entry = lines_.entries[static_cast<size_t>(lineItem)];
     const THistLine& h = file_.Entry(curRecNo_, entry);
-    // The star-line number belongs to this choice only.
-    selLineNo_ = 0;
+    // The star-line number changes only on a star line; the record tables
+    // consume it where they use it.
     if (file_.DataType == 0) {
         batString_ = IntToStr(lineItem);
     } else if (h.LineText.size() >= 2) {

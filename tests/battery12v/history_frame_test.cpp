@@ -98,9 +98,9 @@ TEST(BatteryHistoryFrame, EngineRunsOpsTopToBottom) {
         Row(4, 4, Transform::AsIs, "Only type 7").Types(7),
         Row(5, 4, Transform::AsIs, "Only type 8").Types(8).When(NotEmpty(4)).When(LineIndexTo(0)),
         Row(6, 5, Transform::Binary16, "Bits").Yellow().Hint("bits"),
-        Row(7, 6, Transform::Binary16, "Bits of a bad field").Yellow().Hint("bits"),
+        Row(7, 6, Transform::Binary16, "More bits").Yellow().Hint("bits"),
         Row(8, 7, Transform::AsIs, "Numbered").HintByNumber(kTestHints),
-        Row(10, 8, Transform::AsIs, "Numbered, not a number").HintByNumber(kTestHints),
+        Row(10, 8, Transform::AsIs, "Numbered, holding a dash").HintByNumber(kTestHints),
         Rows(11, 12, 2, Transform::WithFileYear, "Range").Grey(),
         Caption(13, "caption only").Bold(),
         Row(14, 9, Transform::NoDashNoLeadZeros, "Capacity").CapacityCaption(),
@@ -108,7 +108,7 @@ TEST(BatteryHistoryFrame, EngineRunsOpsTopToBottom) {
         SaveData(),
         Caption(18, "after savedata"),
     };
-    BatteryHistory file = OneRecord(2, 8, {"2000-01-01-00:00*0012*abc*x*00A1*xyz*7*T*0-070", "second*line*here"});
+    BatteryHistory file = OneRecord(2, 8, {"2000-01-01-00:00*0012*abc*x*00A1*001f*7*4-5*0-070", "second*line*here"});
     OpRun r;
     r.in.file = &file;
     r.in.record = 2;
@@ -127,12 +127,12 @@ TEST(BatteryHistoryFrame, EngineRunsOpsTopToBottom) {
     EXPECT_EQ(rows[4].caption, "") << "type filter";
     EXPECT_EQ(rows[5].caption, "Only type 8");
     EXPECT_EQ(rows[6].value, "0000000010100001");
-    EXPECT_EQ(rows[7].value, "xyz") << "a field that is no hex number is shown as it is";
+    EXPECT_EQ(rows[7].value, "0000000000011111") << "lower-case hex digits";
     EXPECT_EQ(rows[7].colour, RowColour::Yellow);
     EXPECT_EQ(rows[7].hint, "bits");
     EXPECT_EQ(rows[8].hint, "seven");
-    EXPECT_EQ(rows[10].hint, "") << "no number, no hint";
-    EXPECT_EQ(rows[10].value, "T");
+    EXPECT_EQ(rows[10].hint, "") << "a field holding \"-\" is not read as a number";
+    EXPECT_EQ(rows[10].value, "4-5");
     EXPECT_EQ(rows[11].value, "2023");
     EXPECT_EQ(rows[12].value, "2023") << "shorter than four characters: the year replaces all of it";
     EXPECT_EQ(rows[11].colour, RowColour::Grey);

@@ -6,6 +6,7 @@
 #include "battery12v/battery_history.h"
 #include "battery12v/history_session.h"
 #include "platform/ansi_text_file.h"
+#include "platform/pascal_text.h"
 #include "test_util.h"
 
 using namespace ostrevik::bat;
@@ -73,26 +74,49 @@ TEST(BatteryHistoryHelpers, Calc_SW240) {
     EXPECT_EQ(f[8], "4");
     EXPECT_EQ(f[9], "8191");
 
-    // A short or non-hexadecimal line leaves every field empty.
-    for (const auto& [record, line] : std::vector<std::pair<int, std::string>>{
-             {1, "00000008A9E0"},
-             {1, std::string(39, '0')},
-             {2, "0000XYZ9A9E00018A9ED00000000FFFFFFFF002A"},
-             {2, "0000" "0008A9E0" "0018A9ED" "00000000" "FFFFFFFF" "00G0"},
-             {11, r11.substr(0, 53)},
-             {11, ""}}) {
-        const HistFieldArray bad = Calc_SW240(record, line);
-        for (int k = 1; k <= kHistFields; ++k) EXPECT_EQ(bad[static_cast<size_t>(k)], "") << record << " " << line;
+    // A short or non-hexadecimal line raises the conversion error at the bad
+    // digit; the fields decoded before it keep their values.
+    const std::string good1 = "17-12-2004";
+    struct Bad {
+        int record;
+        std::string line;
+        const char* message;
+        std::vector<std::string> fields;  // fields 1 to 9 after the error
+    } bad[] = {
+        {1, "00000008A9E0", "'$' is not a valid integer value", {good1, "", "", "", "1", "", "", "", ""}},
+        {1, std::string(39, '0'), "'$000' is not a valid integer value",
+         {"01-01-2000", "01-01-2000", "01-01-2000", "01-01-2000", "0", "0", "0", "0", ""}},
+        {2, "0000XYZ9A9E00018A9ED00000000FFFFFFFF002A", "'$XYZ9A9E0' is not a valid integer value",
+         {"", "", "", "", "", "", "", "", ""}},
+        {2, "0000" "0008A9E0" "0018A9ED" "00000000" "FFFFFFFF" "00G0", "'$00G0' is not a valid integer value",
+         {good1, "17-12-2004 13:00:00", "01-01-2000", "23-10-2059 07:00:00", "1", "3", "0", "8191", ""}},
+        {11, r11.substr(0, 53), "'$FFF' is not a valid integer value", {"", "", "", "", "1", "2", "3", "4", ""}},
+        {11, "", "'$' is not a valid integer value", {"", "", "", "", "", "", "", "", ""}},
+    };
+    for (const Bad& b : bad) {
+        HistFieldArray fields{};
+        fields[12] = "left from before";
+        try {
+            Calc_SW240(b.record, b.line, fields);
+            ADD_FAILURE() << "no conversion error for " << b.line;
+        } catch (const ostrevik::EConvertError& e) {
+            EXPECT_STREQ(e.what(), b.message) << b.line;
+        }
+        for (int k = 1; k <= 9; ++k) EXPECT_EQ(fields[static_cast<size_t>(k)], b.fields[static_cast<size_t>(k - 1)]) << b.line << " field " << k;
+        EXPECT_EQ(fields[12], "") << "every field is emptied first";
+        EXPECT_THROW(Calc_SW240(b.record, b.line), ostrevik::EConvertError);
     }
     EXPECT_EQ(Calc_SW240(11, r11.substr(0, 54))[9], "8191") << "54 characters are enough for record 11";
 }
 
 TEST(BatteryHistoryHelpers, DaysSinceText) {
     const CivilDate today{2024, 3, 1};
+    const char* const kBadDate = "Invalid argument to date encode";
     struct Case {
         const char* d1;
         int type;
-        const char* out;  // nullptr: the label is left as it is
+        const char* out;    // nullptr: the label is left as it is
+        const char* error = nullptr;  // the conversion error the text raises
     } cases[] = {
         {"2024-02-20-10:00", 8, "10 days~0.03 year ago"},
         {"2023-01-26", 6, "400 days~1.10 year ago"},
@@ -104,17 +128,31 @@ TEST(BatteryHistoryHelpers, DaysSinceText) {
         {"2019-14-40", 8, "1522 days~4.17 year ago"},  // month 12, day 31
         {"2000-01-01", 8, nullptr},
         {"01-01-2000", 0, nullptr},
+        {"2000-xx-yy", 8, nullptr},  // the year 2000 is tested first
         {"20230126", 8, nullptr},
         {"-2023-01-26", 8, nullptr},
         {"", 8, nullptr},
-        {"2023-04-31", 8, nullptr},
-        {"2023-02-29", 8, nullptr},
-        {"2023-00-10", 8, nullptr},
-        {"20x3-01-10", 8, nullptr},
-        {"2023-1", 8, nullptr},
         {"12 km", 8, nullptr},
+        {"2023-04-31", 8, nullptr, kBadDate},
+        {"2023-02-29", 8, nullptr, kBadDate},
+        {"2023-00-10", 8, nullptr, kBadDate},
+        {"2024-02-00", 8, nullptr, kBadDate},
+        {"0000-01-10", 8, nullptr, kBadDate},
+        {"20x3-01-10", 8, nullptr, "'20x3' is not a valid integer value"},
+        {"2023-1", 8, nullptr, "'' is not a valid integer value"},
+        {"1-0-0-1-0-0", 8, nullptr, "'1-0-' is not a valid integer value"},
+        {"31-02-2023", 0, nullptr, kBadDate},
     };
     for (const Case& c : cases) {
+        if (c.error) {
+            try {
+                DaysSinceText(c.d1, c.type, today);
+                ADD_FAILURE() << "no conversion error for " << c.d1;
+            } catch (const ostrevik::EConvertError& e) {
+                EXPECT_STREQ(e.what(), c.error) << c.d1;
+            }
+            continue;
+        }
         const auto text = DaysSinceText(c.d1, c.type, today);
         if (c.out) {
             ASSERT_TRUE(text.has_value()) << c.d1;
@@ -155,12 +193,27 @@ TEST(BatteryHistoryLines, ListingTexts) {
     EXPECT_EQ(ListRecordLines(h0, 11).items, (std::vector<std::string>{"1: "}));
     EXPECT_EQ(ListRecordLines(h0, 11).type0Fields[9], "8191");
 
-    // Bad type 0 lines list their fixed items with empty stamps.
+    // A bad type 0 line ends the listing at its bad digit: no items, the
+    // conversion error to show, and the fields decoded before it.
     const BatteryHistory bad = ReadFixture("bad/type0-bad-lines.txt", "Hist-61-4E0-910-181-2023-02-07.txt");
     ASSERT_EQ(bad.DataType, 0);
-    EXPECT_EQ(ListRecordLines(bad, 1).items, (std::vector<std::string>{"1: ", "2: ", "3: ", "4: "}));
-    EXPECT_EQ(ListRecordLines(bad, 2).items, (std::vector<std::string>{"1: ", "2: ", "3: ", "4: "}));
-    EXPECT_EQ(ListRecordLines(bad, 11).items, (std::vector<std::string>{"1: "}));
+    const struct {
+        int record;
+        const char* message;
+        const char* field1;
+    } badCases[] = {
+        {1, "'$' is not a valid integer value", "17-12-2004"},
+        {2, "'$XYZ9A9E0' is not a valid integer value", ""},
+        {11, "'$' is not a valid integer value", ""},
+    };
+    for (const auto& c : badCases) {
+        l = ListRecordLines(bad, c.record);
+        EXPECT_TRUE(l.items.empty()) << c.record;
+        EXPECT_EQ(l.stopMessage, c.message) << c.record;
+        EXPECT_EQ(l.type0Fields[1], c.field1) << c.record;
+    }
+    EXPECT_EQ(ListRecordLines(bad, 11).type0Fields[8], "4") << "record 11 keeps the counts before the bad one";
+    EXPECT_EQ(ListRecordLines(h0, 1).stopMessage, "");
 }
 
 TEST(BatteryHistoryLines, TheDecodedEntryIsTheEntryShown) {
@@ -177,12 +230,12 @@ TEST(BatteryHistoryLines, TheDecodedEntryIsTheEntryShown) {
     EXPECT_EQ(session.HistFields()[2], "2022-10-09-18:05");
     EXPECT_EQ(session.SelLineNo(), 0);
 
-    // A star line sets the star-line number; the next plain line clears it.
+    // A star line sets the star-line number; a plain line leaves it as it is.
     c = session.ChooseLine(3, {2024, 1, 1});
     EXPECT_EQ(c.batString, "0130*2000-01-01-00:00*0000000*001***");
     EXPECT_EQ(session.SelLineNo(), 5);
     session.ChooseLine(0, {2024, 1, 1});
-    EXPECT_EQ(session.SelLineNo(), 0);
+    EXPECT_EQ(session.SelLineNo(), 5);
 
     EXPECT_FALSE(session.ChooseLine(4, {2024, 1, 1}).decoded);
     EXPECT_FALSE(session.ChooseLine(-1, {2024, 1, 1}).decoded);

@@ -4,44 +4,16 @@
 #include <vector>
 
 #include "battery12v/history_decoder.h"
+#include "history_golden.h"
 #include "platform/cp1252.h"
 #include "resources/strings_battery12v.h"
 
 using namespace ostrevik::bat;
+using namespace histtest;
 using ostrevik::Ansi;
 namespace hint = ostrevik::txt::bat::hint;
 
 namespace {
-
-constexpr RowColour W = RowColour::Window;
-constexpr RowColour G = RowColour::Grey;
-constexpr RowColour Y = RowColour::Yellow;
-const char* const kGrey = "The grey fields could be interesting";
-
-struct Expected {
-    int row;
-    const char* value;
-    const char* caption;  // UTF-8
-    RowColour colour = W;
-    const char* hint = "";
-    bool bold = false;
-};
-
-struct Golden {
-    const char* why;
-    int record;
-    int type;
-    std::string line;
-    int lineIndex = 0;
-    bool star = false;  // the line is a star line (its entry number is the star-line number)
-    std::vector<Expected> rows;
-    const char* info = "";
-    const char* captionAfter = nullptr;  // nullptr: the window caption is unchanged
-    std::string part = "5Q0-907-530-Q";
-    int sw = 1230;
-};
-
-const char* kCaption = "Battery history:[19]-x | SW:1 | T:8 | F1 = Help |";
 
 std::vector<Expected> Info1(bool bold15, bool bold16to18) {
     return {{15, "", "INFO: History data are saved for this Record when:", W, "", bold15},
@@ -55,70 +27,6 @@ std::vector<Expected> Info2() {
             {17, "", "» CAN Comfort in sleep mode.", W, "", true},
             {18, "", "» Current consumption is higher than 50 mA.", W, "", true}};
 }
-std::vector<Expected> Plus(std::vector<Expected> a, const std::vector<Expected>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-struct Decoded {
-    DecodeResult result;
-    HistoryTables tables;
-};
-
-Decoded Decode(const Golden& g) {
-    BatteryHistory file;
-    file.DataType = g.type;
-    file.FileYear = "2023";
-    file.PartNumber = g.part;
-    file.SwVersion = g.sw;
-    DecodeInput in;
-    in.file = &file;
-    in.record = g.record;
-    in.lineIndex = g.lineIndex;
-    in.windowCaption = kCaption;
-    in.supportEmail = "help@example.org";
-    in.today = {2023, 2, 7};
-    if (g.type == 0) {
-        file.HistLines[static_cast<size_t>(g.record)][1].LineText = g.line;
-        in.entry = 1;
-        in.type0Fields = Calc_SW240(g.record, g.line);
-    } else {
-        THistLine& e = file.HistLines[static_cast<size_t>(g.record)][static_cast<size_t>(g.lineIndex + 1)];
-        (g.star ? e.StarText : e.LineText) = g.line;
-        in.entry = g.lineIndex + 1;
-        in.selLineNo = g.star ? in.entry : 0;
-    }
-    Decoded d;
-    d.result = BatDataCalc(in, d.tables);
-    return d;
-}
-
-void Check(const Golden& g) {
-    SCOPED_TRACE(std::string(g.why) + " (record " + std::to_string(g.record) + ", type " + std::to_string(g.type) + ")");
-    const Decoded d = Decode(g);
-    std::array<DisplayRow, kRows + 1> want{};
-    for (const Expected& e : g.rows) {
-        DisplayRow& r = want[static_cast<size_t>(e.row)];
-        r.value = e.value;
-        r.caption = Ansi(e.caption);
-        r.colour = e.colour;
-        r.hint = Ansi(e.hint);
-        r.bold = e.bold;
-    }
-    for (int n = 1; n <= kRows; ++n) {
-        const DisplayRow& got = d.result.rows[static_cast<size_t>(n)];
-        const DisplayRow& exp = want[static_cast<size_t>(n)];
-        EXPECT_EQ(got.value, exp.value) << "row " << n;
-        EXPECT_EQ(got.caption, exp.caption) << "row " << n;
-        EXPECT_EQ(got.colour, exp.colour) << "row " << n;
-        EXPECT_EQ(got.hint, exp.hint) << "row " << n;
-        EXPECT_EQ(got.bold, exp.bold) << "row " << n;
-    }
-    EXPECT_EQ(d.result.info, Ansi(g.info));
-    EXPECT_EQ(d.result.windowCaption, g.captionAfter ? g.captionAfter : kCaption);
-    EXPECT_TRUE(d.result.stopMessage.empty()) << d.result.stopMessage;
-}
-
 }  // namespace
 
 TEST(BatteryHistoryRecords1To5, GoldenRecord1) {
@@ -288,6 +196,16 @@ TEST(BatteryHistoryRecords1To5, GoldenRecord2) {
 }
 
 TEST(BatteryHistoryRecords1To5, GoldenRecord3) {
+    // Rows 1 to 7 of types 6 and 9, and row 8 yellow before its value did not convert.
+    const std::vector<Expected> stoppedAtCarStatus = {
+        {1, "2022-09-12-22:10", "Date Time 24h [YYYY-MM-DD-HH:MM]"},
+        {2, "200", "Cycle-Counter (Number of terminal 15 cycles ?)"},
+        {3, "3", "RMS step / function [?]"},
+        {4, "0", "Prohibition against connection of Aux. heater [0/1]"},
+        {5, "1", "Kl.15 (Ign.) - Recommendation on current disruption [0/1]"},
+        {6, "82", "State Of Charge (SOC) [%]"},
+        {7, "45", "Registered charging at current disruption [Ah]"},
+        {8, "", "", Y}};
     const char* level4 = "Shut-off level 4/T:\r\nTransport mode active.";
     auto tail = [](const char* row8, const char* row9) {
         return std::vector<Expected>{{3, "1", "Shut-off Aux heater BEM [0:Yes / 1:No ?]", Y},
@@ -311,17 +229,14 @@ TEST(BatteryHistoryRecords1To5, GoldenRecord3) {
          Plus({{1, "2023-01-20-17:45", "Date Time 24h [YYYY-MM-DD-HH:MM]"},
                {2, "T", "Shut-off level [#]", Y, level4}},
               tail("Aux heater [0:OFF / 1:ON]", "Gear selector in position P [0:Yes / 1:No]"))},
-        {"type 2: T does not stop the decode", 3, 2,
+        {"type 2: T stops the decode after row 1; row 2 is already yellow", 3, 2,
          "2023-01-20-17:45*T*1*078*0056.2*-000.5*1-0-0-1-0-0*0*1*0000.4*0012.3", 0, false,
-         {{1, "2023-01-20-17:45", "Date Time 24h [YYYY-MM-DD-HH:MM]"},
-          {2, "T", "Shut-off level [#]", Y},
-          {3, "1", "Shut-off Aux heater BEM [0:Yes / 1:No ?]", Y},
-          {4, "78", "State Of Charge (SOC) [%]"},
-          {5, "56.2", "Actual State Of Charge (Qe) [Ah]"},
-          {6, "-0.5", "Actual Battery current at time for this registration (Max 99.99) [A]"},
-          {7, "1-0-0-1-0-0", "Activation of lights [x]", Y, hint::LightsHint6},
-          {8, "0", "Aux heater [0:OFF / 1:ON]"},
-          {9, "1", "Time with Ign. ON (Engine OFF) [h]", G, kGrey}}},
+         {{1, "2023-01-20-17:45", "Date Time 24h [YYYY-MM-DD-HH:MM]"}, {2, "", "", Y}},
+         "", nullptr, "5Q0-907-530-Q", 1230, "'T' is not a valid integer value"},
+        {"type 8: a level other than T that is no number stops the decode", 3, 8,
+         "2023-01-20-17:45*X*1*078", 0, false,
+         {{1, "2023-01-20-17:45", "Date Time 24h [YYYY-MM-DD-HH:MM]"}, {2, "", "", Y}},
+         "", nullptr, "5Q0-907-530-Q", 1230, "'X' is not a valid integer value"},
         {"type 5: level 12 has no hint", 3, 5, "2023-01-20-17:45*12*1*078*0056.2*-000.5*1-0-0-1-0-0-0*2*0*0000.4*0012.3",
          0, false,
          {{1, "2023-01-20-17:45", "Date Time 24h [YYYY-MM-DD-HH:MM]"},
@@ -376,19 +291,11 @@ TEST(BatteryHistoryRecords1To5, GoldenRecord3) {
           {9, "0", "Aux heater [0:OFF / 1:ON]"},
           {10, "2.5", "Time with Ign. ON (Engine OFF) [h]"},
           {11, "11.0", "Time hours CAN data-bus connected / alive [h]"}}},
-        {"type 9: a car status that is no hex number is shown as it is", 3, 9, "0200*2022-09-12-22:10*003*0*1*082*45*G1",
-         0, false,
-         {{1, "2022-09-12-22:10", "Date Time 24h [YYYY-MM-DD-HH:MM]"},
-          {2, "200", "Cycle-Counter (Number of terminal 15 cycles ?)"},
-          {3, "3", "RMS step / function [?]"},
-          {4, "0", "Prohibition against connection of Aux. heater [0/1]"},
-          {5, "1", "Kl.15 (Ign.) - Recommendation on current disruption [0/1]"},
-          {6, "82", "State Of Charge (SOC) [%]"},
-          {7, "45", "Registered charging at current disruption [Ah]"},
-          {8, "G1", "Car status [1:ON]", Y, hint::CarStatusHint16},
-          {9, "", "Aux heater [0:OFF / 1:ON]"},
-          {10, "", "Time with Ign. ON (Engine OFF) [h]"},
-          {11, "", "Time hours CAN data-bus connected / alive [h]"}}},
+        {"type 9: a car status that is no hex number stops the decode at row 8", 3, 9,
+         "0200*2022-09-12-22:10*003*0*1*082*45*G1", 0, false, stoppedAtCarStatus, "", nullptr, "5Q0-907-530-Q", 1230,
+         "'$g1' is not a valid integer value"},
+        {"type 6: an empty car status does not convert either", 3, 6, "0200*2022-09-12-22:10*003*0*1*082*45**0", 0,
+         false, stoppedAtCarStatus, "", nullptr, "5Q0-907-530-Q", 1230, "'$' is not a valid integer value"},
         {"type 1", 3, 1, "0003.2*0002.1*-001.5*085*0012.5*0004567*-003.2*0045210*2021-03-04,05:06:07*1-0-0-0-0-0-0*0.5*1.5*0012.0*0034*0056*0001*0002",
          0, false,
          {{1, "2021-03-04,05:06:07", "Date Time 24h [YYYY-MM-DD,HH:MM:SS]"},
@@ -424,8 +331,7 @@ TEST(BatteryHistoryRecords1To5, GoldenRecord3) {
 
     // Types 4 and 8 rewrite field 2 for the rest of the decode.
     EXPECT_EQ(Decode(cases[1]).result.fields[2], "T");
-    EXPECT_EQ(Decode(cases[5]).result.fields[2], "4");
-    EXPECT_TRUE(Decode(cases[2]).result.saved) << "the decode went on to savedata";
+    EXPECT_EQ(Decode(cases[6]).result.fields[2], "4");
 }
 
 TEST(BatteryHistoryRecords1To5, GoldenRecord4) {
@@ -466,10 +372,14 @@ TEST(BatteryHistoryRecords1To5, GoldenRecord4) {
           {5, "078", "State Of Charge (SOC) [%]"},
           {6, "1-0-0-0-0-0-0", "Activation of lights [x]", Y, hint::LightsHint7},
           {7, "3", "Time with Ign. ON (Engine OFF) [h]"}}},
-        {"type 1: a stage that is no number has no hint", 4, 1, "x*0002*0012.5*078*2019-05-14,10:22:05*1*0003", 0,
+        {"type 1: a stage that is no number stops the decode", 4, 1, "x*0002*0012.5*078*2019-05-14,10:22:05*1*0003", 0,
+         false,
+         {{1, "2019-05-14,10:22:05", "Date Time 24h [YYYY-MM-DD,HH:MM:SS]"}, {2, "", "", Y}},
+         "", nullptr, "5Q0-907-530-Q", 1230, "'x' is not a valid integer value"},
+        {"type 1: a stage holding - is shown without a hint", 4, 1, "-1*0002*0012.5*078*2019-05-14,10:22:05*1*0003", 0,
          false,
          {{1, "2019-05-14,10:22:05", "Date Time 24h [YYYY-MM-DD,HH:MM:SS]"},
-          {2, "x", "Shut-off level [#]", Y},
+          {2, "-1", "Shut-off level [#]", Y},
           {3, "2", "Shut-off reason from BEM [#]", Y, hint::ShutOffReasonHint},
           {4, "12.5", "Mean total discharge during shut-off stage [A]"},
           {5, "078", "State Of Charge (SOC) [%]"},
@@ -643,6 +553,7 @@ TEST(BatteryHistoryRecords1To5, GoldenRecord5) {
 }
 
 TEST(BatteryHistoryRecords1To5, EveryRecordAndTypeSurvivesBadLines) {
+    // A bad value may stop a decode, but only with the conversion message.
     std::string many;
     for (int k = 1; k <= 35; ++k) many += "f" + std::to_string(k) + "*";
     const std::vector<std::string> lines = {"", "one", many, "zz*qq*GG*HH*JJ*KK*LL*MM*NN*OO*PP*QQ*RR*SS",
@@ -652,8 +563,12 @@ TEST(BatteryHistoryRecords1To5, EveryRecordAndTypeSurvivesBadLines) {
             for (const std::string& line : lines)
                 for (bool star : {false, true}) {
                     SCOPED_TRACE(std::to_string(record) + "/" + std::to_string(type) + ": " + line);
-                    const Decoded d = Decode({"sweep", record, type, line, star ? 14 : 3, star, {}});
-                    EXPECT_TRUE(d.result.stopMessage.empty());
+                    Decoded d;
+                    ASSERT_NO_THROW(d = Decode({"sweep", record, type, line, star ? 14 : 3, star, {}}));
+                    const std::string& stop = d.result.stopMessage;
+                    EXPECT_TRUE(stop.empty() || stop.find("is not a valid integer value") != std::string::npos ||
+                                stop == "Invalid argument to date encode")
+                        << stop;
                 }
 }
 
