@@ -23,6 +23,16 @@ wxFont ArialFont(bool bold = false) {
 }
 
 std::filesystem::path IniPath() { return AppState().ProgramFolder / "ostrevik.ini"; }
+
+// A label as wide as its text in its own font. Measured by the font itself:
+// GTK applies a changed (bold) font to a label only later, so the label's own
+// best size would still be that of the regular font.
+void SetFittedLabel(wxStaticText* label, const wxString& text) {
+    label->SetLabel(text);
+    const wxSize extent = label->GetTextExtent(text);
+    label->SetSize(extent.x + 4, extent.y + 2);
+}
+void SetFittedLabel(wxStaticText* label, const char* utf8) { SetFittedLabel(label, FromUtf8(utf8)); }
 }  // namespace
 
 SendScanWindow::SendScanWindow(wxWindow* owner)
@@ -39,7 +49,6 @@ SendScanWindow::SendScanWindow(wxWindow* owner)
     _historie = new wxComboBox(p, wxID_ANY, "", wxPoint(330, 43), wxSize(173, 24));
     Label2 = new wxStaticText(p, wxID_ANY, "", wxPoint(8, 73));
     Memo1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(124, 70), wxSize(379, 56), wxTE_MULTILINE | wxVSCROLL);
-    Memo1->SetMaxLength(kNoteCapacity);
     Button1 = new wxButton(p, wxID_ANY, "", wxPoint(8, 132), wxSize(160, 25));
     Button3 = new wxButton(p, wxID_ANY, "", wxPoint(172, 132), wxSize(206, 25));
     Button2 = new wxButton(p, wxID_ANY, "", wxPoint(382, 132), wxSize(121, 25));
@@ -47,12 +56,13 @@ SendScanWindow::SendScanWindow(wxWindow* owner)
     // The notice at the bottom; only its forum field answers a click.
     BottomPanel = new wxPanel(p, wxID_ANY, wxPoint(0, 166), wxSize(511, 34));
     BottomPanel->SetBackgroundColour(wxColour(189, 219, 236));
-    Label5 = new wxStaticText(BottomPanel, wxID_ANY, FromUtf8(txt::NotForSupport), wxPoint(8, 10));
+    Label5 = new wxStaticText(BottomPanel, wxID_ANY, "", wxPoint(8, 3));
     Label5->SetFont(ArialFont(true));
-    Label6 = new wxStaticText(BottomPanel, wxID_ANY, "", wxPoint(8 + Label5->GetBestSize().x, 10));
+    SetFittedLabel(Label5, txt::NotForSupport);
+    Label6 = new wxStaticText(BottomPanel, wxID_ANY, "", wxPoint(8 + Label5->GetSize().x, 3));
     Label6->SetFont(ArialFont(true));
     Label6->SetForegroundColour(*wxBLUE);
-    Edit2 = new wxTextCtrl(BottomPanel, wxID_ANY, FromUtf8(txt::GoToForum), wxPoint(424, 8), wxSize(80, 20),
+    Edit2 = new wxTextCtrl(BottomPanel, wxID_ANY, FromUtf8(txt::GoToForum), wxPoint(404, 16), wxSize(100, 17),
                            wxTE_READONLY | wxBORDER_NONE | wxTE_RIGHT);
     Edit2->SetBackgroundColour(BottomPanel->GetBackgroundColour());
     Edit2->SetForegroundColour(*wxBLUE);
@@ -64,6 +74,16 @@ SendScanWindow::SendScanWindow(wxWindow* owner)
     _historie->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { _historieClick(); });
     Edit1->Bind(wxEVT_KEY_DOWN, &SendScanWindow::Edit1KeyPress, this);
     Memo1->Bind(wxEVT_KEY_DOWN, &SendScanWindow::Memo1KeyDown, this);
+    // GTK's multi-line field has no length limit of its own: a longer note
+    // (typed or pasted) is cut back to the capacity.
+    Memo1->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        if (Memo1->GetLastPosition() > kNoteCapacity) {
+            const wxString kept = Memo1->GetValue().Left(kNoteCapacity);
+            Memo1->ChangeValue(kept);
+            Memo1->SetInsertionPointEnd();
+        }
+        e.Skip();
+    });
     Edit2->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Label6Click(); });
 }
 
@@ -84,11 +104,11 @@ void SendScanWindow::FormActivate() {
     Button1->SetLabel(FromUtf8(txt::ChooseFullsweepFiles));
     Button3->SetLabel(FromUtf8(txt::SendLoadedFullsweep));
     Button2->SetLabel(FromUtf8(txt::CancelEsc));
-    Label1->SetLabel(FromUtf8(txt::EnterEmail));
-    Label2->SetLabel(FromUtf8(txt::EnterInformation));
-    Label3->SetLabel(FromUtf8(txt::SendSteps));
-    Label4->SetLabel(FromUtf8(txt::SendInvitation));
-    Label6->SetLabel(FromUtf8(HostOf(LinkAddresses::Read(IniPath()).Get(kForumPageKey))));
+    SetFittedLabel(Label1, txt::EnterEmail);
+    SetFittedLabel(Label2, txt::EnterInformation);
+    SetFittedLabel(Label3, txt::SendSteps);
+    SetFittedLabel(Label4, txt::SendInvitation);
+    SetFittedLabel(Label6, FromUtf8(HostOf(LinkAddresses::Read(IniPath()).Get(kForumPageKey))));
     // 3. The list shows the history as it is now, one row per slot, so a
     // row's number is its slot and an address stored last time is offered.
     _historie->Clear();
