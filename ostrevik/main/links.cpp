@@ -171,8 +171,10 @@ LinkAction ProgramButton(int settingNumber, const std::string& target, const std
         return {LinkAction::Message, "", "", DefinitionHint(addresses)};
     // 2. A web address.
     if (Pos("http", target) > 0) return {LinkAction::Open, target, "", ""};
-    // 3. An existing file, started in its own folder.
-    if (IsFile(target)) return {LinkAction::Open, target, TargetFolderPart(target), ""};
+    // 3. An existing file, started in its own folder. Only a full path can
+    // name one: a bare name is never looked up in the current folder.
+    if (std::filesystem::path(target).is_absolute() && IsFile(target))
+        return {LinkAction::Open, target, TargetFolderPart(target), ""};
     // 4. A file of that name in the program folder.
     const std::string name = TargetFileName(target);
     if (!name.empty() && IsFile(programFolder / name))
