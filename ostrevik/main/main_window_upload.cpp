@@ -3,6 +3,8 @@
 // window, the transfer's progress and the status text.
 #include <wx/progdlg.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "app/app_state.h"
@@ -30,17 +32,25 @@ public:
     bool Send(const std::string& localPath, const std::string& remoteName, const std::string& shownPath) override {
         const std::string name = std::filesystem::path(shownPath).filename().string();
         // The bar counts thousandths of the file, so any size fits its range.
-        auto progress = std::make_unique<wxProgressDialog>(
-            FromUtf8(txt::Sendscan), FromUtf8(FormatText(txt::SendingFile, {name})), 1000, &w_,
-            wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_SMOOTH);
+        auto text = [name](int64_t done, int64_t total) {
+            return FromUtf8(FormatText(txt::SendingFile, {name}) + "\n" +
+                            FormatText(txt::BytesSent, {std::to_string(done), std::to_string(total)}));
+        };
+        std::error_code ec;
+        const auto size = static_cast<int64_t>(std::filesystem::file_size(localPath, ec));
+        auto progress = std::make_unique<wxProgressDialog>(FromUtf8(txt::Sendscan), text(0, ec ? 0 : size), 1000, &w_,
+                                                           wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_SMOOTH);
         wxProgressDialog* dialog = progress.get();
-        const bool sent = SendByFtp(settings_, localPath, remoteName, shownPath, [dialog](int64_t done, int64_t total) {
-            const int value = total > 0 ? static_cast<int>(std::min<int64_t>(999, done * 1000 / total)) : 0;
-            return dialog->Update(value, FromUtf8(FormatText(txt::BytesSent, {std::to_string(done), std::to_string(total)})));
-        });
-        // Gone before any message of the next file or the thanks.
+        const std::string failure =
+            FtpSend(settings_.server, localPath, remoteName, [dialog, text](int64_t done, int64_t total) {
+                const int value = total > 0 ? static_cast<int>(std::min<int64_t>(999, done * 1000 / total)) : 0;
+                return dialog->Update(value, text(done, total));
+            }, shownPath);
+        // The progress box goes before any message.
         progress.reset();
-        return sent;
+        if (failure.empty()) return true;
+        Dialogs().ShowMessage(failure);
+        return false;
     }
 
     void SetStatus(const std::string& text) override { w_.StatusBar1->SetStatusText(FromUtf8(text), 0); }

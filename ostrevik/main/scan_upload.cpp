@@ -112,8 +112,8 @@ void Startupload(OstrevikState& st, UploadRoad& road) {
 }
 
 bool SendByFtp(const UploadSettings& settings, const std::string& localPath, const std::string& remoteName,
-               const std::string& shownPath, const FtpProgress& progress) {
-    return FtpUploadFile(settings.server, localPath, remoteName, progress, shownPath);
+               const std::string& shownPath) {
+    return FtpUploadFile(settings.server, localPath, remoteName, {}, shownPath);
 }
 
 }  // namespace ostrevik

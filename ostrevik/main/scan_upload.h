@@ -61,6 +61,6 @@ void Startupload(OstrevikState& st, UploadRoad& road);
 
 // A road's Send through FtpUploadFile with these settings.
 bool SendByFtp(const UploadSettings& settings, const std::string& localPath, const std::string& remoteName,
-               const std::string& shownPath, const FtpProgress& progress = {});
+               const std::string& shownPath);
 
 }  // namespace ostrevik

@@ -81,20 +81,16 @@ std::string FtpAddress(const std::string& host, int port, const std::string& rem
     return address;
 }
 
-bool FtpUploadFile(const FtpServer& server, const std::string& localPath, const std::string& remoteName,
-                   const FtpProgress& progress, const std::string& shownPath) {
+std::string FtpSend(const FtpServer& server, const std::string& localPath, const std::string& remoteName,
+                    const FtpProgress& progress, const std::string& shownPath) {
     const std::string shown = shownPath.empty() ? localPath : shownPath;
     auto failedToCopy = [&](const std::string& error) {
-        Dialogs().ShowMessage(MaskSecret(FormatText(kFtpFailedToCopy, {shown, remoteName, error}), server.password));
-        return false;
+        return MaskSecret(FormatText(kFtpFailedToCopy, {shown, remoteName, error}), server.password);
     };
 
     // 1. The library.
     std::unique_ptr<CURL, void (*)(CURL*)> curl(LibraryReady() ? curl_easy_init() : nullptr, curl_easy_cleanup);
-    if (!curl) {
-        Dialogs().ShowMessage(kFtpNoLibrary);
-        return false;
-    }
+    if (!curl) return kFtpNoLibrary;
     Transfer t;
     t.progress = &progress;
     std::error_code ec;
@@ -134,16 +130,21 @@ bool FtpUploadFile(const FtpServer& server, const std::string& localPath, const 
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
 
     const CURLcode result = curl_easy_perform(c);
-    if (result == CURLE_OK) return true;
+    if (result == CURLE_OK) return {};
     // 2. Before the server accepted the user, the host counts as unavailable
     // (unreachable, no answer, refused login); after it, or when the user
     // cancelled, the copy failed.
-    if (!t.loggedIn && result != CURLE_ABORTED_BY_CALLBACK) {
-        Dialogs().ShowMessage(FormatText(kFtpHostNotAvailable, {server.host}));
-        return false;
-    }
+    if (!t.loggedIn && result != CURLE_ABORTED_BY_CALLBACK) return FormatText(kFtpHostNotAvailable, {server.host});
     // 3.
     return failedToCopy(errorText[0] ? errorText : curl_easy_strerror(result));
+}
+
+bool FtpUploadFile(const FtpServer& server, const std::string& localPath, const std::string& remoteName,
+                   const FtpProgress& progress, const std::string& shownPath) {
+    const std::string failure = FtpSend(server, localPath, remoteName, progress, shownPath);
+    if (failure.empty()) return true;
+    Dialogs().ShowMessage(failure);
+    return false;
 }
 
 }  // namespace ostrevik

@@ -38,6 +38,10 @@ using FtpProgress = std::function<bool(int64_t sent, int64_t total)>;
 bool FtpUploadFile(const FtpServer& server, const std::string& localPath, const std::string& remoteName,
                    const FtpProgress& progress = {}, const std::string& shownPath = {});
 
+// The same without a message box: "" on success, else the failure's message.
+std::string FtpSend(const FtpServer& server, const std::string& localPath, const std::string& remoteName,
+                    const FtpProgress& progress = {}, const std::string& shownPath = {});
+
 // The address of a remote name on the server, every name segment escaped;
 // it carries no user name or password.
 std::string FtpAddress(const std::string& host, int port, const std::string& remoteName);
