@@ -49,7 +49,10 @@ public:
     FtpTestServer(const std::filesystem::path& home, const std::string& user, const std::string& password)
         : port_(FreeLocalPort()) {
         std::filesystem::create_directories(home);
+        // Everything the child needs is made before the fork: between fork
+        // and exec it may only make system calls.
         const std::string log = (home.parent_path() / "ftp-server.log").string();
+        const std::string port = std::to_string(port_), dir = home.string();
         pid_ = ::fork();
         if (pid_ == 0) {
             int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -57,7 +60,6 @@ public:
                 ::dup2(fd, 1);
                 ::dup2(fd, 2);
             }
-            const std::string port = std::to_string(port_), dir = home.string();
             ::execl("/usr/bin/python3", "python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", port.c_str(), "-d",
                     dir.c_str(), "-w", "-u", user.c_str(), "-P", password.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);

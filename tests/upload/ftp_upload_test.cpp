@@ -110,12 +110,13 @@ TEST_F(FtpUpload, MissingFolderOnTheServerIsAFailedCopy) {
 TEST_F(FtpUpload, CancelledTransferIsAFailedOneAndLeavesNoCompleteFile) {
     testutil::FtpTestServer server(home, kUser, kPassword);
     fs::create_directories(home / "oo");
-    const fs::path local = dir.Write("Big.txt", std::string(400000, 'x'));
+    const size_t size = 8 * 1024 * 1024;  // many chunks: the cancel comes long before the end
+    const fs::path local = dir.Write("Big.txt", std::string(size, 'x'));
     EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Big.txt",
                                [&](int64_t sent, int64_t) { return sent == 0; }));
     ASSERT_EQ(shown.dialogs.messages.size(), 1u);
     EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
-    EXPECT_NE(testutil::ReadBytes(home / "oo" / "Big.txt").size(), 400000u);
+    EXPECT_LT(testutil::ReadBytes(home / "oo" / "Big.txt").size(), size);
 }
 
 TEST_F(FtpUpload, CancelBeforeTheLoginIsAFailedCopyToo) {

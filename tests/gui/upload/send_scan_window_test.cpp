@@ -31,32 +31,14 @@ void Click(wxWindow* control) {
     guitest::Pump();
 }
 
-// A key as the toolkit delivers it: the window sees it first (its key
-// preview); unless the window takes it, the focused control gets it.
-void PressKey(wxWindow* focused, int key, bool control = false) {
-    wxKeyEvent hook(wxEVT_CHAR_HOOK);
-    hook.m_keyCode = key;
-    hook.m_controlDown = control;
-    hook.SetEventObject(focused);
-    hook.ResumePropagation(wxEVENT_PROPAGATE_MAX);
-    hook.Skip();
-    focused->GetEventHandler()->ProcessEvent(hook);
-    if (hook.GetSkipped()) {
-        wxKeyEvent down(wxEVT_KEY_DOWN);
-        down.m_keyCode = key;
-        down.m_controlDown = control;
-        down.SetEventObject(focused);
-        focused->GetEventHandler()->ProcessEvent(down);
-    }
-    guitest::Pump();
-}
-
-// Waits for the main window's timer to carry out what is pending.
-void WaitForTicks(const std::function<bool()>& done) {
+// Pumps events (the main window's timer among them) until `done` holds,
+// for three seconds at most.
+bool WaitFor(const std::function<bool()>& done) {
     for (int i = 0; i < 60 && !done(); ++i) {
         guitest::Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    return done();
 }
 
 std::string Text(wxTextCtrl* c) { return ToUtf8(c->GetValue()); }
@@ -83,23 +65,35 @@ TEST(SendScanWindow, OpensFromSendscanWithItsTextsAndKeys) {
     ASSERT_EQ(f->_historie->GetCount(), 3u);
     EXPECT_EQ(ToUtf8(f->_historie->GetString(0)), "old@garage.dk");
 
+    // Real key presses through the display, as a user types them.
+    wxUIActionSimulator sim;
+    const wxRect edit = f->Edit1->GetScreenRect();
+    sim.MouseMove(edit.GetLeft() + 10, edit.GetTop() + edit.GetHeight() / 2);
+    guitest::Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->Edit1; }));
+    sim.Text("tech@garage.dk");
     // Enter in the address goes on to the note and submits nothing.
-    f->Edit1->SetFocus();
-    f->Edit1->ChangeValue("tech@garage.dk");
-    PressKey(f->Edit1, WXK_RETURN);
-    EXPECT_EQ(wxWindow::FindFocus(), f->Memo1);
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->Memo1; }));
+    EXPECT_EQ(Text(f->Edit1), "tech@garage.dk");
     EXPECT_TRUE(f->IsShown());
     EXPECT_FALSE(AppState().ChooseAndUpload || AppState().SendLoadedScan);
-    // Enter alone stays in the note; Ctrl+Enter moves to the choose button.
-    PressKey(f->Memo1, WXK_RETURN);
+    // Enter alone starts a new line of the note; Ctrl+Enter moves to the choose button.
+    sim.Text("pulls left");
+    sim.Char(WXK_RETURN);
+    sim.Text("at speed");
+    EXPECT_TRUE(WaitFor([&] { return Text(f->Memo1) == "pulls left\nat speed"; })) << Text(f->Memo1);
     EXPECT_EQ(wxWindow::FindFocus(), f->Memo1);
-    PressKey(f->Memo1, WXK_RETURN, true);
-    EXPECT_EQ(wxWindow::FindFocus(), f->Button1);
+    sim.Char(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->Button1; }));
+    EXPECT_EQ(Text(f->Memo1), "pulls left\nat speed");
     EXPECT_TRUE(program.dialogs().messages.empty());
     // Esc closes it, wherever the focus is.
-    PressKey(f->Button1, WXK_ESCAPE);
-    EXPECT_FALSE(f->IsShown());
+    sim.Char(WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !f->IsShown(); }));
     EXPECT_TRUE(w->IsShown());
+    EXPECT_FALSE(AppState().ChooseAndUpload || AppState().SendLoadedScan);
 
     // Shown again: the address is kept; the history row fills the field.
     Click(w->Prog6Sendscan);
@@ -163,7 +157,7 @@ TEST(SendScanWindow, LoadedThenChosenReportsReachTheServer) {
     f->Memo1->ChangeValue("Pulls left\nafter coding");
     Click(f->Button3);
     EXPECT_FALSE(f->IsShown());
-    WaitForTicks([&] { return program.dialogs().Saw("Thank you very much."); });
+    WaitFor([&] { return program.dialogs().Saw("Thank you very much."); });
     EXPECT_FALSE(AppState().SendLoadedScan);
     EXPECT_EQ(testutil::ReadBytes(home / "oo" / kReport), reportBytes + "tech@garage.dk\r\nPulls left\r\nafter coding\r\n");
     EXPECT_EQ(testutil::ReadBytes(report), reportBytes);
@@ -181,7 +175,7 @@ TEST(SendScanWindow, LoadedThenChosenReportsReachTheServer) {
     f->Edit1->ChangeValue("other@garage.dk");
     f->Memo1->ChangeValue("Second note");
     Click(f->Button1);
-    WaitForTicks([&] { return program.dialogs().Saw("Thank you very much."); });
+    WaitFor([&] { return program.dialogs().Saw("Thank you very much."); });
     EXPECT_EQ(testutil::ReadBytes(home / "oo" / "Second-Scan.txt"),
               "Fullsweep two\r\nVIN: WVWZZZ1KZAW654321\r\nother@garage.dk\r\nSecond note\r\n");
     EXPECT_EQ(testutil::ReadBytes(home / "oo" / kReport), reportBytes);
@@ -199,7 +193,7 @@ TEST(SendScanWindow, LoadedThenChosenReportsReachTheServer) {
     program.dialogs().answers = {MsgResult::Yes};
     Click(w->Prog6Sendscan);
     Click(f->Button3);
-    WaitForTicks([&] { return program.dialogs().messages.size() >= 2; });
+    WaitFor([&] { return program.dialogs().messages.size() >= 2; });
     EXPECT_EQ(program.dialogs().Texts().back(), "Host \"127.0.0.1\" is not available");
     EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), " 2 file(s) have successfully been send to Brondel");
 }
