@@ -147,6 +147,7 @@ TEST(SendScanWindow, LoadedThenChosenReportsReachTheServer) {
     program.Start();
     MainWindow* w = program.windows().Main;
     SendScanWindow* f = program.windows().SendScan;
+    const fs::path currentFolder = fs::current_path();
     w->OpenCar(report.string());
     program.dialogs().Reset();
 
@@ -181,6 +182,7 @@ TEST(SendScanWindow, LoadedThenChosenReportsReachTheServer) {
     EXPECT_EQ(testutil::ReadBytes(home / "oo" / kReport), reportBytes);
     EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), " 2 file(s) have successfully been send to Brondel");
     EXPECT_EQ(AppState().EmailHistory, (std::array<std::string, 3>{"tech@garage.dk", "other@garage.dk", ""}));
+    EXPECT_EQ(fs::current_path(), currentFolder);
     for (const std::string& text : program.dialogs().Texts()) EXPECT_EQ(text.find(kPassword), std::string::npos);
 
     // 3. The server refuses the login: its message, the status stays.
