@@ -136,6 +136,14 @@ struct OstrevikState {
     // The e-mail address and note last entered in the send-scan form (Windows-1252).
     std::string SendEmail;
     std::string SendInfo;
+    // The user's report behind each upload slot (shown in the confirmation;
+    // slot 1 sends a copy of it with the address and note appended).
+    std::array<std::string, 5> SendScanReports{};
+    // The send-scan form's two requests, and whether its last confirmation
+    // found or stored the address in EmailHistory.
+    bool ChooseAndUpload = false;
+    bool SendLoadedScan = false;
+    bool EmailRecorded = false;
 
     std::vector<std::string> SupportTipLines;
     std::string AlternatorData;

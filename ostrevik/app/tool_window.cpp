@@ -4,9 +4,8 @@
 
 namespace ostrevik {
 
-ToolWindow::ToolWindow(wxWindow* owner, const wxString& caption, const wxSize& clientSize)
-    : wxFrame(owner, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
+ToolWindow::ToolWindow(wxWindow* owner, const wxString& caption, const wxSize& clientSize, long style)
+    : wxFrame(owner, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, style) {
     SetClientSize(clientSize);
     SetBackgroundColour(wxColour(205, 224, 226));
     Bind(wxEVT_CHAR_HOOK, &ToolWindow::OnCharHook, this);

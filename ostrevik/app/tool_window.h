@@ -8,7 +8,8 @@ namespace ostrevik {
 
 class ToolWindow : public wxFrame {
 public:
-    ToolWindow(wxWindow* owner, const wxString& caption, const wxSize& clientSize);
+    ToolWindow(wxWindow* owner, const wxString& caption, const wxSize& clientSize,
+               long style = wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT);
 
 protected:
     // Called for every key before the focused control; return true when handled.

@@ -226,6 +226,7 @@ void MainWindow::BindEvents() {
         e.Skip();
     });
     Prog12BatHist->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Prog12BatHistClick(); });
+    BindLinkEvents();
 }
 
 void MainWindow::FormCreate() {

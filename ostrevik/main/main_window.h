@@ -9,6 +9,8 @@
 //   main_window_intake.cpp    drops, the dispatcher timer, paste, system-menu commands
 //   main_window_handlers.cpp  field, list and print handlers
 //   main_window_lamp.cpp      OpenLampHexFile
+//   main_window_links.cpp     link and program buttons
+//   main_window_upload.cpp    the send-scan button and the upload
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -99,6 +101,25 @@ public:
     void _mCopyallClick();
     void _mFaultStatus1Click();
     void _mFaultpriorityClick();
+
+    // --- link and program buttons (main_window_links.cpp) ---
+    void BindLinkEvents();
+    // _ProgStart1.._ProgStart5 and _ProgStart7.._ProgStart11, by button number.
+    void ProgStart(int button);
+    void knapClick(int button);  // knap1Click..knap5Click
+    void Prog13CodingCompare();
+    void Prog18Script();
+    void _ddistrbDblClick();
+    void _ddistrShopClick();
+    void _manufactorlinkDblClick();
+    void _manufactorlinkUSClick();
+    void _dplateClick();
+    void _dproducedClick();
+    void _dengineDblClick();
+
+    // --- scan upload (main_window_upload.cpp) ---
+    void SendFSClick();
+    void Startupload();
 
     // --- lamp configuration converter (main_window_lamp.cpp) ---
     void OpenLampHexFile(const std::string& mapPath);

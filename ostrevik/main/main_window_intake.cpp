@@ -29,10 +29,8 @@ class WindowTools : public IntakeTools {
 public:
     explicit WindowTools(MainWindow& w) : w_(w) {}
     void OpenCar(const std::string& report) override { w_.OpenCar(report); }
-    // The send-scan form raises no upload request yet: its upload is wired
-    // in with the form itself.
-    bool UploadRequested() override { return false; }
-    void Startupload() override {}
+    bool UploadRequested() override { return AppState().ChooseAndUpload || AppState().SendLoadedScan; }
+    void Startupload() override { w_.Startupload(); }
     void OpenBatFile(const std::string& path) override {
         if (BatteryHistoryWindow* f = Windows().BatteryHistory) {
             f->Show();

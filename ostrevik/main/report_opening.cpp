@@ -149,6 +149,7 @@ bool WriteUploadPayload(const fs::path& report, const std::string& email, const 
 void ForgetUpload(OstrevikState& st) {
     st.UploadCount = 0;
     for (auto& slot : st.SendScanFiles) slot = {};
+    for (auto& report : st.SendScanReports) report.clear();
 }
 
 UploadPrepared PrepareSendLoaded(OstrevikState& st, const fs::path& payloadFolder) {
@@ -157,6 +158,7 @@ UploadPrepared PrepareSendLoaded(OstrevikState& st, const fs::path& payloadFolde
     std::string payload = MakePayload(report, st.SendEmail, st.SendInfo, payloadFolder);
     if (payload.empty()) return UploadPrepared::Failed;
     st.SendScanFiles[0] = {payload, RemoteUploadName(report)};
+    st.SendScanReports[0] = report;
     st.UploadCount = 1;
     return UploadPrepared::Ready;
 }
@@ -169,6 +171,7 @@ UploadPrepared PrepareChosenUpload(OstrevikState& st, const std::vector<std::str
     try {
         for (size_t i = 0; i < used; ++i) {
             st.SendScanFiles[i] = {chosen[i], RemoteUploadName(chosen[i])};
+            st.SendScanReports[i] = chosen[i];
             total += FileSizeOf(chosen[i]);
         }
     } catch (const EFOpenError&) {
@@ -177,6 +180,7 @@ UploadPrepared PrepareChosenUpload(OstrevikState& st, const std::vector<std::str
     }
     if (total > kMaxUploadBytes) {
         for (auto& slot : st.SendScanFiles) slot.first.clear();
+        for (auto& report : st.SendScanReports) report.clear();
         return UploadPrepared::TooLarge;
     }
     if (used > 0) {

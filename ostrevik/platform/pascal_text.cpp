@@ -367,4 +367,16 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+std::string FormatText(std::string_view format, std::initializer_list<std::string> values) {
+    std::string out(format);
+    size_t at = 0;
+    for (const std::string& v : values) {
+        at = out.find("%s", at);
+        if (at == std::string::npos) break;
+        out.replace(at, 2, v);
+        at += v.size();
+    }
+    return out;
+}
+
 }  // namespace ostrevik

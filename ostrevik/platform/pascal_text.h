@@ -93,6 +93,8 @@ std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 
 std::string StringReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Format with "%s" placeholders: each is replaced by the next value, in order.
+std::string FormatText(std::string_view format, std::initializer_list<std::string> values);
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 

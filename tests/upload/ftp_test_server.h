@@ -1,0 +1,90 @@
+#pragma once
+// A real FTP server for the upload tests: Debian's pyftpdlib on 127.0.0.1 and
+// a free port, one user with a password and a writable home folder. Started
+// by the constructor (which waits until it accepts connections) and stopped
+// by the destructor.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace testutil {
+
+// A port on 127.0.0.1 that nothing listens on right now.
+inline int FreeLocalPort() {
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t len = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+inline bool Accepts(int port) {
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(s);
+    return ok;
+}
+
+class FtpTestServer {
+public:
+    FtpTestServer(const std::filesystem::path& home, const std::string& user, const std::string& password)
+        : port_(FreeLocalPort()) {
+        std::filesystem::create_directories(home);
+        // Everything the child needs is made before the fork: between fork
+        // and exec it may only make system calls.
+        const std::string log = (home.parent_path() / "ftp-server.log").string();
+        const std::string port = std::to_string(port_), dir = home.string();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd >= 0) {
+                ::dup2(fd, 1);
+                ::dup2(fd, 2);
+            }
+            ::execl("/usr/bin/python3", "python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", port.c_str(), "-d",
+                    dir.c_str(), "-w", "-u", user.c_str(), "-P", password.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        for (int i = 0; i < 100 && !Accepts(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!Accepts(port_)) {
+            Stop();
+            throw std::runtime_error("the FTP test server did not start");
+        }
+    }
+    ~FtpTestServer() { Stop(); }
+    FtpTestServer(const FtpTestServer&) = delete;
+    FtpTestServer& operator=(const FtpTestServer&) = delete;
+    int port() const { return port_; }
+
+private:
+    void Stop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+    int port_;
+    pid_t pid_ = -1;
+};
+
+}  // namespace testutil

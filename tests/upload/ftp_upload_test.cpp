@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/dialogs.h"
+#include "platform/ftp_upload.h"
+#include "test_util.h"
+#include "upload/ftp_test_server.h"
+
+using namespace ostrevik;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kUser = "workshop";
+const char* kPassword = "Pw-7x!Secret";
+
+// Bytes of every kind a report may hold: CR LF, a lone CR, 8-bit letters,
+// the end-of-file byte and a NUL.
+std::string ReportBytes(int n) {
+    std::string s = "Fullsweep " + std::to_string(n) + "\r\nV\xe6rdi: 12,5 \xb0" "C\r\nlone\rCR\x1a after\n";
+    s += std::string(1, '\0') + "end";
+    return s;
+}
+
+class FtpUpload : public ::testing::Test {
+protected:
+    testutil::TempDir dir;
+    fs::path home = dir / "home";
+    ScopedScriptedDialogs shown;
+
+    FtpServer Server(int port, const std::string& password = kPassword) {
+        FtpServer s;
+        s.host = "127.0.0.1";
+        s.port = port;
+        s.userName = kUser;
+        s.password = password;
+        s.connectTimeout = 5;
+        s.stallTimeout = 5;
+        return s;
+    }
+    void ExpectNoPasswordShown() {
+        for (const std::string& text : shown.dialogs.Texts()) EXPECT_EQ(text.find(kPassword), std::string::npos) << text;
+    }
+};
+
+TEST_F(FtpUpload, FileArrivesByteIdenticalUnderItsRemoteNameWithProgress) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    fs::create_directories(home / "oo");
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    int64_t lastSent = -1, total = -1;
+    const bool ok = FtpUploadFile(Server(server.port()), local.string(), "oo/Log-X.txt", [&](int64_t sent, int64_t all) {
+        lastSent = sent;
+        total = all;
+        return true;
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(shown.dialogs.messages.empty());
+    EXPECT_EQ(testutil::ReadBytes(home / "oo" / "Log-X.txt"), ReportBytes(1));
+    EXPECT_EQ(total, static_cast<int64_t>(ReportBytes(1).size()));
+    EXPECT_EQ(lastSent, total);
+}
+
+TEST_F(FtpUpload, NameWithBlanksAndSignsArrivesUnderThatName) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    fs::create_directories(home / "oo");
+    const fs::path local = dir.Write("Scan 2 #a%b.txt", ReportBytes(2));
+    EXPECT_TRUE(FtpUploadFile(Server(server.port()), local.string(), "oo/Scan 2 #a%b.txt"));
+    EXPECT_EQ(testutil::ReadBytes(home / "oo" / "Scan 2 #a%b.txt"), ReportBytes(2));
+}
+
+TEST_F(FtpUpload, RefusedLoginSaysTheHostIsNotAvailable) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    EXPECT_FALSE(FtpUploadFile(Server(server.port(), "wrong-password"), local.string(), "oo/Log-X.txt"));
+    ASSERT_EQ(shown.dialogs.Texts(), std::vector<std::string>{"Host \"127.0.0.1\" is not available"});
+    EXPECT_FALSE(fs::exists(home / "oo" / "Log-X.txt"));
+}
+
+TEST_F(FtpUpload, ClosedPortSaysTheHostIsNotAvailableAtOnce) {
+    const int port = testutil::FreeLocalPort();
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(FtpUploadFile(Server(port), local.string(), "oo/Log-X.txt"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(shown.dialogs.Texts(), std::vector<std::string>{"Host \"127.0.0.1\" is not available"});
+}
+
+TEST_F(FtpUpload, RefusedNameSaysWhatFailedWithTheLibrarysErrorAndNoPassword) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    // A folder of that name: the server cannot store the file there.
+    fs::create_directories(home / "oo" / "Log-X.txt");
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Log-X.txt", {}, "/reports/Log-X.txt"));
+    ASSERT_EQ(shown.dialogs.messages.size(), 1u);
+    const std::string& text = shown.dialogs.messages[0].text;
+    EXPECT_EQ(text.rfind("Failed to copy: /reports/Log-X.txt\nto: oo/Log-X.txt\nError: ", 0), 0u) << text;
+    EXPECT_GT(text.size(), std::string("Failed to copy: /reports/Log-X.txt\nto: oo/Log-X.txt\nError: ").size());
+    ExpectNoPasswordShown();
+}
+
+TEST_F(FtpUpload, MissingFolderOnTheServerIsAFailedCopy) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Log-X.txt"));
+    ASSERT_EQ(shown.dialogs.messages.size(), 1u);
+    EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
+}
+
+TEST_F(FtpUpload, CancelledTransferIsAFailedOneAndLeavesNoCompleteFile) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    fs::create_directories(home / "oo");
+    const size_t size = 8 * 1024 * 1024;  // many chunks: the cancel comes long before the end
+    const fs::path local = dir.Write("Big.txt", std::string(size, 'x'));
+    EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Big.txt",
+                               [&](int64_t sent, int64_t) { return sent == 0; }));
+    ASSERT_EQ(shown.dialogs.messages.size(), 1u);
+    EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
+    EXPECT_LT(testutil::ReadBytes(home / "oo" / "Big.txt").size(), size);
+}
+
+TEST_F(FtpUpload, CancelBeforeTheLoginIsAFailedCopyToo) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Log-X.txt", [](int64_t, int64_t) { return false; }));
+    ASSERT_EQ(shown.dialogs.messages.size(), 1u);
+    EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
+}
+
+TEST_F(FtpUpload, UnreadableLocalFileIsAFailedCopy) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    EXPECT_FALSE(FtpUploadFile(Server(server.port()), (dir / "gone.txt").string(), "oo/gone.txt"));
+    ASSERT_EQ(shown.dialogs.messages.size(), 1u);
+    EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
+}
+
+TEST(FtpText, AddressEscapesEveryNameAndCarriesNoCredentials) {
+    EXPECT_EQ(FtpAddress("127.0.0.1", 2121, "oo/Log-X.txt"), "ftp://127.0.0.1:2121/oo/Log-X.txt");
+    EXPECT_EQ(FtpAddress("ftp.example", 21, "oo/a b#1%.txt"), "ftp://ftp.example:21/oo/a%20b%231%25.txt");
+    EXPECT_EQ(FtpAddress("::1", 21, "oo/x"), "ftp://[::1]:21/oo/x");
+}
+
+TEST(FtpText, SecretIsMasked) {
+    EXPECT_EQ(MaskSecret("530 pw pw", "pw"), "530 *** ***");
+    EXPECT_EQ(MaskSecret("nothing", ""), "nothing");
+}
+
+}  // namespace
