@@ -8,16 +8,20 @@
 namespace ostrevik {
 
 namespace {
-const std::array<AcronymRow, 727> kAcronymTable = {{
-    {"2WD", "bUJH12IOsoCLu7D30bnb"},  // J1930
+const std::array<AcronymRow, 1039> kAcronymTable = {{
+    {"2WD", "bUJH12IOsoCLu7D30bnb"},  // GEN
     {"3GR", "btlkWPfjQKZDM7"},  // J1930
     {"4GR", "UtHYPZ7zNxjlawb"},  // J1930
-    {"4WD", "UtHYPDYajdtlGvFRGZEknq"},  // J1930
+    {"4WD", "UtHYPDYajdtlGvFRGZEknq"},  // GEN
+    {"4WS", "UtHYPDYajdtlGv-XsCjn8MMixe"},  // GEN
     {"A", "jclLurZ9"},  // ELEC
     {"A/C", "jq7DlEvMKZ-dvn-zLY7CZ7"},  // J1930
     {"A/T", "jJcqoZKcbZOvgNVHVZLCRCulCG3cFMLmLOOKjm78qgHQD7b"},  // J1930
     {"A2DP", "jx0tBy-jtNKzkwrPaYkEwIp-tDG0E0BqWtkBZ8kZzY0XzGmstkKsqfEqZ3Ri69K"},  // GEN
     {"A2L", "joNcAiJ0IWyXPUS-F0uxbYUGH-42g4sTrIrW_D7m"},  // GEN
+    {"AAS", "jx8iIZlv1dhfz5pdNp9QyoDamskfIzz"},  // VAG
+    {"AAT", "jc07H25kNftcCiShEW3QH4bVUH7LM6X"},  // J1979
+    {"ABC", "jo7Pidubnz0rporY8uDBRNDBSq"},  // GEN
     {"ABS", "jU8VywwGlRSMaKkvuitHJz3e16IvzORh"},  // WSD
     {"ABS", "jU8VywwGlRSMaKkvuitYYRTz3wYjzIlJwnb5ht0P05QrcVh177"},  // VAG
     {"ABS", "jU8VyHDt9grVz5mzDy1X7xu0F7BzFsT"},  // J1939
@@ -27,39 +31,53 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"ACC", "jx8iIZlv1dhf_bo6lTrolmU7SAy1YvV"},  // ADAS
     {"ACC", "jJcqoZKcbZOvgbUJXFxqSWsdD6LlD9OZrq"},  // GEN
     {"ACC", "jolS6SBK1-bMUf6VSx7SAqXEXnBXQO1mgbUlMCI-P7HhvqzO"},  // GEN
+    {"ACEA", "SUnNEZlHYjfgMeoqVocHEb78kfVTyn-TN7RzTfHJFencalzxgbfVeiSQiyjBYS2IgioJYa0sDQAVsNIGM4K"},  // GEN
     {"ACK", "jol1ySBunSi-bSK"},  // NET
     {"ACL", "jq7DlESM602NruL"},  // J1930
     {"ACM", "jq7DC0bp8kn_MtCDTV7CGTLC75Sw"},  // GEN
     {"ACT", "jo7Pidubn90WE0m28BwdBEJRqqp5SLM5Q0-_dhsCz4G_YCSVh6jF5Z-br8WXPAz5bl2"},  // VAG
+    {"ACT", "jq7DlESxGGgzZbi3d15etCkrrvgiFe"},  // GEN
     {"ADAS", "jx0tBy-jtNKzCHlSlQv2LCJgRK_nTScD4aSkJMwnc8VeAX"},  // ADAS
+    {"ADB", "jx8iIZlv1dhfVQaH8ZbiZeTgNlQL"},  // ADAS
     {"AdBlue", "bzqgi8HxdQBlWfev9-KxCDxyad8hqXRoEermH3tVedH4spjq3vommlJ3TI_-uY3ifwGL2ShVie1z9KnnmndG795X"},  // GEN
     {"ADC", "jUlzxk-ykyIVC3jx92i4_e0CA2Kmb9EsqIj0TYL"},  // ELEC
     {"ADDW", "jx0tBy-jtNKzCHlSlQv2LDq0YXEyS8o3sJStWxDV35l6hjT"},  // ADAS
+    {"ADS", "jJcqoZKcbRULKFHSX3TezMMBv7CJrUVw"},  // J3016
+    {"ADS", "jx8iIZlv1dhfVkPkjmyBs8UQwqvRKa9"},  // GEN
     {"AEB", "jJcqouKx2yo9ArfvwRNtRk5h51RxprMCuaUAz7"},  // ADAS
     {"AEBS", "jx0tBy-jtNKz5H_caLaaKKA1XPpulw-dfPeM6_TVLBUn"},  // ADAS
     {"AECD", "jJcedmrzEWFVGaVWG5bsEbBkMvs0l5zIYwg11BUQ2ECU"},  // J1979
     {"AES", "jx0tBy-jtNKz5j_oKxYMil0gaE8BQ3oGk_5hne"},  // ELEC
     {"AFC", "jq7DlJKWjUf0oCnvle1w_X"},  // OBDIICOM
+    {"AFL", "jx8iIZlv1dhfKg6zJt_VvF1_5PU6ftTF57"},  // GEN
     {"AFR", "jq7DlJSnd05X7wUOoym"},  // QUADRATEC
     {"AFS", "jx8iIZlv1dhfKsHdhIerbztY6XAFL9RRCBFoDdSM"},  // GEN
     {"AFS", "jx0tBy-jtNKzlrfO-mwwvzvd1qPhtDL0RNcm6p_"},  // VAG
     {"AGM", "j305q7si21T16tJTTgoAlsOaZHKq4pDZTvUlLT7"},  // GEN
     {"AGR", "SozSXDQEy8kNtuBSmZbgQwpsrfC09z_FQutzOyPhj_uIXn9W4MlkDendTyHZO0FJrES9X7"},  // VAG
     {"Ah", "jclLurZ9RB_GOqz"},  // ELEC
+    {"AHB", "jJcqoZKcbZOvgAUGPxAmoPaWZe"},  // GEN
     {"AHL", "jx8iIZlv1dhf7Nc-SHI05Gcy2e"},  // GEN
+    {"AID", "jo7PidubnEl4DVT0yAAJI02I9X"},  // VAG
     {"AIR", "TJezKquWFIQg3sUtCoUN0nHWvTUc9n2"},  // J1930
     {"ALDL", "jotNtmtZk4AKmCPDbreveVoCxQjnN7C_tBuvSZm"},  // OBDIICOM
+    {"ALFID", "jxlE1DNXMhkIN5rzzD9vX2NhHhSTDHyfEciwKCXszVmOm0Lc"},  // UDS
     {"ALKS", "jJcqoZKcbRULKTRStJc1HgawRxErJFAf_0TjyIR"},  // ADAS
     {"AM", "jclL5K7X6At-dxyq2T2noXMPrBV"},  // ELEC
+    {"AMI", "jJc2edXhQrMWqoUJ24SU0z9NBhz"},  // VAG
+    {"AMP", "jclL5K8mPBGZ"},  // GEN
     {"AMT", "jJcqoZKcbRULKVDknYsMF3wkOybFrdC75x_-ABe"},  // GEN
+    {"ANC", "jo7Pidubnnlzp79IwcoU02JORyWXLpOtQ7"},  // GEN
     {"AP", "jolS6rvs3Ne3dM8JOAXISI2"},  // J1930
     {"APA", "jJcqoZKcbZOvgXVMET3i-Y-wWKGSLngV"},  // ADAS
+    {"API", "jc8q0ecdc62MYq6omYO1NV6agcdIAyG0yYueKWuK3KU9znFSLySI4VeXcbrReW7Bo7"},  // GEN
     {"APP", "jolS6rvs3Ne3dM8JOAXISI2L20zTrlEZIce"},  // J1930
     {"APS", "jolUhMS_QDx-f3NLPcTy0ssnPxl13S_"},  // VAG
     {"ARA", "j3t3Pgobt4FtlI9U3p4DOLPz1SfNV9siAL7YvDyTUtlsl_QwDSBY"},  // VAG
     {"ARC", "jo7PidubnzcEIstfr7SxKhtXZ7"},  // GEN
     {"ASAM", "jotNs6vV8r8peeHGH3mDrFoMLcSPZWtImUTkjLT3ZePi56I0EaqbynGlvcOHUJ4EKxT8QtobrjnpOCbYREB0lONrFq"},  // GEN
     {"ASC", "jc8XQeiEle4GzGjXooPE9osjI4ez"},  // GEN
+    {"ASD", "jo7Pidubn9JOtU24Co7xANnjZe"},  // GEN
     {"ASIC", "jEJQI3DxpvOZgHJFfRjkIWLofNz3zjDmwhSvshjZTczpt-Nva8K5"},  // ELEC
     {"ASIL", "jJcqoZvwfYqHyHENxtHyWCmzkR4JP1X3kZHnWznMTavD"},  // ISO26262
     {"ASM", "joqcna8ugAQmE_255TAMTGUGsTIFFMwEhYdScvQhllnoZ736MH9"},  // ELEC
@@ -69,12 +87,15 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"ATDC", "jOl0CrOz4pSJp4hG9v2xXIs3AuPa"},  // GEN
     {"ATF", "jJcqoZKcbZOvgNVHVZLCRCulCG3cFMf9Rg3NbX"},  // GEN
     {"ATP", "jolS6SBKNnm_VfnLQGDY-ZYaw3tOJuR"},  // UDS
+    {"AU", "SozSXDQEy84NFx9OH0VCqrIObt2zKzxHsr9hYFwtdNZBjFezgMJFNLz-dQ-i-gkmMq"},  // GEN
     {"AUS32", "jtcAl4ni743VrZRIUBV-PBn8YBrRoj81yxYm-7"},  // GEN
+    {"AUX", "jJcedmrzEWFVGuKsIvSt"},  // GEN
     {"AVB", "jJc2eE6czAlb2r0sEyl84QU9qm_"},  // NET
     {"AVH", "jJcqoeuJtCGk"},  // VAG
     {"AVM", "j3qBLSG2eBe7sFzX7o9v5ukbvv-Cm7"},  // WSD
     {"AVS", "jJc2ed5rcRWolVzlFxurSqMo2o9R"},  // VAG
-    {"AWD", "jY0PjEavVZnDY6AdXntK"},  // J1930
+    {"AWD", "jY0PjEavVZnDY6AdXntK"},  // GEN
+    {"AWS", "jY0PjEavVZnDYQCS8IxDV5rF"},  // GEN
     {"B+", "dOKo44CmULaWUDBmCMX3aki2LhwtvaOC"},  // J1930
     {"BAP", "f9jPfM1DenKfVqlm_n6KNyCIBraUgPrmAwIxy6JAB_BI0AepYfrd_vtsEWAWDHof0y4mleh_AgO3BTPDJKYKfM0XGN7gcyspTT9YGoFyqtqXdKkYcFQw8MtrzKU_exa2VWofYe"},  // VAG
     {"BARO", "dOvFZyn6_kqgB75ylMwm7JOhcX"},  // J1930
@@ -84,27 +105,40 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"BCU", "d2SNIMofU8B8Nn5kJr7p9o_"},  // GEN
     {"BCU", "dJW1YGtF8sDTv9z8sc2RYo4x"},  // GEN
     {"BDC", "d2S4cQz2ElTAsd5TKrtaM45M"},  // GEN
+    {"BDM", "dOyh5hv6HxLaYs7HUlzeRyoplOA1"},  // ELEC
     {"BECM", "dOKo44CmULjuzgcmaqJ9g3Rfkioeczh2bNimNVe"},  // GEN
     {"BEV", "dOKo44CmULju_BK1Jx4qP03Zx2pOivMv"},  // J1715
     {"BJB", "dOKo44CmULGnvpOEIOhqok4qO87"},  // GEN
+    {"BKV", "dJW1YGtF0Nfvt_RzmcZNcpTsHDJo9rr-Uabek726m_edEb9aLMfCq79C"},  // VAG
     {"BL", "d2vc-ylqHBrf4q"},  // GEN
     {"BMC", "dOKo44CmULjIf_nRvBjvaA00JY9Y5B4gTjvS787"},  // GEN
+    {"BMEP", "dJW1YGtFv61SuUPa3aiGK9CC-N5uG1wtQGOqwcm"},  // GEN
     {"BMS", "dOKo44CmULjIf_nRvBjvaA00JYh4xp0MwX"},  // J1715
     {"BMU", "dOKo44CmULjIf_nRvBjvaA00J9VAyj7"},  // GEN
+    {"BOR", "dJgg9mQccbFW1LUAiei-"},  // ELEC
+    {"BPA", "dUWr24TK0l5Npe"},  // J1930
+    {"BPP", "dJW1YGtF5bS6GvOvgd3jz1fhp0m"},  // J1930
     {"BPV", "dzKF-1oHMTmme_Z0i4RTy2jEncViijuB0cocGhR"},  // GEN
     {"BRS", "dUvi4YWBhpmLxlHW2uwS"},  // CANTP
     {"BS", "dzKFV0iwF1c8NX"},  // CANTP
     {"BSD", "dzvoS662wU9cTjCemNFhOjv1z92"},  // ADAS
+    {"BSFC", "dJW1YGtFlAdALWK7JT4ZmwvGe7f9DnxTfAnMxgVvrX"},  // GEN
     {"BSG", "d3yVa1QBwY3W9DbTr903HgUt724CbhPzs4v3VwK"},  // GEN
     {"BSM", "dzvoS662wU9cTjr7Ot1rPCPWc-_D"},  // ADAS
     {"BT", "dzvvP1V6BTi5"},  // GEN
     {"BTDC", "d3SKjAB1hpuMcKp_gJYGiFDBoVPloe"},  // GEN
     {"BTP", "d3yVaFPuppSHDfixKdWhcqqcrrIHVijNOqX8"},  // GEN
+    {"C-ITS", "-9LmTiS2D8d3T9V_0xS2b0bAXgO5gxxPLQjl1s8M6AkW6rwDqJIgY4X"},  // GEN
+    {"C2X", "-xMMKgoj8D-I0JCGA3eUG_mJrWt94e"},  // VAG
+    {"CAB", "-ExbzzZP6L9m9ENcNq7"},  // GEN
     {"CAC", "-cL1k8H0wTFxRY5dswK6j4R"},  // J1930
     {"CALID", "-xf5N_h8HRW_W7GUM0CEhJF5xG-Iyfo_7UV"},  // J1979
     {"CAN", "-9fmr6Mb93_vEWt7tKwPF0lcJnN2FKV"},  // OBDIICOM
     {"CAN FD", "-9fmr6Mb93_vEWt7tKwPF0lcJnN2FKprSr1h1H3zO2IKjJT0eZgE9BDMw_sdu7a"},  // CANTP
-    {"CARB", "-xf5NPhqwATg_CWVu4uPqXZu9-jpLXXs4-HHt5pf"},  // J1930
+    {"CAN-H", "-xDzS5orWMCxpU7Nzq"},  // NET
+    {"CAN-L", "-xDzSAdq7lMJBw1Y"},  // NET
+    {"CANP", "-xM5gIlUL9UbmjJzCPV"},  // GEN
+    {"CARB", "-xf5NPhqwATg_CWVu4uPqXZu9-jpLXXs4-HHt5pf"},  // QUADRATEC
     {"CAT", "-xfx94lZ36ediaRLHYS3MfDMIX"},  // GEN
     {"CC", "-9imddYrAGR0pGuxqM1FKihTcOMc"},  // UDS
     {"CC", "-nYLmDq1xLOa3_LDt7X"},  // GEN
@@ -112,6 +146,9 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"CCM", "-EicIPCthW7UHxtkNlz7y6o6EgIVoq"},  // VAG
     {"CCP", "-xDzSgd3ti6Q3tzUqQOyMCEfkiSF_v0i"},  // GEN
     {"CCS", "-9imHJKqR9B-Jrf6F9skMTyujky_4kw0"},  // J1715
+    {"CCS1", "-9imHJKqR9B-Jrf6F9skMTyujky_4kw0U8p_6TtgOnhksWhRhsq"},  // GEN
+    {"CCS2", "-9imHJKqR9B-Jrf6F9skMTyujky_4kw0U8p_6TtgOxVSNDugDCq"},  // GEN
+    {"CD", "-9imLclY6FwChINZ"},  // GEN
     {"CDC", "-9fmr_xULORgPP2zsdv7rsQVwc2YQIM03Qq"},  // GEN
     {"CDTC", "-9fmlBaUaLS9U3froOm9gaDTGt-c8Du5"},  // UDS
     {"CDTCI", "-qfW-OMYIpE75PlYPAWl83hA7ijo-dYSaljp2e"},  // UDS
@@ -123,13 +160,18 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"CFI", "-EicIPCthW01Qyw3gnDgs7iZBP3cg254QVAcf6AkaHhdwyjqf-Vy_F-jZbhgzhsSotQKune"},  // OBDIICOM
     {"CGW", "-EicIPCthW71c5InTZI3"},  // GEN
     {"CHAdeMO", "-cHDDdfVkl3o041H-QhCSwcRNO36paHaVZytGlD8Nt6WBoZcigiwvYU_w7"},  // GEN
+    {"CHMSL", "-EicIPC8PJ4wIAiyOZEPofPTir6MyzZvPoFVOYV"},  // GEN
     {"CHT", "-Y2vSJHp2x54sxGRfRV_1fLN_lEl0ltxw7"},  // GEN
+    {"CI", "-9imLUtccUXJXQcXe_C6O1s0PzX"},  // GEN
+    {"CID", "-Y2vSJHp2x54Gz0F1oqC5hH2PPmazU_"},  // GEN
+    {"CIS", "-9fmr_xULORgPPYaQdUmOw-G8ZBl20UTFDk_"},  // GEN
     {"CKP", "-nYqpEZM2ZIFw5wflrXEfVDEHX"},  // J1930
     {"CKP", "-nYqpEZM2ZIFw5wflrXEfVDEHWOBPIaOGqK"},  // J1930
     {"CL", "-qMOlB0ZcsBTgcR"},  // J1930
     {"CMC", "-ELcOCbfR5pTIN_jvjBkTsp4QZ_V6wycehR"},  // GEN
     {"CMP", "-xL5B3-F9bOvUbKcptRh27L"},  // J1930
     {"CMP", "-xL5B3-F9bOvUbKcptRh27M_Zm8Qp72P"},  // J1930
+    {"CMU", "-ELcOCbfR5pTIN_jvjBkT5OnhwR"},  // GEN
     {"CNG", "-9imLUtccUXCC3BoMZAJnY16TZoGLe"},  // GEN
     {"CO", "-xMMqwfe50UEsIrnkjoO"},  // OBDIICOM
     {"CO2", "-xMMqwfe5MOIkKDiHGa"},  // GEN
@@ -137,16 +179,20 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"CP", "-9fmr6Mb9UBvBq6V0XECY6Cgdx5EkaEkW6vV-DMWK27Y_V1APpmKIyX"},  // J1715
     {"CP", "-9imLolAotCOL5HK7NOWgN3vtnL"},  // VAG
     {"CPP", "-qfQty2MdaIiiR3zRlCdrmWTehw1"},  // J1930
+    {"CPS", "-xL5B3-F9bOvUbKcptRh27M_Zm8Qp72P"},  // GEN
+    {"CPS", "-nYqpEZM2ZIFw5wflrXEfVDEHWOBPIaOGqK"},  // GEN
     {"CPU", "-EicIPCthWldXUigOypWQdnuRRg3mnR"},  // ELEC
     {"CR", "-9imdJi2edChC4K"},  // GEN
+    {"CR", "-9imLUtccUXJXQcXdmr1Jpe"},  // GEN
     {"CRC", "-Yx3astl8OhwW_E6bA25_MQpdeOEF5b"},  // ELEC
+    {"CRDi", "-9imdJi2edChC4K8n215hjdvi3-G105BxM_Ise"},  // GEN
     {"CSC", "-ELcOCBNKwQ6n7la1iy2FdVhWH-omtj5"},  // GEN
     {"CTOX", "-9fmr_xULORgPP291lH-o3d_KCno-81F"},  // J1930
     {"CTP", "-qMOlB0Zc_yYVZ8PsMy30mdcRqz05wrW"},  // J1930
     {"CTS", "-9fmr_xULYZyB5RkVlkpC7"},  // CANTP
     {"CV", "-9fmEkaUp2M8f7rC29Vs41L"},  // GEN
     {"CVN", "-xf5N_h8HRW_W7GUsLBI1bkLsTwDCb28LSDTZY9wEq"},  // J1979
-    {"CVT", "-9fmr_xULORgPstVKQWEmS6N0jO1viJ5oIumM0vmOuSuf7"},  // J1930
+    {"CVT", "-9fmr_xULORgPstVKQWEmS6N0jO1viJ5oIumM0vmOuSuf7"},  // GEN
     {"DA", "gdwNg5UvnuWmEaiyeXK5LkK2gq"},  // CANTP
     {"DAB", "g2Afld3xZlMxYrOI_e"},  // GEN
     {"DAB", "goeMnyKAejm6GJ64vZd0Iozkct9VTchZfG9"},  // GEN
@@ -154,44 +200,75 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"DC", "gowJkgTUR3wPHS1_bPK"},  // ELEC
     {"DCC", "goNoBLfzoLlWjMo52mUbIYriPVh0DxpogDnql4IqaAdTDl51bc5F2wfr"},  // VAG
     {"DCDC", "gq8EGzNKz0JS0_h-LvDT"},  // ELEC
+    {"dCi", "W9Hi8RskUttRryfqYVfbyc8i1krinvLiRmHbWq"},  // GEN
     {"DCT", "gd5V842zh_c6v2VdWopdTLcD39Iq6Znq"},  // GEN
     {"DCU", "gJetMS5-h5Y9bbezpLgD747"},  // GEN
     {"DDAW", "g2Afld3xZifGxcVCcVKPxIrfKgf8S6-3eBBEUnjCEol28Tis2ZHA"},  // ADAS
     {"DDDI", "goNoBLfzo7M58axNMUshQz660pF-Yrh0qZHfUaUVTWBYIq"},  // UDS
     {"DDM", "g2Afld3xZiL3-TAxxbIHxJah"},  // GEN
-    {"DEF", "gorMpmTZdZ7v-czEG4KUAvnVHEz"},  // J1930
+    {"DDT", "goNoBLfzoL7yr_e7CnkQcKpuCV7"},  // J3016
+    {"DEF", "gorMpmTZdZ7v-czEG4KUAvnVHEz"},  // GEN
     {"DEPS", "goeMnyKAejmDIkWPTHkDqSTHewQCIGpwYTkTk-PB"},  // J1930
     {"DFCO", "gdw4o5aGVBIZZWgIU5aw9KabUuXjP2R"},  // J1930
     {"DFI", "gowJkgTURnrtV5nm0u5_QP0M5tIp"},  // J1930
+    {"DFI", "gzwhaNXUZyqYFNYg4n0O9sRy5vxxW7"},  // UDS
     {"DI", "gowJkgTUR2etY9gGgCX_1e"},  // GEN
     {"DID", "gzwhaN5SQ_GyeMo-Ba05"},  // UDS
     {"DIS", "g2Afld3xZ0iFW2ONvPLZPBUqxFKvpakz6q"},  // VAG
+    {"DIS", "goeJ71UWuDpFibwxJJrxyXoZFvbpN7v2Xr3kpQ9bN7"},  // GEN
+    {"DIY", "gJCCwtXnas-JMsQxCnX"},  // GEN
+    {"DL501", "TJwVWtSMnxZZkCGlV6cdDTYbTPU9ll4qoLAXmeT2QjRiraXhYFyzGVmLWV1GCBc9bqtg3-r6MfeuTG0jQz-4Fkl_mq"},  // VAG
     {"DLA", "goNoBLfzoL7pk5yDNkL1wImHDEz"},  // VAG
     {"DLC", "gzwhaNAgBbpwSqf1GdLndklyWe"},  // J1930
     {"DLC", "gzwhaNAgAkwfMzZgu4v2_mPnIl_PzXARj5ZmKX"},  // CANTP
     {"DM1", "gorx5z5vOAd3Dsxf583TJUp0LO1JzCV4_9RNCU0DQsXPY1OBJCvrH3pguK5iVg3GYx_cl37"},  // J1939
     {"DM2", "gorx5z5vOAd3Dsxf583TJUp0LJhKeE35xS9hfyTXGcIZXGAjilDhM5rwRBEjCeur8O_6VW04Ih6D142yNEI1Aq"},  // J1939
-    {"DOC", "gorMpmTZdSl1RlK0eVqWWKPBLQjmYFbk77"},  // J1930
+    {"DME", "goeMnyKAejmi_BdTGlRpWeZAA7cnf1JTSX"},  // WSD
+    {"DMM", "goeMnyKAejmicAVpo9-vVvMs"},  // ELEC
+    {"DMS", "g2Afld3xZ7Lz6gCkLNeTpsJvDmXETvuy"},  // ADAS
+    {"DOC", "gorMpmTZdSl1RlK0eVqWWKPBLQjmYFbk77"},  // GEN
     {"DoCAN", "gorx5z5vOAd3DsYgxlGz5KiG2shrNL3JY1XZY8MIcWe99zJnXT1FwIow7VMzxVuhSxPFrx7"},  // CANTP
     {"DOD", "gdrNOH39Mn4Yawhj4HxA9t7J"},  // J1715
     {"DOHC", "gJr6QH7SxYcHxfRPsZEcugNLmG4E1TS-"},  // GEN
     {"DoIP", "gorx5z5vOAd3D68Ow_6uk9oaWIk0pbv7aOKLSldSbtELSGVuSSYXK4fApSkk9e"},  // UDS
-    {"DPF", "gorMpmTZdrJskdmlnp-vwxoQAn4kSQaMAX"},  // J1930
+    {"DOT", "gdrNFZ-W-LjcHDLE74P46kyvYZRpI55KdfoErJcmIAE8MBvapQtI13-ksibFDid3qtst1P17H4sfI42FkXV"},  // GEN
+    {"DPF", "gorMpmTZdrJskdmlnp-vwxoQAn4kSQaMAX"},  // GEN
     {"DPFE", "gowMT-rV03i-cCbSSQLXj-iiHu0BISXemKYfx-qy_Ly71pc-bfL2eIe"},  // OBDIICOM
     {"DPM", "gorMpmTZdrJskdmlnp-vwxoQAY4ctvT2H7"},  // GEN
+    {"DPS", "gowMT-rV03i-cCbSSQLXj-iiHu0BIaeY4AQkwq"},  // GEN
     {"DQ", "gd5V8AYHvxCpfITBg2q2ze27qc-qSp-dok3GzV5mn7y_4XMPopdck6Ebu1kfJ8dDq1Qo_lFtLPNskdVl0UGDA9EvDnRnxf6enwQGaq"},  // VAG
+    {"DQ200", "TJwVWtSMnxZZkCGlV6cdDTYbTPU9ll4qoLAXmeT2QjH8BzleW0DNIlsdGST4HbdkrPR5rWmogn35wKxT"},  // VAG
+    {"DQ250", "Tqeowz400RUQnzWurm5m1eK24_smBGTsJQYzniGHG6Wuf1aQei_D_hMu2FJCMyMs7Mqgd77VDhyxdX"},  // VAG
+    {"DQ381", "TJwVWtSMnxZZkCGlV6cdDTYbTPU9ll4qoLAXmeT2QjH8BzleW16N66zMb_46nwWpdnPFIZviUwcIts8m"},  // VAG
+    {"DRAM", "goNoBLfzoL8QceXYi9drVf7nvF0D0xIw9PGQ7q"},  // ELEC
     {"DRL", "gzeBlPAWMfAt967dDxBA4bREn0-qpe"},  // GEN
+    {"DS", "gdeHTeD-i7_q2uDlABwJ"},  // UDS
     {"DSC", "gorx5z5vOAd3DsYNfqfFFkXqMD2tZmTzHj7"},  // UDS
     {"DSC", "goNoBLfzoLlQEq-Gc5Fs6kJzD1tT4ChG8q"},  // GEN
     {"DSG", "gowJkgTU_2A3PW9NXYhPZKigImdfafT6IHcwYKJ0atcSN130gc_HyAqdzERoN7BzCzKt"},  // VAG
+    {"DSO", "goeMnyKAej6AewGEm1RsynW58dUz2AqiaeLk9X"},  // ELEC
+    {"DSP", "goeMnyKAej6AgCgsUr1gODtC2jFiNWBt"},  // ELEC
+    {"DSR", "g2Afld3xZIx-v5qKp5Z6QneTbHMsJWZVUtIra9hm"},  // VAG
+    {"DSRC", "gdrH9_Mqg8LKjHHCWLhTvvgLFlrZUGQosAhTUXqaln8VcG39"},  // GEN
+    {"DSSAD", "gzwhaNN-nXL5qqvrolDkD9F2UH74gHSyqEG1dXtn6GAjfRMpKxd5mY9"},  // ADAS
     {"DTC", "gorx5z5vOAd3DsEwMCX14GoFqFMi5Bz"},  // J1930
     {"DTM", "gorx5z5vOAd3DsEwASvZZb7Jgfz"},  // J1930
     {"DV", "gowlFxKSI8n4RImGPB7"},  // GEN
+    {"DVD", "goeMnyKAejkrGgUlRKwPbs02iDiyse"},  // GEN
+    {"DVOM", "goeMnyKAejkr8BWnBZan07LjKKeUdq"},  // ELEC
     {"DWA", "jU8VywwhnRJSiQs741WNQok2Sn5Nl1S1_CBBndaKPe4Bma9v9s8UVyEbcVeAMPAomzbFnUz"},  // VAG
     {"E2PROM", "Sn-LjwMG2m8K3_lIkpTb8Z1Bs_l5egqAPlNiiYjewuwQRQFUzWcaQjItfOVW2d0nFlM0"},  // OBDIICOM
     {"E85", "Uz6unfa9i7ug-cYtvSP7niEIsrU7z423KZ-hEw-3PVwBx6MvXc8OdKJp"},  // GEN
+    {"EA", "gdewtkpGcycoMob0P9fpySKkM9-bRWnH3M8FQRC5uKa_4QMCo-blCZIZokNLk2vOh-4NLMw08l-dry8Jap5CDF0cUp2JdRzMYUuzaaCCuo9cZZxFaSt5-TgUL6NC"},  // VAG
+    {"EA113", "9c6IENug051lF1b5uClaWA4mHMlD7_74ZykuV7WAJmB7n0Ko3-CjorLche"},  // VAG
+    {"EA189", "9c6IENug051lF1b5uClaWA4mHMlD7_lN6jq17TjUNyXZ0wctaoyHPE_hXYgxwUtkahPKpr0NmX"},  // VAG
+    {"EA211", "9c6IENug051lu7Ue0Swb3TMO9lRrp2TFeF4GZQo28hrRhvc0uIUgX2a19m6bLnDpCX1I-kcR"},  // VAG
+    {"EA288", "9c6IENug051lF1b5uClaWA4mHMlD7_lN6jq17TjUNyXZ0wctaoyHPE_hXYgxwUtkahPKpr0Nm4bRg5DdDQZ6sKszo7lyOENHXr1nrccSQ7"},  // VAG
+    {"EA888", "9c6IENug051lF1b5uClaWA4mHMlD7_7HW7mjmc9G84Cx9kukBOcvy7wFni_sIttTUqZtTDCIs1K"},  // VAG
+    {"EBA", "SOIPOBkTS4tKhWTZH8wqKCfQccuWD7"},  // GEN
     {"EBCM", "Sn-LjwMGXBiY2dIu7H5zwrzfnfrEQvoszogjxVXlCX"},  // J1930
     {"EBD", "Sn-LjwMGXBiY2dIu7H5zwHo4N_vexWHBLaK-YUF5Ug5eSaz"},  // GEN
+    {"eBKV", "Sn-LjwMGXAf7AiEZN9yDf40iPD4ItAM8eBNRCcFM5CdDVM6_uWLla441v8fXm3JyRYOLQ9-c14P4RGFeuFPJGis9ZGyOyQpUVLXmSWKsfLX"},  // VAG
     {"EBS", "Sn-LjwMGXBiY2dIuNajadHEyPWcu75YdQq"},  // GEN
     {"EBS", "Sn-LjwMGXBiY2dIu7H5zSZZuryaXUUcwF7"},  // J1939
     {"EBTCM", "Sn-LjwMGXBiY2dIu7H5zwrncDD4zwVS01eyguab4vQHnmvuddRtLgq"},  // J1930
@@ -199,13 +276,18 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"EC", "SJTf8sNHCQWTZ4k1hgq"},  // J1930
     {"ECALL", "SOIPOBkTS4tKhQ-UT7z"},  // GEN
     {"eCall", "SOIPOBkTS4tKhQ-UT7zDahQRs0Ct4QAUADT1i7DzMtLPNgSLgwV3gxPlZBW_4ZkimnKQfoDxlq"},  // GEN
+    {"ECAS", "Sn-LjwMGXBiY2U1hNSTW5RXvVgIPuk6uNNmc5IqKrFDuJ1SJguJ0zX"},  // GEN
     {"ECL", "SJTf8sNHCQWTkWl3BXCnfulS18T"},  // J1930
     {"ECM", "SJTf8sNHCQWTZ4k1hgJFaCKZiNMR"},  // J1930
     {"ECM", "Sn-LjwMGXBiY2dFuQMlbpaDwNKcQ3L-0XX"},  // J1939
+    {"ECS", "SOI-63WoyDEvgoXeIUmx1RqiHQf4qXe"},  // GEN
     {"ECT", "SJTf8sNHCQWTkWl3BXCnVCWhSH9oN5emDV7"},  // J1930
     {"ECU", "Sn-LjwMGXBiY2dFuQMlbpaDwNv0V3qm"},  // CANTP
     {"ECU", "SJTf8sNHCQWTZ4k1hgJFwGWShe"},  // OBDIICOM
+    {"EDIS", "Sn-LjwMGXBiY2d-QHb3XUfaflCsFh-FYD466adUFMyiTe11knvgq0hrw"},  // GEN
     {"EDL", "Sn-LjwMGXBiY2d-QHPh4TnCqNo0i80Zyiqa9p7"},  // VAG
+    {"EDR", "ScnbZXkonHyf8ZWP-g3XFRzzEe"},  // ADAS
+    {"EDR", "SozdJtcNx_qYOwB3KGgZ3hyHOKq8PEdju7V"},  // UDS
     {"EDS", "Sn-LjwMGXBiY2d-QHPh4TnCqNo0i80Zyiqa9p1DHgBWWhn3kd5-VzOYQk-0SK4msEtKMu1piWZxRcvTTX74ZP3lMd0gSZJ_"},  // VAG
     {"EDU", "Sn-LjwMG2mlSoB-dG_bdlYXoPe"},  // GEN
     {"EEC", "Sn-LjwMGXBiY2dTQlqpRb5DC29wYJvh9he"},  // OBDIICOM
@@ -227,17 +309,20 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"EMC", "Sn-LjwMGXAfqvrbj_sOx0wRweT9hm-VaEnAQUy9"},  // ELEC
     {"EMI", "Sn-LjwMGXAfqvrbj_sOx0uZKZydzwP1MjzIlqq"},  // ELEC
     {"EMR", "Sn-LjwMGXBiY2dTn7ob7DSaaQYdnNP0v"},  // OBDIICOM
+    {"EMS", "SJFfk-vU5FscrgeH55unM2m65oouFE_w"},  // GEN
+    {"EMS", "SJTf8sNHCXbJizIN_uqRrMgZC9uMpHBh"},  // GEN
     {"EOBD", "SUnNEZlHYjfguH9iPEiYGjUu26puk3SxlEXBIY7"},  // GEN
     {"EOF", "SJIfXNPg9Kff0cwx"},  // NET
     {"EOL", "SJIfXNPg9DLhG6K"},  // GEN
     {"EOL", "SJIfXNPg9DLhrW9"},  // GEN
-    {"EOP", "SJTf8sNHC_WhkSIPscrA7oom_e"},  // J1930
+    {"EOP", "SJTf8sNHC_WhkSIPscrA7oom_e"},  // GEN
     {"EOP", "SJIfXNPg9HEOM20rDJPBWKq"},  // GEN
-    {"EOT", "SJTf8sNHC_WhkSIjxgr4J38Rkr_PR7"},  // J1930
+    {"EOT", "SJTf8sNHC_WhkSIjxgr4J38Rkr_PR7"},  // GEN
     {"EPA", "SJ-0GRnW4FDgLZhmA7d59NJZ17hqZWRbX6vEKrxgkX"},  // OBDIICOM
     {"EPAS", "Sn-LjwMG2mlSO65TAZbTUxBBiotyppwgwwC_E-AFL9R"},  // GEN
     {"EPB", "Sn-LjwMGXBiY2d-yu9We3VidbxCt1WRk"},  // WSD
     {"EPC", "Sn-LjwMGXBiY2d-yM3_w--D22992ICNgtJA9TiWCBak3qIEk-Z88axSYtM5c1hfIa4iCzSGsn9qakQp9dkiBfWhbAe"},  // VAG
+    {"EPC", "Sn-LjwMGXBiY2d-yoduBwJT61xzOyOc61hQYmJKpnZ782V8uAxAcMh04SxPIF6EkKN-0F9jYkXyaoWxozvgxONtA"},  // GEN
     {"EPROM", "Sqz82fww3FYBlOWjgpYStvxFCmnNsNQv8fKghmWdK9UWyEM_XkV"},  // J1930
     {"EPS", "Sn-LjwMG2mlSO65TAZbTb9zwoWRxq4m"},  // GEN
     {"EPS", "Sn-LjwMGXAf7AiEZN9yDf40ioZQZP6hjHG0MkT5wjwV"},  // VAG
@@ -256,14 +341,20 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"EV", "Sn-LjwMG2mlSQ543EHuyKq"},  // J1715
     {"EVAP", "ScnK8qZth9tRYqXf6Xi5HJdkbDm"},  // J1930
     {"EVAP", "ScnK8qZth9tRYqXf6Xi5HJdkbDmjHZTWesCh"},  // J1930
-    {"EVAP", "ScnK8qZth9tRYqXfms7z53K3drjTnx7opWXCxcO9XyHTwTq"},  // OBDIICOM
+    {"EVAP", "ScnK8qZth9tRYqXfms7z53K3drjTnx7opWXCxcO9XyHTwTq"},  // GEN
+    {"EVCC", "Sn-LjwMG2mlSQ543EHuyKtc8ZdgeQxUzz1NQDuHV60YvYDDqdSx47Va"},  // GEN
+    {"EVR", "SYjpYP_beIeDypo8lweQMOTF109"},  // GEN
     {"EVSE", "Sn-LjwMG2mlSQ543EHuyKtciT81FSAL9X1EzKri1IVg1"},  // J1715
     {"EWP", "Sn-LjwMG2mlSu63VbIUZOVxLte"},  // GEN
+    {"EXTDS", "SozdJtcNx_qYOCgktcNORArgPn7hjRqWleao"},  // UDS
     {"FAZIT", "9dLwcUafsjTUpBGWiuTb7MNRziUVSveg0xvG7qaosQnfEOJXvPesvKjZlcfzEDKkKoU7YGQfMgpAJ-X-vpZNMcRk2XVYz_TlXnQL1qEZ2Q4UxaD_BXfLfT9MAYXrjX0dE2xrogEitDm"},  // VAG
+    {"FBC", "Uz6unfa2hxYDlP7tH9NbNxzCXX"},  // GEN
     {"FC", "UdD8sQ8quods-ie"},  // J1930
     {"FC", "U3REcztCTDHO5e_U"},  // CANTP
+    {"FCA", "UtDfzDTxXoljAm48LtSSejOcIMo3Xfk0nkApdiz3vL7UuX"},  // GEN
     {"FCEV", "Uz6unfj22A-KgMxPu8qstLjtJl9FrDLeuu9"},  // J1715
     {"FCW", "UtDfzDTxXoljAm48LtSSej3w5_b7bwoTN7"},  // ADAS
+    {"FDC", "UdHD3mMAlvGpakcTy-mM90HBLGSFrDX"},  // UDS
     {"FEEPROM", "U3DDp0KY-zuo39Q1DJPHfSMyCMhQj7V-A16XgBdJPp2oBL6KLIuATIm85Giv4QG1bNlTstCZdAY5"},  // J1930
     {"FEPROM", "U3DDp0KY-J_USllJmC417FJvZnWHRx2Hckoh2RPBHgugfid1O_Ae7gpDdBe"},  // J1930
     {"FF", "U3D6hCRcb1iD0jRIFX"},  // J1930
@@ -282,6 +373,8 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"FPDM", "Uz6unfGqBwJm5aUNpuWWpLbcKqs0I1b"},  // GEN
     {"FPGA", "UnRv2O0t7i_YYProqnTSYzdfH8yAV2db8NdRLw7"},  // ELEC
     {"FPM", "Uz6unfGqBwJm5v9FE3Art7"},  // J1930
+    {"FPR", "Uz6unfGqFSr9K04iKQH0U67hB9CzFx2"},  // GEN
+    {"FPS", "Uz6unfGqFSr9K04iKQR0W37mbnV"},  // GEN
     {"FRP", "Uz6unfaqWxs6qzCH0jbvkq5B"},  // J1979
     {"FRT", "Uz6unfaqWxs6qdCJ3tXDbDFFyUlA"},  // J1979
     {"FRZF", "UYkqXaOVTqILaRux"},  // J1930
@@ -290,9 +383,43 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"FT", "Uz6unfG76THS"},  // J1930
     {"FTA", "UdHD3mMA8DoWxJwh-krfgj-e6q"},  // ISO26262
     {"FTP", "UzZXrbuEvbiFO_6HtBCE2x8VxwZU5X"},  // J1930
+    {"FTP", "Uz6unfG7MIqTsOuBRxxnHYEr"},  // GEN
+    {"FTS", "Uz6unfG7lfzj04UhuLTz4dJV89M7VT9"},  // GEN
     {"FTTI", "UdHD3mMA8wI7YONZhlC5U5ECvfYnfQNpdYVxPq"},  // ISO26262
     {"FW", "UnZsasoLQxL"},  // GEN
     {"FWD", "UY4X5J5uTHQzmsWi6JNdc97"},  // GEN
+    {"G12", "9c6IENug051l3MtveyS846GyBxKGdf4-v6EUF3S1su2N8pPuDKw5"},  // VAG
+    {"G13", "9c6IENug051l3MtveyS846GyBxKGdf4-v6EUF3S1su2N8pPuDKw5gMH02h7avu_GadEmThFxMRTw"},  // VAG
+    {"G130", "49J4m1ScoanJMzFrY-hdz-SReEF0P3xC06aHWXVDSbi4Xkui_rzKJ_D2ChpzoXGIVPxzMsvWW9M0lDQBIh1Esndsj5mqS4b"},  // VAG
+    {"G185", "jolS6rvs3Ne3dM8JUAbHIHGmXTbaO6vMGPGG9YEsam6QACxYljrn1hOKKhQQA5GHjLZDXkD--PBbXC85hS_"},  // VAG
+    {"G187", "bt7J5hIorF7BhNuukFYBLn7pqA2Tg40PS4eeC-VQjg_-CJYboCQ9XKHxTx4YCO1yuoncTgxQgSGb3N0QtZ2QOIKlqgX"},  // VAG
+    {"G188", "bt7J5hIorF7BhNuukFYBLn7pqA2Tg40PS4eeC-VQjg_-CO2MCMeEi3FYqHkSUH0TSUeCudUyH4hA_Vbcvyz7yXJ0gnz"},  // VAG
+    {"G200", "49tcYrIusmraLDneFHyMf3iVFM2a4ISQxMddSUk-iVGxMfXHew7s1OXXux2D9SYefEgRCykK5eUJFNo-"},  // VAG
+    {"G202", "eY9bfTGf3NE12appJ1pu1Bepx2PDnzlEgSbBnBl2wzf7i5mb4ch6-rMlruNlhsBx"},  // VAG
+    {"G235", "SozSXDQEy8kNtuBSqju2Qvi6hToluFonQBCqU0ccwvvABFHfKbf8jj8gwZeOin-vTbIppAQAVIdRikqNpuzxGTa"},  // VAG
+    {"G247", "Uz6unfGzcYMUuQDjDOxgEvmsIv-2-q7v-_RLlKWg8_1AnJrr9NjRMtDebWgINOn3gKeouxq"},  // VAG
+    {"G28", "SJTf8sNHCQ1L-CTPeXaokJOV-eZ2emiA7TOtpWjrZ3shuPAFUJ9VkCVyX375sIDoiGAplq"},  // VAG
+    {"G31", "-cL1k8H0wVswGAtVK_KWDMav0WjU6BzxP7WKuTYln05ixIf1bVMmlnoI02uRMO0c7BlHsy4hXq"},  // VAG
+    {"G39", "49J4m1ScoanJMzFrYpTY7HcOGcN6OBNsJtNJ_34tWaItLBUS9hfyAm-6y0Dy"},  // VAG
+    {"G40", "NtdleiUAl8XvjTbQNFicAmxNY04p8JJ7-P7vLLZhuqHJ1S2wWHgwWKTSC5PUbelC6GjR89aDWwSoFftyyMMn"},  // VAG
+    {"G410", "Uz6unfGzcYMUuQDjDOxgEvmsIv-2H8y2FNb-7sPJ95Tb8E-sVQlUbIE0xkwGaQ6aArqdmDdJS78yHApl2TgJMuBwF17gf7"},  // VAG
+    {"G42", "wEbWZMVh5VjG5u8t4UB9ef5d0p-moma1J9KMKyShoudPP25z7tpdpGwdHcvGI3mUOPlW9jQvXXLwYKLh9Db"},  // VAG
+    {"G44", "znp2EwUZH5f6CHZIhcKxLcDl9CTgh90Yg7kcc6HQolMHSwEvd_E9mhAgHEDCkGAyiebqApeLAbV"},  // VAG
+    {"G45", "UY4X5J5u3jqG9HD2vTuGTvOUQ9WiieSomiNKDxNmYGJYO2GQ8wx7aM3cZewvoHwzXlBKknJ_tFKL"},  // VAG
+    {"G450", "SozSXDQEy8kNtuBS2uwUu96lwFFG2wUCIY7iZbZbsol_FPT_bNWj3T0J814iERWupspckR5YFZAnz_wzSpT"},  // VAG
+    {"G46", "znp2EwOJTWLKiEOWIbaz1GrXeVPFq2wfTpsl10iFnhHhq56IyRikmwBipImreAjDVXU2kfMsY7"},  // VAG
+    {"G47", "UY4X5J5u5Rx8HV3R_9zUcdzIO8BIlsN1lnyx7XSYvviS0lQ-dVDrjT1Bk-7xr-yIrDZD6GU4LU9"},  // VAG
+    {"G581", "-cL1k8H0wVswGAtVK_KWDpPYMkpRbGb1k9UA3mDht3OaeTX6tTYwBYTWAazWAlHOqb4lmvPpH7tL2ENwQkIBAGD1dRqhUumCaX"},  // VAG
+    {"G6", "Uz6unfjzpAM2dYQN1pu4SJ7jr26r4JwRf4JC5fBOQHB4tG1OjkzcwlTUPxgFyqHXB57xFJm7aZ4_ogKqNNOiLe"},  // VAG
+    {"G61", "0YNIHvldX9RbY0PyMqTnXf5e6NunAacaynsF9NKpR9NyF9yae8ZBMDs8e5HCpXb"},  // VAG
+    {"G62", "-9Lmf-4s2oZzWRBqm72U9G0uYh63iTZOHOznB284FnZwsIso2WX-y1EWhQfv1j9DmvBZG3E01GlahOa"},  // VAG
+    {"G66", "0YNIHvldX9RbY0PyM9IBxF6_8nQxg5qdClMEWbWz9in2_gOInEBSy76tUx4Bad7"},  // VAG
+    {"G70", "jq7DlUpM4JZxfSudZdnPff39O6tQ0A2TNxRrnLNRQ5NgaXZo9xc5A287M735kEV"},  // VAG
+    {"G71", "wEbWZMVh5puwaG5VYgRExKIF9A4MafpeU4Kb29pa4F56NW291ZvKEfDFY8BXWXxXe-qcyHrMh23cHxJhQWiTHe"},  // VAG
+    {"G79", "jolS6rvs3Ne3dM8JUAbHIHGmXTbaO6vMGPGG9Oi5Ng9LuBBhnV7y1hTkw13M2lTYlZAxOgJckw6Q9R8W"},  // VAG
+    {"G83", "zo1DTLrjImyIcm2j0U5ZDgsJn6bpBdtWgfEWsWKcbwa4yBLw9Io2Ef9b3n59Iham_o7Jm-Fr4EXKl8GBBq8l29HncoDodHhl0BW6"},  // VAG
+    {"G85", "Tx565xnuSJQe3z7yqXRVLLgJgvJp5NavAQGE83MJXIsZFVnuxV8pquxijgg6fMJPgfEqjcg8"},  // VAG
+    {"GB/T", "-cLSd4OJdFkcdnqoJeDR6Yxa9hV6b_VgctxrQSroz7aYVyfBGMPyTZ6S4ekzFYLnGUqaTAYfuZ8uIzgvY7zobq"},  // GEN
     {"GCM", "1opxZE_2cwkdOPR4fmP8u3VGQrUNOuX"},  // J1930
     {"GDI", "1cpthtUp_UReCJxxXwpzuaob6gKSBZ6wae"},  // GEN
     {"GEKO", "TJezNJVM0X7Gekfmq4J0eG8XmdFp8S0b6I-Bgk-eQ-18BMTgs_EvPrg6o_ZhuUR4KIbA0kfajdjLFwngu4sQ2cyT2iRBequqCq"},  // VAG
@@ -305,29 +432,45 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"GNSS", "1EVPrn1Lu4gXHen0xyhg6ZyNaz3DJvDEtwj_gzHjRBABLX"},  // GEN
     {"GPCM", "1EVPkxMkR4_IQeDqcCYev29Cj-8v_fIY"},  // GEN
     {"GPF", "1cpthtUp_UReD3hhky0P_eRqr-riU8SXjRHz"},  // GEN
+    {"GPIO", "1q1mi-FApC_GO8Y5F9GWHHFSdsQZFUl5ZLRY57"},  // ELEC
     {"GPS", "1EVPrn1LuBvjPuV-FwxE5xvYSM26CBrYae"},  // GEN
     {"GRA", "-nYLmDq1xLbPd61dKS6DABCIpk5mdJpO9zENthp-ak0mGxEZ_4Fnod4T8kIEXTBlk60Tf7PBcAjfO8V"},  // VAG
+    {"GTI", "1U387W9SnZjKuBggMZcYUs6ADOJZXX"},  // GEN
+    {"GUI", "1U38SkMPkXObB1WJrcUW9me96OxxacfT"},  // GEN
+    {"GVW", "1U9Ad1EC5yAvOTt0ngCfA9ORdPm"},  // GEN
+    {"GVWR", "1U9Ad1EC5yAvOTt0ngCfA9ORdP60DjZiW8PY"},  // GEN
     {"GW", "1cV8LXzURX"},  // VAG
     {"HARA", "NtnxZsURAwyerR9Cnu9CwqC0mQ08gr9VisB2Vz03BevIABe"},  // ISO26262
+    {"HB", "NqnZskgie-qB"},  // GEN
     {"HBA", "NqIyxKPqk-HdE1m1Q5QwhNVxC8CooX"},  // VAG
     {"HC", "NqIyxZ_JAeovoAIA"},  // OBDIICOM
     {"HCA", "NJnc5RrCDBOu7UXi0-dd9CYMIdgVteKsDJdwuMYzbW489xl6"},  // VAG
+    {"HCCI", "NdzqtGCKOaMkFd6grZA_j8S0a4iNRLjsHg3ZbDNkbHbPYrCcXAn_"},  // GEN
     {"HCU", "Nq-WA50gI9SQt41pJql0zd4YJq"},  // GEN
     {"HCU", "NqIyxKPqk-HdE-k7rGq2ICq3lxQHF7"},  // GEN
     {"HD-OBD", "NJncte2TCJXW-kPwSfGmjBQN7zGRGMxcZXFwQn7iJX"},  // GEN
     {"HDC", "NqzM-QhvaaIvRRnztbD9CvkwaRR"},  // GEN
+    {"HDD", "NtnkrsvJeRckQxF8aFhh"},  // ELEC
+    {"HDi", "NqnZskWFZJu_RSwcEe4t2cntcBgZ9bNf85gRUz-J"},  // GEN
     {"HEGO", "NJncAe84RDe4ynBEaJJlkkE2c1w_cf83n14JsJQ2sfV"},  // GEN
     {"HEI", "NqnZskBEit63J0DB0B89NKsLfzV"},  // OBDIICOM
     {"HEV", "Nq-WA50gIYvGNlYcSuyVm59gWTuVUEb"},  // J1715
+    {"HFC", "NqnZskgE9ZrbaByEl8cImX"},  // GEN
     {"HFM", "Nddmv9J7-P6xRaEaiPu1J1Bgqu4hDukBAS7iQ33kfryVGZdKazSlJVPor-yoatUtfGu2h_MTKfXdhg2"},  // VAG
     {"HFP", "NtnlKYp6WOYhV2L2ARApZvb7iwiX713JbdZ5y7UG"},  // GEN
+    {"HGV", "NJncteY_TK1h-y7HdiTozOl42X"},  // GEN
     {"HHC", "NqzM-Qh339C-V79nBWq67F9"},  // VAG
     {"HID", "NqnZskBDdyFy-DCb9SVQ1B-xryVDwEHlUk3cHBcrShat2IWtY24Biekd"},  // GEN
+    {"HMI", "NJIPh251hq5U2UPWPOlzqY-RaN-aSD7"},  // GEN
     {"HO2S", "NJncAe84RKr29tw0XqejChyLWzb"},  // J1930
+    {"HOAT", "Nq-WA50gIOytiMPrdrZZfHx3KF88rLHHtBo9Mvk5WKw-CCJtuCvqxX"},  // GEN
     {"HP", "NdnR2yHC-jtfqe"},  // GEN
+    {"HP-EGR", "NqnZskW8VOzJ-6doXCFN4uBb-fcQraoUUeTo3hZ5WY_0LW7rO1nO"},  // GEN
+    {"hPa", "NJdcBtez-X4B5Se"},  // ELEC
     {"HPFP", "NqnZskW8VOzJ-6doXC-Nifs3lCRJLX9"},  // GEN
     {"HSA", "NqzM-Q1sRZhMXbuacbfXBnX"},  // GEN
     {"HSM", "NtnkrkPEV0FQa2p2E2HIyiD7o2CARVWB"},  // ELEC
+    {"HU", "H2kfciHzc7K1Jg8HbvWcQ0w6LT76QK4-OdiNrFJHWMVMGKoL-ZxUtJVm3D_mWsTFjY8Uu51f1rly77"},  // GEN
     {"HUD", "NJnc5HDO2GaQx2QOmDf5"},  // GEN
     {"HV", "NqnZskgt6PGSG7_E"},  // J1715
     {"HVAC", "NJncAClliuRxjWHhJEEaOlh3qKVHs6HFXYtqJBvFnmqtGH8C9_p-fhR"},  // GEN
@@ -336,6 +479,7 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"HVIL", "NqnZskgt6PGSG7_ERNn4_FANn-4A7Psift1f"},  // J1715
     {"HVS", "NqnZskgt6PGSG7_ERQT9vprVzq"},  // J1930
     {"HW", "NtnkrkPEV0T"},  // GEN
+    {"HWA", "NqnZssu9ZbXM2r0rra2"},  // GEN
     {"Hz", "NJzYGr2"},  // ELEC
     {"I2C", "wEbWCpEdmRDAEmSecmH1h8QXUT2p4DAbDILt8e"},  // ELEC
     {"IA", "wEbWZMVh5VTit7"},  // J1930
@@ -354,19 +498,66 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"IFI", "wEbQjilYvBVLJDUSVdbS0j5g1GHoDIe"},  // J1930
     {"IFS", "wEgQrQQ_aeeQgPG3L0Zo26AV2Se"},  // J1930
     {"IGBT", "wEWyU3mkxxfyAYzyJzImI_jJQQ9KHWAKP5xIQEOqvs9a"},  // ELEC
+    {"IGN", "wqBEZH1-zMV"},  // GEN
+    {"ILSAC", "wEbWCpYzXx47BsWMsVxkK3MoDJLK0jJlSIHUW6NSxWFEp63UKy10k3485FYKGtRvzTCBrC86buH-BFxAYiT"},  // GEN
+    {"IMEP", "wEbQj8cMeV-1JwwsAm_FEMXiGEF1GlyIOoPewvZMRSCI"},  // GEN
     {"IMMO", "woW0VKSkljcpceL"},  // WSD
+    {"IMRC", "wEbWZMVh5pF7reiyFZdKgaFdzqpP9fxgJ349pPqf"},  // GEN
+    {"IMTV", "wEbWZMVh5pF7reiyFZdKgwFTSlCEkcBfmSv-y7"},  // GEN
     {"IOCBI", "wEbyQr7Wt4-nes6J4hp0LkKa7lLIOaHZw7xE3gbPqU9W_7"},  // UDS
     {"IPC", "wEWy1cVWLmA5UrhS3z8y27OmZvqZluD0"},  // GEN
     {"IPT", "wEgoEEIYIadyyiyx3RuYXy09Fc3L5177PSNk"},  // J1979
     {"IRS", "wEbWCpETfcymaLlWhv0JCRLZ8_jZvYHvIvnOPxQy1UPwK9KYM0A4z115YwZ0RmV0wm9"},  // VAG
     {"ISA", "wEbWCLLnDJdRUmZBxdAB4Th2i4YK7Mz8F2aC-7"},  // ADAS
     {"ISC", "w9WB8WEMXOTGntrJvwStBSbL"},  // J1930
+    {"ISCV", "w9WB8WEMXOTGntrJvwStBSbLpNeumIve"},  // GEN
     {"ISG", "wEbWCFijFcDioASgloqwNe8Cag7HpjTzVRr8De"},  // J1715
     {"ISO", "wEbWCpYzXx47BsWMsV2kNGzDvgZz01x0LCB5AG02Py7Ok25RvXGt34vHFlaSKe"},  // GEN
+    {"ISO-TP", "wc1ZPsqq06DRhrNr-FsAm1gJdgoIBLOPwxh_6s9a"},  // CANTP
     {"ISOFIX", "wEbWCpYzXx47BsWMsV2lJ9Rk7j0MgTqHDcnQ4bHAL8MMQfZ_dYRrzPh3F6Q1McCqJJx-nNg6vdfkwHp35K_"},  // GEN
     {"ISS", "wEbyQr7WOQMhe4z4rcI_xyge"},  // GEN
+    {"ITS", "wEbWCLLnDJdRUmZBCoO_SPcOAPLB4UWWO0MHfLa"},  // GEN
     {"IUMPR", "wEgo2UMLYV9fWgJgG4yXObVtq-Xe6n0ddCEeRNDHwz9"},  // J1979
+    {"J104", "j3rx-5pwWvBemU9W15rx9NsWOuRSveEeFg4057MdxucwDPxiMbuofFQArtJniTEq4X"},  // VAG
+    {"J136", "-9fmr6Mb9UW6aKNld39-tSIvBP6f6S_02XNis5suN5nnG-Fqx9CgE_MMfsRGWoXD1LrU2jX_AUWBdVqfrs-AeJYwS0hZAv59wLHA7fz"},  // VAG
+    {"J17", "Uz6unfGzHnBjq44zk6lCab24B8wvERWIA1Ee4wKh31RrR-aa_8V_dZ1V2aXvVB6w"},  // VAG
+    {"J179", "jJcqoZKcbZOvggbtHaIrW-PB4Erwcw3rH-Ei--OGGDj4IZqqmwYckJZjpAe6KKwBpedijdWfUZmEdLEf_veN-khEc7"},  // VAG
+    {"J217", "jJcqoZKcbZOvgggAFtaGMFnSUFqP1JjGDf6orXGSirtJCEwyIfThci-HQiN9LvHbP87RrXGnHHnZaf3YKopq"},  // VAG
+    {"J220", "HO4Em81_OZleeOok4E1oQZTKUeBMNEDQJXNRmACChzfgqc_Nsz6jFdM4IMV_nLRzgMBPbSmo"},  // VAG
+    {"J234", "jq7DC0bp8k_-8yq4Mta0QwRrb96zLjZlo-IN1wCjWLAPhOIlcIcIimTFlY2zQ5ksTDPLHq"},  // VAG
+    {"J245", "TYr8yWSu5UwugBehL-DNNDdP5ynSGFWxCEGKa4P9c4INjdQczRaRiDxrOMsZGWccW7rkeWqrrEbBCKX0F0Lk-crjUz7QGlVk"},  // VAG
+    {"J248", "gorMpmTZdCe8N4Lnmt9Gln5dC-6XF_ktJ5jMwpnSfS2DH9lfqsyZ59gfOZLZj2pJnpmv3exAZrC-7DPY0YumsOzzofwKWFcRZMaeme"},  // VAG
+    {"J255", "-qfpNNL8SW8nIvdQi7uno801bR-A_DXnau4WJ6mBUbocVW56W-nefeH4UJqPKmhJEoXZywRyKjBl"},  // VAG
+    {"J271", "HO4Em81_OZleeYIm2NaPHbDs-I2-t9Y7FkR16Gcp9MMWnKwTALttQARb94vpSoejcLlrB-RuOiIHM4_ZXZT"},  // VAG
+    {"J285", "-9fmr6Mb9UW6aKNldcUkClCKS8A9LcxNEpOhcE7PXaInm_s4N_TAOzK8K3rKNq34B08ltsQLGw7c-W4VnfPCHku0detLMatwZabT7bQanEqUKE0faawV--Xh"},  // VAG
+    {"J345", "-9fmr6Mb9UW6aKNld39-tSTBLU4vXQFBVdzHurlftm9o7sTOgyUV0b1kvrGSwm5bj9grdfiZ0VZu727P9pn6L0fX"},  // VAG
+    {"J362", "woW0VKSkljcpceMaZZqU8zHXdaiCvbSnQhhDDJ4nSHyNbMeK1rNw6EPEzNSzf5FEp0_cmFdBXlpA"},  // VAG
+    {"J367", "dOKo44CmULjl7-kP1LgoeXvWRQH9jXk1AwUvRPXAhO5254M9ZJC36K35njGqHIp15lGJiFrrxsspCJ_EFe"},  // VAG
+    {"J386", "gJetMS50YB15SsEx32saKV2DYzVcuxuBNeC-NYr7OYhBIY1DjwWY1iflFPHOxEi7_y68Kcvk8H0QdcEwfcZs"},  // VAG
+    {"J387", "gJetMS50YB15SsEx32saKV2DYqp8OodgRV6D_bJFEKhEAMlpjJYBGR78HzeOfdR-G1oXsoBz7J-PIImjChr7Kh6AaNspN4gT"},  // VAG
+    {"J393", "-9fm8snx-ffiYcBj1X9zrvo_C4neL1d2edzR97B4zmF57OrK_G0M3QlmN4ROEGPfP7k0EP7jtxWfc0odX2dptsXlP4CxHRjG"},  // VAG
+    {"J400", "V3ueXN4NwcSODasJbnwEVqHiqt7dt9-bcNJYZBFAC7-UfvMzXLFyuLiR-Xx_b6gI4TwGUWazOhdI"},  // VAG
+    {"J428", "jx8iIZlv1dhfss3vWx6yA2yQJfMqX7VIKon8iCEGNIUeAOM02q95PJq3yIpKwF1esR0XLVcV0QhwNzoR2e"},  // VAG
+    {"J431", "-9fmr6Mb9UW6aKNld39-tSTFWVDaj61fv_VKI7vudaGK8rOkL-jW_lLmw6f-7tMO9RZfsrDONdCEBUif3vQqJjcXylS0SMEq5X"},  // VAG
+    {"J446", "_dToEq4tf-7_c75nQjwQCorxNCOGhGJsHPQXghoRsOs4CG3sTW5VR1oazwO4qtru81cH15bQ8ECn"},  // VAG
+    {"J500", "_t-glM6Oc8BFF6oaYRTyVMmjUTg5akB-PwUnTBfUCb1eBkWWt-F9RIBkuHBJQnOCgq6tSIP4moPZXtIP"},  // VAG
+    {"J518", "SJI0VRe9KLQL8qrMv-6Tesr7XPbOk5QgIGpCtFo6g-v-z34eRJ6WehH9g-u4YYyCVd-DrHtr03JqY59k_6ojLayYYkZ1hdI8FL3R"},  // VAG
+    {"J519", "fxPV_YywUwMROa6dd2joaWypRFQvsdNDwBKaKJgK62MWSrVJKAm-9fT064VLZlhIIj_T_4_DyNF4j3dz"},  // VAG
+    {"J527", "Tx565xnuSJQeBd1OkAFQ6hKFlOcZxbFD6bqHFGYA15pionm66fa2ym44mEqUwuCgezQUk-o92g7y7x9fioXC85XMCG8DV_iNSq"},  // VAG
+    {"J533", "gzwhaNXfyEK9wb5eVLGYI6Kh_ag48gwivhSKhpT_VtYryOoB7eDypSAQWNeHUjquIIQ4ZiETO3DP8wKrKEjbULGWNIf60HCQVj7k"},  // VAG
+    {"J538", "Uz6unfGzHnBjqNDImjhMcd8gL5ndg2QRpUolFbv41cV5kOzmhkB116XoUrpEcyFEZ0FfHCwY-q"},  // VAG
+    {"J540", "Sn-LjwMGXAf7AiEZN9yDf40izGFtHl59C86tlTa66qQb2EaM07zddAVPu5x93Y3PKU4KRMzuqhvvr7-4WY5T7fBUGszDJ-2MgNSxnGX"},  // VAG
+    {"J623", "SJTf8sNHCQ3u55FBJAJvM2Ckp-Utbo8Zzu2m91ttHSHO2UCItKTBMVngqK0ybHArMw0tA7"},  // VAG
+    {"J743", "HYmM4-MaS0W8np-j4KAxsGHzNc64SkWBVJagaTjAXi8IYeiHxQ4dLgsugLmt7-BIW_MjMjS4oOiK2eMPDTkT8nM8IcP7DAjsNq"},  // VAG
+    {"J759", "49q43z-sZUrla3QCVeJQhra8ajyGfDeBkkp-N1IVah7Bd3wT3BHZ4lJIM6QwQkjj1tMxB86Iux4JoA-WYHRpy-qIXJm"},  // VAG
+    {"J764", "Sn-LjwMGXBiY2dFZL7hjdPTkJOjhCRYOwlZ8-eOvkSd8NgcpBW7FWJrl_zxmR4kMJtRSYg5Sj3BRc6698LLLSVQg65Sdaxpj3WpQg0R"},  // VAG
+    {"J769", "49q43zFG7Uyzk9rQzwxq-hya_GDyugCFMDqT0Z9UGuSIj68GSuLSzmDFWgsrL_8gpHOd9YGkAQBTXXdEfEwVO7"},  // VAG
+    {"J770", "49q43zFG7Uyzk9rQzwxq-hya_GDyugCFMDqT0Z9UGuyyyufj7x_5_maPltWfWtDTh5zScyVIwKzwJJ0vO2p0D8ob"},  // VAG
+    {"J794", "wEBQqOH-mJp73VV_dMj2fiOfrdjc9pzyl7SFiV6qj8zSRznxmyfpAzokrTANMigSUg3ZKUSCIf8b8I3fJ48_PlBNTLecALX"},  // VAG
+    {"J840", "dOKo44CmULGkV8Z061jg0Z86WTRVVxRR4lebFnY0aakJE54Da0TnCGUndlv3u59CIFtGrb38Ml-oMt2LYOXwGX"},  // VAG
+    {"JTAG", "c99__YxTU_PZXRX2WqHIQRZJS2TVXwsGY79dBN5t_DPMzRaF4bNLuGm"},  // ELEC
     {"K-line", "TqrhJA1Q0iEIc-lAIdCiHypNBO9_jelkzhE8FDaC6whzQ2vTAEkAsqydickIA1SYCLjkyJm-tj6h83NhCY4Xnq"},  // WSD
+    {"KAB", "0Y5uRkZN8URcXSa"},  // GEN
     {"KAM", "0n5Sol3XH2sR6CgRYi8h6ya"},  // GEN
     {"KBA", "1q17bZ4CSIxrWY1eX0qXk1F_bV_n5gT2OnkNT7rsHVYMeK4tcugT4hMCwanLuIbR4gQBNEO0RyBZjECv3w7t"},  // GEN
     {"KESSY", "0n5d6P66gEC7ZAixqS40MgMnlyE4CON7iXMVEuF2DJu7Jv8c"},  // VAG
@@ -382,6 +573,7 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"KOEC", "0n5dsjxBVDM_queb-SR6NCpDT6Mufy9"},  // J1930
     {"KOEO", "0n5dsjxBVDM_queb-SR6guH0"},  // J1930
     {"KOER", "0n5dsjxBVDM_queb-SR6eC0_VO7dB7"},  // J1930
+    {"kPa", "0zXZQnlCcsDFzX"},  // ELEC
     {"KS", "0YNIHvldAtu62dpK"},  // J1930
     {"KSM", "0YNIHvldAtu62dpK9fwMJok-re"},  // J1930
     {"kW", "0zXZQE8puzK"},  // ELEC
@@ -390,11 +582,18 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"KWP", "0n5dp4fteQ0tHac5srhYfe"},  // GEN
     {"KWP2000", "0n5dp4fteQ0tHac5srhYfeQtpSUkdOamZZsx2aIXwDgO"},  // GEN
     {"L-line", "V9jIKvAbXI2nDIs8YDiw-TJY3u09b5t7iY1o6X2qZFtrdzt7n3pq-QhapXJeoqK-Ye"},  // GEN
+    {"LB", "4xJ2rcWOSge"},  // GEN
     {"LC", "43t0eS6u_Xj0RdRP"},  // UDS
+    {"LCA", "49q43zFr_wjZ-NjfUr9iUi2e"},  // GEN
+    {"LCD", "43c4wUAjaTKbFN02R3_4wxNwBhmnyq"},  // ELEC
+    {"LCV", "43Jwc-pey6BT-I4z0NKGnOHQ5TNFZlCF"},  // GEN
+    {"LDO", "4xJ2rzW_GyIRriioeNHiA6bpxtY9"},  // ELEC
     {"LDP", "4UtC1_cHv35ES9wwLjoXQfhwsq"},  // GEN
     {"LDW", "49q43z-ABj8Y6MVYHzKRysZOkHFYye"},  // ADAS
     {"LDWS", "49q43z-ABj8Y6MVYHzKRysZOkHFYyKVebGxIyOT"},  // ADAS
     {"LED", "43Jwc-peI5ahewnqHHgVZPd_2IK"},  // ELEC
+    {"LFA", "49q43zIADAcSFAe_cI25UOgVs9wV"},  // GEN
+    {"LFC", "4xJ2rqbS1RqM9CRNMHP-"},  // GEN
     {"LHD", "4Uc5Ggea5nU0sojnX4IK"},  // GEN
     {"Li-ion", "43qHFOVDsc8Vcm_"},  // ELEC
     {"LIDAR", "43Jwc-penPMiSuS-z7SxjUrrnpm7N8vhuDMj"},  // ELEC
@@ -402,11 +601,14 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"LIN", "4xJ7IjU1FqLi8EqinP8dCzLPTzKXB07eo_b"},  // NET
     {"LKA", "49q43zF8YebfLn6ON8PaJ42es7"},  // ADAS
     {"LKAS", "49q43zF8YebfLn6ON8PaJ42es8sEDfcZLdb"},  // ADAS
+    {"LL", "4xtXYnI53WZ_QwBTSxk3_E0ymjYb-btjju1Rg_aAEJtsOewQ"},  // VAG
     {"LMM", "jq7DlUpM4JZxfSudZdnPf0hCM-cHRJJbdYCTwxgd42pmNKVzeJskk4K"},  // VAG
-    {"LNT", "4UtCdB5r_VJOFwL3I7"},  // J1930
+    {"LNT", "4UtCdB5r_VJOFwL3I7"},  // GEN
+    {"LP-EGR", "4xJ2rdKlsP0ESwJo_jVpFQU6vMi8dtHwzUlutOqckHdu67tFRt7"},  // GEN
     {"LPFP", "4xJ2rdKlsP0ESwJo_Hp6Msfiy_nQdX"},  // GEN
     {"LPG", "43c4w3NISShfkwT0_2hZuW1eA3DA35a"},  // GEN
     {"LRR", "4xtXYzViAeVycvhR_iu6nX"},  // GEN
+    {"LSB", "4UtCL6CB-y6K4LZCQuge3r6lMQ1A"},  // ELEC
     {"LSD", "43c0r-HID01d3dq2eH7PuCeMbQ1TSU1Zve"},  // GEN
     {"LSU", "V3umxzrJRfSIrfldUXyqdRZHxwip9cV_5vKZaILGWOFPQiHcHO4TGIFZeBuxkS_5"},  // GEN
     {"LTC", "4xJ2rzK4pJaUiiwO9co_JvPIuP13M7"},  // GEN
@@ -418,14 +620,15 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"mA", "HEmHyAPfmBeHaF9"},  // ELEC
     {"MAC", "HYmlF3qymkuMFJKH_3wy80n6c2mT7lV9KFxY"},  // ELEC
     {"MAF", "H24wri-tGOTeO09Hu7"},  // J1930
-    {"MAF", "H24wri-tGOTeO09Hu-LZcOlgF6b"},  // OBDIICOM
+    {"MAF", "H24wri-tGOTeO09Hu-LZcOlgF6b"},  // GEN
     {"MAP", "H2mYe6Adzn3YegGVgZeJclbav68r0_yHiXm"},  // J1930
-    {"MAP", "H2mYe6Adzn3YegGVgZeJclbav68r0_yHiXmSGsDYHOzZ"},  // OBDIICOM
+    {"MAP", "H2mYe6Adzn3YegGVgZeJclbav68r0_yHiXmSGsDYHOzZ"},  // GEN
     {"MAT", "H2mYe6Adzn3Ye5GabVeP_Z_sDgbD2C5y"},  // QUADRATEC
     {"MC", "HEmNeq_FclAj5HAsW5CH"},  // J1930
     {"MCD", "HY6MTYypLs6LrcrEjzMn--6t6gGkOFI2N5wepNqCTHxtsZBDI6K0lxfWXyYWwfBy64yB"},  // GEN
     {"MCU", "HO4Ej73Ki_H2z63Kg14qEjUJ"},  // GEN
     {"MCU", "HEkYlnvxaUgZ7s0JshmM4xY31M7"},  // ELEC
+    {"MDI", "HYkxTvrJclinZJRoxlEiYUmzeQWA8e"},  // VAG
     {"MDP", "H2mYe6Adzn3Ym6hSCrTM4d-U5sNfmwZWxxox1FP5"},  // J1930
     {"MEB", "HO4tiECB8Uiu6Mdw5KFb3Bv5rBq3WTinXkRI-GqFrPdkKI_IwZFzr5FtoPdVuxOw3T13tHFzTz-MOpaMj0rWgFhmbELbcTbPrbCWpFapxzd3jZQh-aqYI4nPyEX"},  // VAG
     {"MFA", "HYDp_ldogYykTndYQKXay73j0p1beoTcS5uQUirENlfWK-Lf5EeLwFUxYMvliYsZL4QUi_MJ"},  // VAG
@@ -436,31 +639,55 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"MFSW", "HYDp_ldoWzrcKwpPiMOr-uWgB1boKy7RO_HzKyR"},  // GEN
     {"MHEV", "HEmHZXSSbBb3uGFeSyVIcpJ6qvDpQwq16I94oq"},  // J1715
     {"MIB", "HO4tiECB8UinlwS3Oj-dAZ0UxJ4b29CDzdRHtodlT08jya9IdScvU77jpji6m_Z033HFn3EuJdf1Rh59NlM0aHFf0z5oq6T"},  // VAG
+    {"MIB3", "btlkWPfjPGXAY5bxAQdwY-hTK67TGxaa8dPCOTOQmJQnfBY2YnA6499NbWjc5wEr9e2QWq"},  // VAG
     {"MID", "HOkAHtRvDBYiJcJ4JbMfIayaz314ae"},  // J1979
     {"MIL", "H26Y777oIplizkSxmtMDrrEjmAkpHmf8uDq"},  // J1930
-    {"MIL", "H26Y777oIplizkSxmtMDrrEjmAkpHmfrvHgA"},  // OBDIICOM
+    {"MIL", "H26Y777oIplizkSxmtMDrrEjmAkpHmfrvHgA"},  // QUADRATEC
     {"MKB", "SJTf8sNHCQ3unBvKu1PF0oR1eSRFFHPTHQml_TuCE5hWoYmcrWEoc5K"},  // VAG
     {"MLB", "HO4tiECB8UMI-acqfikUFPuVSD94yuG_q_1tnn3ByhyPe8HeymKX7i-iiwJ4Z6KGxoG8_D_gHMKHzQsZjYQobEXT737Ys3U61-m1n-LLUji3sAre"},  // VAG
+    {"MLBevo", "Scd9muno0q9Z216-ngtMFHLTjU6HtRkWPRY-JWW88aTb9CGWthqtqzEHg7qj58IQ7ZBYHmVCnSJefH4M2eST19V"},  // VAG
+    {"MLP", "H2mYS5KZ7uCj4xNpbR6a5ajyTsSX"},  // GEN
     {"MMI", "HYDp_lzGT2G5a3FOLBIlnh-I_KHb"},  // VAG
     {"MON", "HO4Ej73KF4KcBQc6GvDeZ7OjFX"},  // GEN
     {"MOSFET", "HYkJ1H1GBh49P9naOSt-LqR_ejwk9jz61gilqjh0q0MojTE6DdV1hMDN4_wg07RvYq"},  // ELEC
     {"MOST", "HYkxTvrJj1ZWAsvjKhgcYaO7gWH-AW9A_AWcq2dbuaX"},  // NET
     {"MOT", "HE6HIMXx23TvOnp9XqkT7rwMkEZCSopR4OjNB8j3XRD9w5VuA2dcmSMuYFqi0XbdtjE2"},  // GEN
+    {"MPFI", "HYDp_ldoo2U6WfjqqJKf24bxqW4dLCneMdV"},  // GEN
     {"MPG", "HEmHk_x6hALtgasNBljeh7"},  // GEN
-    {"MPH", "HEmHk_x6hALtgZ_6JST"},  // J1930
+    {"MPH", "HEmHk_x6hALtgZ_6JST"},  // GEN
     {"MPI", "HYDp_ldoo2U6WfjqKqPXyfUdSpx8"},  // VAG
+    {"MPV", "HYDp_ldoo3VUi0AQFUfOhH6-HEHF"},  // GEN
     {"MQB", "HO4tiECB8UMyIy3R9oMca84HAFa9MzoI-Id_ZEckERZaRcJ1cRuqAb6Rr1Di-UstfrUgwX2oEbeUtdktcVCU4wDkui2JkDmH7G0ECAhqJGyP"},  // VAG
+    {"MRM", "HE6HIVebzlj8YhWhXfJyib_9kz-Ny7"},  // ADAS
     {"MRR", "HEmfXyEtKZ9btHEZm4v3"},  // GEN
     {"MSB", "HO4tiECB8ULW90iG8PYzcQFXw_fGlDkDZABLKk0RhPQ1QyTVZ5fCWiqZqP4y9X0F5ZWJZl0pb6aYizVqqPKv9jSXQKifvfMJoMMEJJacP5PJ"},  // VAG
+    {"MSB", "HO6iy9wqN8NAmNP2xbTNK0Z4QFL"},  // ELEC
     {"MSD", "H2mYS5KZ7R5gNKuzatCMHV5qUq6hRF-yN7"},  // GEN
     {"MSR", "SJTf8sNHC69m_b2ofelhJK1BC4FTR5wqrJo-lWMj1AQs6zLik7qTlckuG4aoF_WJfgnOhQgknQ9_Vg7_sHZgte"},  // VAG
     {"MST", "H2mYe6Adzn3Y06JscFfyqTnohDdWWlvuneiNu7"},  // J1930
     {"MT", "H2mYS5KZ7j50VLJqnAnF952j87"},  // GEN
     {"MVZ", "H2mYe6Adzn3YYPrmnOqjR7v_iVb"},  // J1930
     {"MY", "HO4tMcMF-Kov_7"},  // GEN
+    {"N112", "TJezKquWFIQg3sWl9q378OxETEWFkr0aJ_SHL4p-7H60tf4BTbCELiqoQdblB1Ekt5sTuVhRTgKXNq"},  // VAG
+    {"N127", "wqBEZH1-zMp6dYuY-LxqVIrSA7Ocgc714V_zWDlWSlCSOCQ1dJvXDi0lBw1tptjTE4MVop4d9Xi-PINU7IonVcqb"},  // VAG
+    {"N18", "SozSXDQEy8kNtuBSmZbgQwpsrfC09z_FQuqSunjQjJU5gnniEHPgwbPoEAQUMPkEk6nwyXf_N_riRG8gUtXcqe"},  // VAG
+    {"N205", "wEbnE3T5Gq-GBtpN_tbeH34u-Sj2icqBjo1QsthFaQxVZtvV0shCscpOvs4ixua10gqOh1_xE5Hg7gKhsCvb1UnH4u0rlEqpWX"},  // VAG
+    {"N239", "wEbWZMVh5puwaG5VYgRExHoc7OAYRjpO-BjQKWxZrZFDnsH77eoPB74_TPy-pLzYE9wq_d9bySzartWYzx7pDu-S0_HhqJT"},  // VAG
+    {"N249", "bYt8P9J9uNX1JsplAvSFrQ3fkJZrO8EqJ6BkbM5TSQzh66VXllsFxfXENngoExBuKAU2Ygv0cVOXm7-r9eqSCTdYYM7m"},  // VAG
+    {"N276", "Uz6unfGzcYMUuQDjDOEgR5v3tmxlHf8BJOo_Re8R--6RBi68CCWsFwaN6pSToOfAdeGY1hIxKO1Eny6GKY2U"},  // VAG
+    {"N290", "Uz6unfuKGnDpd2pqTWqjItwKLiy0DeojQOsvHdc1oa_USt4edqJ4QaOn9xjhwUnVQOw-3e"},  // VAG
+    {"N291", "wqBEZH1-zMp6dYuY-LEqvyqz5jMfURg4Q2HsfEJMV9oJtXnEiX0_RmoQxIBbMVjEHyQGTxnNTXAMPJYiOLv1wqxi"},  // VAG
+    {"N292", "wqBEZH1-zMp6dYuY-LY7_5sfUGqKHukudujGLkfMUzVoTXAuorkYA6e4oKQ0kmZ-42Zxwl93vtwBrZqK59W88mwx"},  // VAG
+    {"N30", "wEBIwBEyx9PWFl4Ygtx68HuoTHxlyW5pxfkcio6dWyPdFlIFdltFXUIW2AzQCLSi9VStmm7"},  // VAG
+    {"N31", "wEBIwBEyx9PWFl4Ygtx68HuoTjYFGmFrL-J1fT7PvpIx55kCb9cdpefGGL0sWcwems9__OT"},  // VAG
+    {"N316", "wEbWZMVh5puwaG5VYgRExHoc7OAYLvWZSJhxC-OXtZaZ20XaHmAxJkGV61FUgaCSuhi70d_gff1vhmR5vOqSmeJpTu5moE-elbpof7"},  // VAG
+    {"N32", "wEBIwBEyx9PWFl4Ygtx68HuoTS27PKV5Q0VMvKE1ueIGTF57VxVJiaMABldup8M0SZzoTIq"},  // VAG
+    {"N33", "wEBIwBEyx9PWFl4Ygtx68HuoTe2O4od1-_0MibDpbydCKVil9_o3VFoa56DN3y5L8Z6u47b"},  // VAG
+    {"N70", "wqBEZH1-zMp6dYuY-L2qCNSyNX1rerarpwR6tWdujpntSRiH-ajLXI_OMZhGoG0ZJ6UYQpePEcBktTO9GMjVNM_S"},  // VAG
     {"N75", "bYt8P9J9uNX1JsplArvD7ZNRMlQvrWvj75A7GKZVcEo7EvskEJXaaBUT2Ad_1VjOqA2THKWE30Di0U6MzEUm3Pfwq_ck2-GiDNlZh4NlvYzHxMz"},  // VAG
+    {"N80", "jo7PiduKiuIna1MoQxJj6rtWzUl7C3_bDj3LCv3rbz8tQ1NmWer6XhB8K-o6PAjCWkdPma79Dybkehh5k5RCu9gB2BzgwZowrZHdZYdnEYOpXX"},  // VAG
     {"NA", "YqESYmEe7cVwl7I09KpI"},  // CANTP
-    {"NAC", "Yok8GwYJHYBvEXdOjbYfq38yTOgG"},  // J1930
+    {"NAC", "Yok8GwYJHYBvEXdOjbYfq38yTOgG"},  // GEN
     {"NAR", "YoENsTUXOjIUMS2mdfM1SAcBZNr1"},  // GEN
     {"NCAP", "YqYSE1pMkCp5oSKBue6lmiAvgEjK_iMo9g-vxe"},  // ADAS
     {"NEDC", "YqYSEL116YBKpRPs5QHCjcF4cAX5QmUMMYL"},  // GEN
@@ -470,8 +697,10 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"Nm", "YqYSJnllo4fMRvGF"},  // GEN
     {"NMC", "YJxLw9EkfMPDyt6Z1xLEt795HV69k4U_SbjM6VlaftcyQrjn5xOExeuFIX"},  // ELEC
     {"NMHC", "YoEfibl2pqnBQZtYlPayaa5nWHqIhoHw"},  // J1979
-    {"NOx", "f3uiZVTr9kj-YFWtglWrKExa"},  // J1930
+    {"NOx", "f3uiZVTr9kj-YFWtglWrKExa"},  // GEN
     {"NRC", "YqYjqxjxfcW6DEPZtlVM6E4y_UQU5q"},  // UDS
+    {"NSC", "Yok8Gjf3lUFjp3Nbzj4H3sbnB1V"},  // GEN
+    {"NSK", "Yok8GjZyrSc1f3FsrQk1SRWItBnIpnL9s3yTUUiWKHsKsoYdJi49ZoNTQpynUzDKxRfP9OVw86RV4BN9-CYiW_7"},  // VAG
     {"NTC", "YqYjqxjxfcW689HZw9GjTI-QtSVqH9-5wySLubhVjtdqHHeSwTc-7sxTH6Ic"},  // ELEC
     {"NTE", "Yo2wZ-OhDm2f8869U7"},  // J1979
     {"NV", "YJx2HWn-rsZjrLaN"},  // GEN
@@ -486,36 +715,47 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"N_SDU", "YqESYmEe7chHcilUNrlvzVdY3PFBvCMESe"},  // CANTP
     {"N_TA", "YqESYmEe7c14yFjDa1N6zKSfzn6cC7"},  // CANTP
     {"O2S", "f3u8H1MZUkjnX5Fk2e"},  // J1930
+    {"OAT", "f2uh1cE_uz6An4oc7BkNLjn7DobP3i3Jd0o19q22jo7m"},  // GEN
     {"OBC", "fxsgz1g4UnYHqt-6c96FgX"},  // J1715
     {"OBC", "fxsgz1g4UnYHqOFTBWKbVdL"},  // GEN
     {"OBD", "fxsgz1g4UnYHRx578GOcrmKVze"},  // J1930
-    {"OBD", "fxsgz1g4UnYHRx578GOcrmKVzuR"},  // OBDIICOM
+    {"OBD", "fxsgz1g4UnYHRx578GOcrmKVzuR"},  // QUADRATEC
     {"OBD2", "fxsgz1g4UnYHRx578GOcrmKVzuRBzagPXfO1-vvJYS0w4eZJFvNZ"},  // GEN
     {"OBDII", "fxsgz1g4UnYHRx578GOcrmKVzuRBzagPXfO1-vvJYS0w4eZJFvNZ"},  // GEN
     {"OBDMID", "fxsgz1g4UnYHRx578GOcrmKVzZN56KA_0122SM9-ltwlzSCG16KdtCxm"},  // J1979
     {"OC", "f3uiZ1TeIzO-bm67xQlwz3uTHSmfIjgwpeJSu9z"},  // J1930
     {"OC", "fqPaJxPL-fasBjjGs8F6rq"},  // J1939
+    {"OC", "f9jPTLZGmFeGXG3F"},  // GEN
+    {"OCPP", "f9jPTLZGR1zTZJdsQ6xqQBmvRRBSByZ_ZLa"},  // GEN
     {"OCS", "fqPaJOsJFTsZ7oQCINwkeYqHBBEmWobZ-vwlFL0b"},  // GEN
     {"OCU", "fxQbCiZP_IEXv1JOkA7mhVj6BzWgk3ek"},  // VAG
     {"OCV", "f9jPTLZGmFeGXG3FdLkYmet3tbK"},  // ELEC
+    {"OD", "fYaa8tlFhair"},  // GEN
+    {"ODD", "f9jPfM1DeOyvUi6o7ePHxvsOMgSgxMesue"},  // J3016
     {"ODM", "fduEjPTr_48U3iZzkhSOeUz9cd1r"},  // J1930
+    {"ODS", "fqPaJOsJFTsZmtaU8PLCowAVP36zPzuqRX"},  // GEN
     {"ODX", "f9jPTLRs567D1ITy9gHDPt4y7JaQsLUVRq6hN-jY17ZSExCLmWGZWe7"},  // GEN
     {"OE", "f2jBSjnvop38zA0yoe_GpS5j"},  // GEN
     {"OEM", "f2jBSjnvop38zA0yoe_GpS5jsz8esWBAS_8xKqqy8e"},  // GEN
     {"OES", "f2jBSjnvop38zA0yoe_GpS5jsJJCUxvI5lcg"},  // GEN
+    {"OHC", "fYaa8c0bogtv7q8Hht0jMiV"},  // GEN
     {"OHV", "fYaa8c0bogtvYnYKBb7"},  // GEN
     {"OL", "f9jPTLRomgQL"},  // J1930
+    {"OLED", "f2uh1cE_uzk8ol3n8V0ackQCfnuxLekc6cDJie"},  // ELEC
+    {"OMS", "fqPaJOsJFTsZKzc6FOP0q61yGcrlsWApx09"},  // GEN
     {"OPF", "fUjOUNr8StVzWMK83IDDd4XQQO0Hu3tOiv5Qi15PcBe"},  // VAG
     {"OPS", "f9agL3rOMjbVUAm13XVgo4fqlFRpiX"},  // VAG
     {"OSS", "fduEjPTr__c_fiUzidyc9Y2Ive"},  // GEN
     {"OT", "bO81Kj1Cqob_KXaoQrhv2A5g67ZAz9pdz-XdIRHoX5SyoUZ2o15qN0L"},  // VAG
     {"OTA", "fYaa82M4-bJTkUpflXoWfvwjc6x-mLVnBqGI0x9U"},  // GEN
+    {"OTP", "fxs9DAIzyjKugWoj9rKC16AAtqCj1ZS0kGKe1ya-"},  // ELEC
     {"OTX", "f9jPTLRBPZfCMFBuDg0h0rTBmJvwss_OOW4BBH9aWk6FBO3Z-TfW"},  // GEN
     {"PAB", "_d-ogsraMhGLj_Ymms0e-q"},  // GEN
     {"PAIR", "_zomlkeN2EGYM2gK9DTAwU0CvWbULanUhmr8AZrL"},  // J1930
     {"PATS", "_d-ogPw33tEANwSkxZHtW4H6DBlphm3m7q"},  // GEN
     {"PCB", "_YdbYvKUOin2S-b-CRrfr6oGYflV"},  // ELEC
     {"PCM", "_t-glM6F-hFm4DKelOu8LIUpPAA0Cb8B8e"},  // J1930
+    {"PCS", "_YdV3iUZ_d3d5qRxo4jmmvXNLM9"},  // GEN
     {"PCU", "_t-glM6F-hFm4DKelOu8LIUpPXw1ax9"},  // GEN
     {"PCV", "_t-SEHnmYZm7jXArVDruTQ3_mw8OgzsXahdudpoX"},  // J1930
     {"PD", "KqmNgAIwxp-Y88mDjc4jSwd-BSo0KZ_EYLAx_7JpVMoOz7"},  // VAG
@@ -529,9 +769,11 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"PDX", "_d-3QWOsyuEVzQYkuoIiU9kN_bj6qsTDOQSXy7r-HriJmjgwcFR"},  // GEN
     {"PE", "_YnKjJarZKcN2yF6k8JIOq"},  // ELEC
     {"PEPS", "_d-ogPw33tErj79YCBCwVp0LlHw9QuQIQUdQ"},  // GEN
+    {"PFE", "_YdV5z9SJVWbH8SZ9tEzKK5bDZNp"},  // GEN
     {"PGN", "_dToBoiOEw7waxa74mxcsaIy3k-KXq"},  // J1939
     {"PHEV", "_3TDAS6xtPiCwaDXAedQxm77iD_d_YQ3i_vQ9ehL0q"},  // J1715
     {"PID", "_dToBoiOEw7wa9aakOfzDq5SF_gjRHaF"},  // J1979
+    {"PIP", "_YnKTqhqfKrGKsd3Lb3e0CWRQUlwntV"},  // GEN
     {"PKI", "_zzL8LAh-dSoBdR6tVmIieGTY4Jxfxb4XX"},  // ELEC
     {"PLA", "_dToEEAtWJSXyuP9ogQhdPwZucZxHFQIcblRJB5F_dJLJ1NKrvmzF8afRdfTJrNK"},  // VAG
     {"PLC", "_t-glM6OvMPbmffmarkxdHoUOExlbU_I"},  // ELEC
@@ -539,32 +781,48 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"PMSM", "_zI_3qrhVnbEbiUFmSNLt8vRRH9xHkVMbDgTIeRhV1e4qX"},  // ELEC
     {"PN", "_dTouEARuz-skmJ1Pxkb"},  // GEN
     {"PN", "_dTouqmVqn88Fxe"},  // GEN
+    {"PnC", "_3TDAGmpKCnX8m8Ycohc"},  // GEN
     {"PNP", "_dToEdX4rvpwRw8qOVVoSgsymVm5"},  // J1930
+    {"POR", "_t-glMkyrigJY7kZDIz"},  // ELEC
     {"PP", "_YnKHEtnXsGgQ1OoDcvwT8uE8vJoFiej9XmeQF6k0Jo67VVZ7xhPXXrPEe"},  // J1715
     {"PPE", "_YdV3YIuugpP1rHO31HJYtKkaoPY5prF8q"},  // VAG
+    {"PQ25", "9c6IENug051lyl2uSPf_Gp60cMVsjWNWqUTmq9OPs5m"},  // VAG
+    {"PQ35", "9c6IENug051lyl2uSPf_Gp60cMVsjWCLSH5DM6rvUhDjL7"},  // VAG
+    {"PQ46", "9c6IENug051lyl2uSPf_Gp60cMVsjmeBl8VvclQf6kyDjqL"},  // VAG
     {"PR", "_YnKaqove4DxknMr7TZArEj2djCWtemch-vInnY9zNYUhhui3xhVJpS54uJPQ3hUQKETJdQqaAU5XnLuGcT8BeuwKcwC4PLcc4QX6e"},  // VAG
     {"PR-Nr", "S9dh6xEr6N9zgmZDB5110Dn7q4-zhLqBdRSlm6D_N7R3M8ZZjTfKxCG-7bFDaYBaLoieu25duHxfO04Z"},  // VAG
+    {"PRGS", "_YnKzt44FZ7jTSahdvv2RrV0we"},  // UDS
+    {"PRNDL", "_dToEYX42S4n0_OHDz3eNI7Epn5xGnaBsYffSnm7AQ0bz3aBmmaGZrId0Z34CKQpPTOKFcYFeN2A_gYZde"},  // GEN
     {"PROM", "_YnKzt44FZ7-HHFQAoZSJZV-CS_jtvQzvh4nCQ7"},  // J1930
     {"PS", "HYkJbZls3v3TwGUddI3xL8wbg18gDeexOJxSHEgPt386mCsjn6CXTq"},  // GEN
     {"PSA", "_YdV5z9SJVWbXfhqRxQS68GUPhckAZE8"},  // J1930
     {"PSAP", "_zzL8LAh-nB3On_Sr-kwOc5EHeifoR8DkZtw02z"},  // GEN
+    {"PSF", "_t-glM6OJ18pYN5ItqJsip0p52V"},  // GEN
+    {"PSI", "_tIgy9D5nUVoRREbtL2cazk8SkRHG7"},  // GEN
     {"PSI5", "_zI_ots_--yuUFCGtarTv9_4ns-TVwiD5vnBhGz"},  // NET
     {"PSP", "_t-glM6OJ18pYN5ItqJsC86ZVDrcP2e"},  // J1930
+    {"PSPS", "_t-glM6OJ18pYN5ItqJsC86ZVDrcP2rfahW2Ls-C"},  // GEN
     {"PTC", "_t-SEHnmYZm7966Ex5KsTNKFpim-1fJtlZZpcoLxnGCtBiqWlvdRxDT"},  // ELEC
     {"PTO", "_t-glM6OZ11o2meyrV2"},  // J1979
     {"PTOX", "_zI_oUunkSy2KnDLlSRI2vPIr0L7Ge"},  // J1930
     {"PWM", "_zomlkeeR0RXX5t4bVypll01Dbz1nq"},  // GEN
+    {"Q10", "1EVPkxMWgGyjCtaJuBsJfSQykHSwzKIRk37GN2IJyTk0g1vrR0mObiGSl6R"},  // VAG
+    {"Q11", "1EVPkxMWgGyjC3G6brvN0EUEdGuoW3EZTLi2jTJWok6JBA02NiybR94fFfq"},  // VAG
+    {"Q12", "1EVPkxMWgGyjCoaKkao7BssxD7-MERjQnJgakpCijLRTfkrIOzRaRtOFcbe"},  // VAG
+    {"Q13", "1EVPkxMWgGyjCxuM0p3BBu6LdA-UDnNy_1ug2-2FvT4lzL2z__wLvZaEJSe"},  // VAG
     {"QM", "aqWRq9FGtPKEJ4VFiXtytg7jzieQdq0YdM7043NGeCtLIrzr4X"},  // ISO26262
     {"RADAR", "zo1DTpwnXlnGG5Mk0dbOsq2O7Gsl3Q9QkNd0"},  // ELEC
     {"RAM", "zopiKUu2suzrTkVB0DHQsZiEB9q"},  // J1930
     {"RBS", "zn1LZsIyndbeKoweTTOwLTjtDcKvMdmQPuVI"},  // GEN
     {"RC", "zc19kXtBy6fR2zrlV1t5"},  // UDS
+    {"RCD", "zo1DTpwnL7zd8hMgORo2H9a_GAIEc9G1QATlLXw1WiXsvxNMp7"},  // VAG
     {"RCM", "zn1qXEA80lkVz83THsFcem39tPub7A_r-X"},  // GEN
     {"RCTA", "znp2Ew9ul2fz0TzSxUu5436_mabpAtS_"},  // ADAS
     {"RD", "znpqRuFBOJFB_rlgbu7Ly7"},  // UDS
     {"RDBI", "znp25vPR7hHZufKztvx42Rh3ssaU_q9"},  // UDS
     {"RDE", "znp2QZMIZ1VYxKeD4iPvxHCW0xPJj7"},  // GEN
     {"RDK", "bEJRsCPHpMU9DfvtGAesCf7K24opijWbYsvdwLY1FsS-R452f2___kEs2WmuYRcWcbQ2hUhaNe"},  // VAG
+    {"RDKS", "bEJRsCPHpMU9DfvtGAesCf7K24opijWbYmPH9HqrDmOIYogqdeB_tfgqkGlBy3B_bXoWMdMJHPEoFSQ1_9a7FmKtA7"},  // GEN
     {"RDS", "zo1DTpwnX8oL8v0OhS_QCkK"},  // GEN
     {"RDTCI", "znp25vPRx1pSJD12ZD3I_tmp3_m"},  // UDS
     {"REC", "zn12OEMY5FuV6wpF3Hk4cHKUn8a6"},  // NET
@@ -585,14 +843,18 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"ROW", "zn1qX3ZkZGMo3EtZAe"},  // GEN
     {"RP1210", "zn12kd7UVVooKADeZ0eOIWoJgvnJFNhFlZAAo615-HNvJMFMybE5yMjxXmlc5Ho-rkP6CxbCnq"},  // J1939
     {"RPM", "znV7y2jxfLAJHW3hWurdXfFdAULC47"},  // J1930
+    {"RS", "zoh63oyWumRYH6X3UWhOSW64CHjRy-YaRUhj9tJRb7LQLCVK0uyc1DAtNj3AN-RIoPHaTGJyj3j4"},  // VAG
     {"RSA", "zz1UfdshziESDQrnQxC10HNP-9gigsD7FiDRPtKpQnY5yG5PBMo-tmE4z94X1C7"},  // ELEC
     {"RSC", "zcV_g8u_6OU60Hq6q6rAHTVckOU9k7"},  // GEN
     {"RTA", "znhqM0etPj3whOWt2tQsmIvbtkG8b7"},  // GEN
+    {"RTC", "znp2QeiCVqHI7McMG2b_"},  // ELEC
     {"RTE", "znpqRuFBOJFsJXq5p5BPXUqXk5P1"},  // UDS
     {"RTR", "znpRv1s9rKaJPv2TCT44Qg0-nnIWkq9oMuk6"},  // NET
     {"RU", "znpqRuFBOJIsczJQ65R"},  // UDS
     {"RVC", "znp2EwUWic6Oj6UcILGXhe"},  // GEN
     {"RWD", "znp2Ew9WLRFMl-anldesVq"},  // GEN
+    {"RWS", "znp2Ew9WLRFMl-upbJNFyVk5f7"},  // GEN
+    {"S3", "TJe9Zxvt6aHYanrHVQa4oHyUA1YUAw0O2fWN5rs8VgxQ5qDkYe9"},  // UDS
     {"SA", "TJezf2WuvvfAoXmAA6qr"},  // UDS
     {"SA", "TdCWoVT2_isLNFAEOXa"},  // J1939
     {"SAB", "TqevFuPfHOnNB42"},  // GEN
@@ -600,14 +862,24 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"SAE", "TdwuPtSuVj7sBiC32zgeLSF1gO_90upmeoV-ZmG8u_oDaqkLDKau4qU1iXM8Bc9mT3gi"},  // GEN
     {"SAI", "TJezKquWFIQg3sUtCoUN0nHWvTUc9n2"},  // GEN
     {"SAP", "TJezKquWFIQg3sUtCo9Y6Nht"},  // GEN
+    {"SAPS", "TJ590IL-Yvxce9pw6_rHhebXEBrC_cMDev9wCZzVUmrppYCekbkP5em3rmiIGpx1B5np"},  // GEN
     {"SAS", "Tx565xnuSJQe931vDk9LxCyJFvGN"},  // GEN
+    {"SBC", "TqA8jTFeONgd5MFL-oQqmNT"},  // ELEC
+    {"SBR", "TJrzFDL4_sWGoxy3CsanOb9Q"},  // GEN
     {"SC", "TJ5aVr6azbDtem-d"},  // J1930
     {"SCB", "TJ5aVr6azbDtem-d2lGtT5h5M7"},  // J1930
+    {"SCB", "T2wmVHmABU1WP4k5emWXSXlRuKEXiX-U"},  // GEN
     {"SCCM", "Tx565xnuSJQebxT71zoOXlQJy9g2FQeY5MQm6kBk"},  // GEN
-    {"SCR", "TJCaqCNnaMo31XqAfdQP17bzcD7-hcIPDrkZpya"},  // J1930
+    {"SCG", "T2wmVHmABU1WP4k5emWXSX8mljwO_j9"},  // GEN
+    {"SCR", "TJCaqCNnaMo31XqAfdQP17bzcD7-hcIPDrkZpya"},  // GEN
+    {"SCRF", "TJCaqCNnaMo31XqAfdQP17bzcD7-hcIPDrkZpyjaK-Sn5DgmSotl"},  // GEN
     {"SCU", "TJrzFDf4AjakjX9qtnY6Hha"},  // GEN
+    {"SD", "TJezf2Wn0cygs2TmARAomZ3f_sUh-CF8n9eJ97"},  // ELEC
     {"SDM", "TJwaP2aYrPPvu0hsaSkpoSwuCxNtcYSCGe"},  // J1930
+    {"SDPF", "To0jJ9nuavPFQpOgCFq8MbPs7b2D7wF8hv8j89_Awu9MeCvH"},  // GEN
+    {"SDS", "TEXndM6_uWB3goPyo3j5Eys5NT1aRe"},  // VAG
     {"SDT", "TJezf2Wnf1Ie-nMbBwAcJUeFlyMwSNB7Pe"},  // UDS
+    {"SECC", "TJ5adGnIjgg7bx9BAdL07AtDPVRFxBUu_GjMSiSYg3SrcaDhJajBKY7"},  // GEN
     {"SecOC", "TJezf2Wn0OK3WEOUbJczRfMwwyPy7fy3rhrqdq"},  // NET
     {"SENT", "TqrhJA1QUI2ElEXNBALZ7v2wrziz1SylG_XREb1dfX14qwPKMubGZKBjPe"},  // NET
     {"SF", "TqrhJA1QUM2Tmypr"},  // CANTP
@@ -616,12 +888,14 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"SH", "TJrzFDiYU8liu9ae"},  // GEN
     {"SHE", "TJezf2Wn0tyQkorNtJdn_VNC5F4w4aoHIe"},  // ELEC
     {"SHZ", "TJrzFDiUiT6yhl3Lr4VwsJ-el_hWIZBAw0iI820LPpbE8X"},  // VAG
+    {"SI", "TEXI2jB-j3uE2cI2vlz"},  // GEN
     {"SiC", "TqehCuirRR6sWFtFOAEJ"},  // ELEC
     {"SID", "TJw9YgFIWacnTBtv9rfODLoi"},  // UDS
     {"SID", "TJNKO9bJ3c8d6oqIQOg4gRDKAwHQEkJz"},  // J1939
     {"SIM", "TJNKOESb3vTGEl0WFoZsYfbwenIpPVSxiu9"},  // GEN
     {"SIR", "TJ5adGnWQlT2LhMul0nhnxZtXn20avNqc8Nwmt7YP9C5"},  // GEN
     {"SLI", "Tx5DA_dZxqckKiJjDABaapNtee0YY2gAbqnk7UrK_nE0SmfY9Y7"},  // GEN
+    {"SMD", "TJNa_UVYJesxsEiVkjwhjO1-fMe"},  // ELEC
     {"SN", "TJw9aWt-4hmOpHKmlq"},  // GEN
     {"SOC", "Tx5DEgfziW_6slUNWOrP"},  // J1715
     {"SOF", "Tx5DA_zi57CViBtovO7"},  // NET
@@ -635,18 +909,30 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"SOTA", "TdeQozWQMahK_CrcMChIWVUQvLlz"},  // GEN
     {"SOTIF", "TteGXItvKb14vHgWuHmLLs5LmNAu7ES8EK9NoXRqsyJrGH8Z"},  // GEN
     {"SP", "YoYfe4q2zQhow1QHd7Bl5ucb_3V"},  // CANTP
+    {"SPFI", "TqrhJA1Q0I6qasJZB3Z-XY_NZZVKy_ZTiCWx"},  // GEN
     {"SPI", "TJw9aWt-4fDMvgEnHagdipRwHpsjfXUP-sDW"},  // ELEC
+    {"SPI", "TqrhJA1QUhiEFgmARASayjNb0npxie"},  // GEN
     {"SPL", "TcrKRxnrbBai43GmtEXBCvvK"},  // J1930
     {"SPN", "TJXaWX4ox1zyXL4MuRo9Bvra5HkxJPmd"},  // CANTP
+    {"SPOUT", "TEXI2jB-1J6STxll"},  // GEN
     {"SPRMIB", "TJ5adw-suAqn-CXW_3-mH9v0BCMNy2AdC48EAG4he7f6sipAVPaK0TrupRB-g2M0-e"},  // UDS
     {"SRA", "NJnc5wr2nUptKDXAZ0M6X9E9m5LqW_TTu7dBD_1ijpemFMkmapLKxNWJmuI3Mg5pY1nCZa2CdyajW6poUh2"},  // VAG
+    {"SRAM", "Tx5DEBimMTSYn3S5VLQ52_yCo0xw2gljAJGq"},  // ELEC
     {"SRI", "TJw9YgFIWatWLt5D7zeKU74Uj62V6_f3mJ2"},  // J1930
     {"SRR", "T2wmVHmAy25EYizdDG8piPb"},  // GEN
     {"SRS", "TJ5adGnWQlT2LhMulpTu-JJspWeXmdiLtPazWV2"},  // GEN
     {"SRT", "TqA8jTFeONStEgDGSPhKPXxG8ppq"},  // J1930
+    {"SS1", "T2CRNo4Am4_ocVECkK_Jhq"},  // GEN
+    {"SS2", "T2CRNo4Am4_ocVECkK_JBq"},  // GEN
+    {"SS3", "T2CRNo4Am4_ocVECkK_Jvq"},  // GEN
+    {"SSD", "TdrnbGBloFGm0JF7yh3GFQ_"},  // ELEC
+    {"SSDS", "TteGXItvKW3vzOqVoBkqcKJQSOpd3fJRkcF5tLtSoAK"},  // UDS
     {"SSP", "TJCaeScMBRM5aQ5Nr8mEohvZKQV"},  // VAG
+    {"STB", "T2wmVHmAIYboXmHNK48RvX"},  // GEN
     {"STFT", "T2wmVHmAIObZgMcOiaP-TGJY7mq"},  // J1930
+    {"STG", "T2wmVHmAIYboR4fONTMh"},  // GEN
     {"STmin", "TJC9yL-w-zQtL3VzWq0KCN92GAKhOXT"},  // CANTP
+    {"SUV", "TEAQ-EqB2JrWtfZGt-6xzM4LBiiD"},  // GEN
     {"SVM", "b20awwKQhz5zDXxHweiLz4OYcrMC-_sLnjTNnRFRuQVywLptgyfpNMt9KERx6b6p4ogXHhv7iSpfs0Vi4ldf"},  // VAG
     {"SW", "TdeQozWQMaV"},  // GEN
     {"SWA", "49q43zFG7Uyzk9rQzwxq-hya_ReVWjPFh0IiWIjufM3JqzfKvDZ3smMJICEVES0k-e"},  // VAG
@@ -656,6 +942,7 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"TAC", "bt7J5hIorF7BP4Z3o8KKB3uHsPXfr4CE0X"},  // J1979
     {"TB", "bt7J5hIorF7B-glkQq"},  // J1930
     {"TBI", "bt7J5hIorF7B-glkQJ4lSu378pFfOz25mNTdBq"},  // J1930
+    {"TBN", "bO8U42vkekRZ33vOJs1Rxs7"},  // GEN
     {"TC", "bYt8P9J9uNX1Jspl"},  // J1930
     {"TCC", "bO71XCa7FTt3s_TZfD4IwqUq4pIVbam"},  // J1930
     {"TCM", "bzqgv8eGAd6zIp965wvVZtMK2YvVINgSMM3y"},  // J1930
@@ -664,6 +951,7 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"TCU", "bzqgv8eGAd6zIp965wvVZtMK2YvV8Ah4ZX"},  // GEN
     {"TD", "bzqgv8CF07J6CQfN_X"},  // UDS
     {"TDC", "bO81KjvXkQax3hHBFAvM"},  // GEN
+    {"TDCi", "bYt8P9qUXShlVLRb13FNVyyDhkoodhe6aFyh28VbtRUFiq"},  // GEN
     {"TDI", "bYt8P9J9uNX1Js1xcC-XafyN7ARFzeWm3bUiUbqPvKiw7aPt3f7"},  // VAG
     {"TEC", "bzqgv8eGA26msEOIpqmCEOLypiQXrq"},  // NET
     {"TF", "bYlsDxRbB-7XmntQYYcHr736fwzLPqqpTSg2ne"},  // UDS
@@ -672,18 +960,28 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"TFSI", "bYt8P9qUqwSM_aPNZ2FnSArDmzI2BR8XwU_HS72DpX"},  // VAG
     {"TFSLC", "bYlsDxRbB-7XmntQv187n1CCeB0HYL18fAmZte"},  // UDS
     {"TFT", "bzqgv8eGAd6zIp965Ry216z7lPeJspnaMoeefDGM"},  // J1930
+    {"TFT", "btlkAN9NH2eGC-tnkd1021y8uP0qZtLUCKdjKpWA"},  // ELEC
     {"TFTOC", "bYlsDxRbB-7XmntQoVEdDG2x4CEdO3ux4yUkgpOiuPb"},  // UDS
+    {"TGV", "bYc6YMZ3yFRfzpOxdi446SN8-Mchk7"},  // GEN
+    {"THT", "bt7J5FFHNYkxsFU9LSjvyxU01kzvpHa"},  // ELEC
     {"TID", "bYlsDxZVf3BNRg0ZeFV_KkFNmX"},  // J1979
+    {"TJA", "bzqgDlwM8odMHu_K5Q9qGX_n"},  // GEN
     {"TMC", "bzqgDlwM8ooxIs0rbfXI-0CozcRxfsR"},  // GEN
+    {"TMS", "btlM6ObXgZLQexVLe6IvZmYjODPfx7R2vq"},  // GEN
     {"TNCSLC", "bYlsDxR9lpQt7hnto7qq_7b8TM2hYxsD3as9yeBrPr0l5WL"},  // UDS
     {"TNCTOC", "bYlsDxR9lpQt7hnto7qq_7b8TFxPirHrub0t2DCWUlrp33ZV8JsY"},  // UDS
+    {"TOR", "b27VhhCmhbsOh2eltkQwrt7"},  // GEN
+    {"TOT", "bzqgv8eGAd6zIp965ryBDOUY8hUZJ1rds51fwX"},  // GEN
     {"TP", "bt7J5hIorF7BaQaFFHrjRha"},  // J1930
     {"TP", "bYlsDtes2P5idsPhC2e"},  // UDS
     {"TP2.0", "bzqgv8w3V3jhrIRfso9gH3bJDBwMYnhZOhgAROlSAE89XFWljBd72RRAFFvSnLu5bjvQ2ctRe-8n5ZyHgvV8q_wi09u5caT"},  // VAG
     {"TPI", "bYlBg-eXt5CNGVVhx7XT8jzjAHCMx0voUIqcvtK"},  // VAG
     {"TPM", "bE8zXt0TQHZv2bo0g9fXB1BAII2_"},  // GEN
     {"TPMS", "bEJRsCPSD_S8wqgUWe5kQtCDR-1wnymNX_3RHL_NvX"},  // ADAS
+    {"TPS", "bt7J5hIorF7BaQaFFHrjRha1cHOKgleR"},  // GEN
     {"TR", "bzqgv8eGAd6zIp965Hg1f1mI"},  // J1930
+    {"TRS", "bzqgv8eGAd6zIp965Hg1f1mIfeb3csGEb7"},  // GEN
+    {"TSA", "bzqgo0IPqRU24dJkK47sTxo4MUP_WwuT"},  // VAG
     {"TSB", "bYlBg-eXt5CNG7hrpB2Ekw_CoeF2-5BoF5X"},  // GEN
     {"TSI", "bYt8P9J9uNX1Js1xcvosyXenmDNKaD4NeX5Njwg3w87JhJDP1awgR-ou"},  // VAG
     {"TSN", "bE0KC0H0ioa9f0AgikqdrRfrNqrJJLPkHe"},  // NET
@@ -700,9 +998,17 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"USB", "KqmNUQ8EX0xg_EE2bAcjkbyrpQz"},  // ELEC
     {"USDT", "KqmcjNe7hoajlel95XO6NoDlNsgA-iN651jf2_cj3pvfteFg2Rz"},  // CANTP
     {"UUDT", "KqmcjNe7hoajlel95XO6YzrUKZXfDp73yWFG-2hoejKC3Mf8vTo2ve"},  // CANTP
+    {"V101", "TJezKquWFIQg3sWl9qORkA908XHD-sAFmUpMJHcKTLELe7AYvbAUI86YwIROJH3-7xC4QrKJC1jB"},  // VAG
+    {"V157", "wEbWZMVh5puwaG5VYgRExHoc7OAYTwIxaxILZJ_Z7B8GEDi0vcY-HAUz-SNUA94Ddhgh70sABpgcvw2"},  // VAG
     {"V2G", "9dLwcUafsj-jHmj75DQw"},  // J1715
     {"V2H", "9dLwcUafsj-jHmGXnrxe"},  // GEN
+    {"V2I", "9dLwcUafsj-jHmuXjhke6shMU-E-OmZVP7"},  // GEN
     {"V2L", "9dLwcUafsj-jHmGeyMD8"},  // GEN
+    {"V2V", "9dLwcUafsj-jHmaLtA2N0mug"},  // GEN
+    {"V2X", "9dLwcUafsj-jHmu7_aoxUY821Ctm"},  // GEN
+    {"V50", "-9Lmf-4s2oRVMludOofWVKb5sNs9Yy76qIIzrHfrtG8z2qbKW_j8RJRWht9x6ptHKIdo7l7teatG"},  // VAG
+    {"V51", "-9Lmf-4s2oHTAQvm8Cb5naJe18flg7EIOA1Y296y51Jib742hMH9rGjvKZeMnBkcElpPWq"},  // VAG
+    {"V7", "zo1DTLrjImyI-4sbRaaRBiwb00J1s2U1rzy0IGWvFY7_iY5dhJDmndChvuEs"},  // VAG
     {"VAF", "9JfhTkDzztGIp_6dF-cT"},  // J1930
     {"VCI", "9dLwcUafsjF4f--6N2l8d_ZgQOQBY37nYeGJNzvnSX"},  // GEN
     {"VCM", "9dLwcUafsjF4ffFzgAmCDRmNYwXED7"},  // J1930
@@ -710,6 +1016,7 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"VDC", "9dLwcUafsj-H3pmEKb2RAaxYz_vTZI4B"},  // GEN
     {"VDS", "9dLwcUafsj-HJiqlQyDKp4J-Rgpyn8gZ7TgUFWf8ZrbrIyaGIiCyjTazy6hP3I6D1tsNLT6LUnwy"},  // GEN
     {"VGT", "9zfkZmRX8kFanQ_W85gYxTsxy1q5bS5pIjV7Hfu5"},  // J1979
+    {"VI", "9oiuxonwU928SMRh-DJ6"},  // GEN
     {"VIN", "9dLwcUafsjTYopCBsvGSxTPGcj1DXa_3pzYswD7"},  // J1979
     {"VIS", "9dLwcUafsjTYopCBsvGSx0Qgpm4td08oNiLxd8jHb2k3wHTTC552l0NG6RYTC1S3ZqVjn-_r0SZIgpL"},  // GEN
     {"VNT", "9zfkZmRX8kFalA8avb5Ho5iy0Z1Pi-L"},  // GEN
@@ -717,12 +1024,17 @@ const std::array<AcronymRow, 727> kAcronymTable = {{
     {"VR", "9Jfhzbl3cPH-a7iYJ7b2_fm"},  // J1930
     {"VSC", "9dLwcUafsjFNrdDgg6WWbS5p7ooXbEDE3X"},  // GEN
     {"VSS", "9dLwcUafsjFNDYK9tdETCIhUwn9"},  // J1930
+    {"VSV", "9zL5Fc00iu7HGYfnYZwZ7ODDamEW2X"},  // GEN
+    {"VTEC", "9zfkZmRX8kFaTQhfjETLD74zcPobmqJZTZv2vyMlat2E4NVoDVjsOH1GKi19yTkvRX"},  // GEN
     {"VVL", "9zfkZmRX8kFaFgbsJikAbCUMie"},  // GEN
     {"VVT", "9zfkZmRX8kFaFgbsJikA4uK1pyRF"},  // GEN
+    {"VVT-i", "9zfkZmRX8kFaFgbsJikA4uK1pyRFy8-Q1_sQg2ncME-pBxLBujMI"},  // GEN
     {"WDBI", "VqPBdRKec9RcFBiwkTey8DD2vPmXfzVA"},  // UDS
+    {"WDT", "V9GWmGxvb66u66vGS7m"},  // ELEC
     {"WFS", "woW0VKSkljcpceMaO5_g8Nnyb3lpFbQ_IJmFLYZXv-UlEsL"},  // VAG
     {"WG", "V9jyaYtOeMR2"},  // GEN
     {"WIR", "V9ayKk4Ecesj4yVNGrF54bFEOwsjUTuBbvV5"},  // UDS
+    {"WIV", "U3D6hCRcb1iDEwsCnfp0hlIzQFCoVqflFlROestEiglZJGDWywpx6r3SKX8Fq59McA_K6wbBbOyfRjrYXT7UzRL"},  // VAG
     {"WLTC", "VxGCpPBV-VfQIIgTJwgQmwg-IPs0lVQESi2yDtfYcz-x6kHZu1HTjxDJ8779vX"},  // GEN
     {"WLTP", "VxGCpPBV-VfQIIgTJwgQmwg-IPs0lVQESi2yDtfYcz-x6kHZu1HTjxHx3qhgcG7Tee2"},  // GEN
     {"WMBA", "VqPBdRKe-U9n05oJheaqcnKmGzR82iz"},  // UDS

@@ -85,7 +85,7 @@ FoundAt FindInFile(std::string_view pattern, const fs::path& file, const std::at
 
 ReportSearchOutcome SearchReportFiles(const fs::path& logsFolder, std::string_view searchText,
                                       const std::function<void(const FoundReport&)>& onFound,
-                                      const std::atomic<bool>* cancel) {
+                                      const std::atomic<bool>* cancel, const ContentSearch& contentSearch) {
     ReportSearchOutcome outcome;
     std::error_code ec;
     if (!fs::is_directory(logsFolder, ec)) {
@@ -101,7 +101,7 @@ ReportSearchOutcome SearchReportFiles(const fs::path& logsFolder, std::string_vi
             }
             bool hit = Pos(wanted, UpperCaseAscii(AnsiName(report))) > 0;
             if (!hit) {
-                FoundAt at = FindInFile(wanted, report, cancel);
+                FoundAt at = contentSearch(wanted, report, cancel);
                 // A report that cannot be read is skipped; the search goes on.
                 if (!at.readable) outcome.unreadable.push_back(report);
                 hit = at.offset != -1;

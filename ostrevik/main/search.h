@@ -50,11 +50,16 @@ struct ReportSearchOutcome {
     std::vector<std::filesystem::path> unreadable;  // reports skipped because they could not be read
 };
 
+// How a report's content is searched (FindInFile; tests put in a reader that fails).
+using ContentSearch =
+    std::function<FoundAt(std::string_view pattern, const std::filesystem::path& file, const std::atomic<bool>* cancel)>;
+
 // searchText: Windows-1252, not empty. Calls onFound for each report found, in
 // list order: the Logs folder first, then the make folders in their order.
 ReportSearchOutcome SearchReportFiles(const std::filesystem::path& logsFolder, std::string_view searchText,
                                       const std::function<void(const FoundReport&)>& onFound,
-                                      const std::atomic<bool>* cancel = nullptr);
+                                      const std::atomic<bool>* cancel = nullptr,
+                                      const ContentSearch& contentSearch = FindInFile);
 
 // The status panel's text after a search that found `count` reports; "" when
 // the panel keeps its text (none found).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main/search.h"
+#include "main/settings.h"
 #include "test_util.h"
 
 using namespace ostrevik;
@@ -132,6 +133,24 @@ TEST(ReportFileSearch, OnlyRegularFilesAreReportsAndUnreadableOnesAreSkipped) {
     ::chmod((f.logs / "z.txt").c_str(), 0644);
 }
 
+TEST(ReportFileSearch, AReportThatCannotBeReadIsSkippedAndTheSearchGoesOn) {
+    LogsFixture f;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) f.Report(name, "GOLF");
+    f.Report("VW/d.txt", "GOLF");
+    // b.txt fails as a report does that vanished or whose disk failed after it was listed.
+    auto failingB = [](std::string_view pattern, const fs::path& file, const std::atomic<bool>* cancel) {
+        if (file.filename() == "b.txt") return FoundAt{-1, false};
+        return FindInFile(pattern, file, cancel);
+    };
+    std::vector<std::string> found;
+    ReportSearchOutcome outcome =
+        SearchReportFiles(f.logs, "golf", [&](const FoundReport& r) { found.push_back(r.entry); }, nullptr, failingB);
+    EXPECT_EQ(found, (std::vector<std::string>{"a.txt", "c.txt", "VW\\d.txt"}));
+    ASSERT_EQ(outcome.unreadable.size(), 1u);
+    EXPECT_EQ(outcome.unreadable[0], f.logs / "b.txt");
+    EXPECT_EQ(outcome.found, 3);
+}
+
 TEST(ReportFileSearch, MissingLogsFolderAndStatusTexts) {
     testutil::TempDir dir;
     ReportSearchOutcome outcome;
@@ -140,4 +159,15 @@ TEST(ReportFileSearch, MissingLogsFolderAndStatusTexts) {
     EXPECT_EQ(FoundReportsStatus(0), "");
     EXPECT_EQ(FoundReportsStatus(1), " Fullsweep file found");
     EXPECT_EQ(FoundReportsStatus(2), " Fullsweep files found");
+}
+
+TEST(WebSearchSetting, OurDefaultOrTheIniValue) {
+    testutil::TempDir dir;
+    EXPECT_EQ(ReadMainSettings(dir / "ostrevik.ini").SiteSearch,
+              "https://www.kestrowe.example/Search-Results.html?q=");
+    dir.Write("ostrevik.ini", "[Software]\r\nSiteSearch=https://forum.example/Search-Results.html?q=\r\n");
+    EXPECT_EQ(ReadMainSettings(dir / "ostrevik.ini").SiteSearch, "https://forum.example/Search-Results.html?q=");
+    // The value survives the writes at close.
+    ASSERT_TRUE(WriteMainSettingsAtClose(dir / "ostrevik.ini", 1, 2, {}));
+    EXPECT_EQ(ReadMainSettings(dir / "ostrevik.ini").SiteSearch, "https://forum.example/Search-Results.html?q=");
 }
