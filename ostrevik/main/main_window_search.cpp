@@ -128,6 +128,9 @@ void MainWindow::BindSearchEvents() {
     treeContextMenu.Append(kCmdOrganize, FromUtf8(txt::MenuOrganize));
     if (wxMenu* system = MainMenu1->GetMenu(0)) system->Append(kCmdOrganize, FromUtf8(txt::MenuOrganize));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Organizefiles(); }, kCmdOrganize);
+    // The right button only opens the menu: it neither selects a folder nor
+    // opens the report dialog that choosing a folder opens.
+    TreeView1->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { TreeView1->PopupMenu(&treeContextMenu); });
     TreeView1->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { TreeView1->PopupMenu(&treeContextMenu); });
 }
 

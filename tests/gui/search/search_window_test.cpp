@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <chrono>
-#include <functional>
 
 #include "app/app_state.h"
 #include "gui/harness.h"
@@ -13,19 +12,10 @@
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
+using guitest::WaitFor;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& cond, int ms = 10000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        guitest::Pump(1);
-        if (cond()) return true;
-        wxMilliSleep(10);
-    }
-    return cond();
-}
 
 void Click(wxButton* button) {
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
@@ -155,7 +145,7 @@ TEST(SearchWindow, ReportFileSearchListsAndOpensFoundReports) {
 
     Choose(w->ComboBox2, 2);
     Search(w, "golf");
-    ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning(); }));
+    ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning(); }, 10000));
     EXPECT_EQ(Entries(w->ComboBox2),
               (std::vector<std::string>{"Fullsweep-WVWZZZ1KZ6W000001.txt", "Audi\\Fullsweep-golf-WAUZZZ8R1DA000003.txt"}));
     EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), " Fullsweep files found");
@@ -176,12 +166,12 @@ TEST(SearchWindow, ReportFileSearchListsAndOpensFoundReports) {
 
     // The job stays the report-file search; one match says so.
     Search(w, "WAUZZZ8R1DA000002");
-    ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning(); }));
+    ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning(); }, 10000));
     EXPECT_EQ(Entries(w->ComboBox2), std::vector<std::string>{"Log-AB12345-WAUZZZ8R1DA000002-1km.txt"});
     EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), " Fullsweep file found");
     // No match: the list is empty and the status keeps its text.
     Search(w, "passat");
-    ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning(); }));
+    ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning(); }, 10000));
     EXPECT_TRUE(Entries(w->ComboBox2).empty());
     EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), " Fullsweep file found");
     EXPECT_TRUE(program.dialogs().messages.empty());
@@ -260,4 +250,39 @@ TEST(SearchWindow, OrganiseFromTheSystemMenuAndTheTreeMenu) {
     EXPECT_EQ(testutil::ReadBytes(logs / "VW" / "Log-AB12345-WVWZZZ1KZAW000001-123456km.txt"), "VW report");
     EXPECT_EQ(testutil::ReadBytes(logs / "Diff" / "scan.txt"), "no VIN");
     EXPECT_EQ(testutil::ReadBytes(logs / "scan.txt"), "no VIN");
+}
+
+TEST(SearchWindow, RightClickOnTheFolderTreeOffersOrganise) {
+    ProgramUnderTest program;
+    const fs::path logs = program.folder() / "Logs";
+    std::ofstream(logs / "Fullsweep-WAUZZZ8R1DA000002.txt", std::ios::binary) << "Audi report";
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Raise();
+    guitest::Pump();
+    bool menuOpened = false;
+    w->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+        if (e.GetMenu() == &w->treeContextMenu) menuOpened = true;
+        e.Skip();
+    });
+    program.dialogs().answers = {MsgResult::Yes};
+    // While the menu is open, the user picks its entry with the keyboard.
+    wxTimer pick;
+    pick.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxUIActionSimulator keys;
+        keys.Char(WXK_DOWN);
+        keys.Char(WXK_RETURN);
+    });
+    pick.StartOnce(500);
+    wxUIActionSimulator mouse;
+    const wxPoint at = w->TreeView1->ClientToScreen(wxPoint(60, 120));
+    mouse.MouseMove(at);
+    guitest::Pump();
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(WaitFor([&] { return fs::exists(logs / "Audi" / "Fullsweep-WAUZZZ8R1DA000002.txt"); }, 5000));
+    EXPECT_TRUE(menuOpened);
+    // The question only: the right button chose no folder and opened no report dialog.
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_EQ(program.dialogs().messages[0].caption, "Organizing Fullsweep files");
+    EXPECT_TRUE(program.dialogs().fileRequests.empty());
 }
