@@ -105,7 +105,9 @@ void MainWindow::BindSearchEvents() {
         e.Skip();
     });
     ComboBox2->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
-        ComboBox2Enter();
+        // Focus that comes back from the list's own drop-down (no window of
+        // ours lost it) does not drop the list down again.
+        if (e.GetWindow() && e.GetWindow() != ComboBox2) ComboBox2Enter();
         e.Skip();
     });
     ComboBox2->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox2Change(ComboBox2->GetSelection()); });

@@ -184,12 +184,16 @@ TEST(SearchWindow, LongContentSearchKeepsTheWindowWorkingAndRunsOnce) {
     // Reports large enough that reading them takes a while.
     const std::string filler(8 * 1024 * 1024, '.');
     for (int i = 0; i < 6; ++i) std::ofstream(logs / ("big-" + std::to_string(i) + ".txt"), std::ios::binary) << filler;
+    std::ofstream(logs / "zz-gone.txt", std::ios::binary) << "GOLF";
     std::ofstream(logs / "zz-last.txt", std::ios::binary) << "GOLF";
     program.Start();
     MainWindow* w = program.windows().Main;
     Choose(w->ComboBox2, 2);
     Search(w, "golf");
     ASSERT_TRUE(w->ReportSearchRunning());
+    // A listed report that disappears before it is read cannot be read: it is skipped.
+    wxMilliSleep(100);
+    fs::remove(logs / "zz-gone.txt");
     // A second search does nothing while the first runs.
     Search(w, "big");
     // The dispatcher still hands over a dropped report meanwhile.
@@ -199,6 +203,11 @@ TEST(SearchWindow, LongContentSearchKeepsTheWindowWorkingAndRunsOnce) {
     EXPECT_EQ(AppState().CurrentFilePath, (program.folder() / "Scans" / "r.txt").string());
     ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning(); }, 60000));
     EXPECT_EQ(Entries(w->ComboBox2), std::vector<std::string>{"zz-last.txt"});
+    EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), " Fullsweep file found");
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_EQ(program.dialogs().messages[0].text,
+              "These Fullsweep files could not be read and were skipped:\n" + (logs / "zz-gone.txt").string());
+    EXPECT_EQ(program.dialogs().messages[0].kind, MsgKind::Warning);
 }
 
 TEST(SearchWindow, MissingLogsFolderIsReported) {
