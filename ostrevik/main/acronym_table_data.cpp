@@ -8,7 +8,7 @@
 namespace ostrevik {
 
 namespace {
-const std::array<AcronymRow, 1039> kAcronymTable = {{
+const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"2WD", "bUJH12IOsoCLu7D30bnb"},  // GEN
     {"3GR", "btlkWPfjQKZDM7"},  // J1930
     {"4GR", "UtHYPZ7zNxjlawb"},  // J1930
@@ -42,6 +42,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"AdBlue", "bzqgi8HxdQBlWfev9-KxCDxyad8hqXRoEermH3tVedH4spjq3vommlJ3TI_-uY3ifwGL2ShVie1z9KnnmndG795X"},  // GEN
     {"ADC", "jUlzxk-ykyIVC3jx92i4_e0CA2Kmb9EsqIj0TYL"},  // ELEC
     {"ADDW", "jx0tBy-jtNKzCHlSlQv2LDq0YXEyS8o3sJStWxDV35l6hjT"},  // ADAS
+    {"ADP", "jx8iIZlhVteZp7"},  // VAG
     {"ADS", "jJcqoZKcbRULKFHSX3TezMMBv7CJrUVw"},  // J3016
     {"ADS", "jx8iIZlv1dhfVkPkjmyBs8UQwqvRKa9"},  // GEN
     {"AEB", "jJcqouKx2yo9ArfvwRNtRk5h51RxprMCuaUAz7"},  // ADAS
@@ -89,6 +90,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"ATP", "jolS6SBKNnm_VfnLQGDY-ZYaw3tOJuR"},  // UDS
     {"AU", "SozSXDQEy84NFx9OH0VCqrIObt2zKzxHsr9hYFwtdNZBjFezgMJFNLz-dQ-i-gkmMq"},  // GEN
     {"AUS32", "jtcAl4ni743VrZRIUBV-PBn8YBrRoj81yxYm-7"},  // GEN
+    {"AUTH", "jJcqvRndQbbRh4fK0ZU3dI2T0MQVv-IKQ7f3vuDGraZ_NXRAi1GSlq"},  // UDS
     {"AUX", "jJcedmrzEWFVGuKsIvSt"},  // GEN
     {"AVB", "jJc2eE6czAlb2r0sEyl84QU9qm_"},  // NET
     {"AVH", "jJcqoeuJtCGk"},  // VAG
@@ -96,7 +98,9 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"AVS", "jJc2ed5rcRWolVzlFxurSqMo2o9R"},  // VAG
     {"AWD", "jY0PjEavVZnDY6AdXntK"},  // GEN
     {"AWS", "jY0PjEavVZnDYQCS8IxDV5rF"},  // GEN
+    {"B", "d2SNIMdK6WGSUJl4d_guG0EQ8hopmZUID61OYSKbpq"},  // J2012
     {"B+", "dOKo44CmULaWUDBmCMX3aki2LhwtvaOC"},  // J1930
+    {"BAM", "dJggP_0Nxb_HsgyZD1kK0zP5u0RQk3e3ZGT"},  // J1939
     {"BAP", "f9jPfM1DenKfVqlm_n6KNyCIBraUgPrmAwIxy6JAB_BI0AepYfrd_vtsEWAWDHof0y4mleh_AgO3BTPDJKYKfM0XGN7gcyspTT9YGoFyqtqXdKkYcFQw8MtrzKU_exa2VWofYe"},  // VAG
     {"BARO", "dOvFZyn6_kqgB75ylMwm7JOhcX"},  // J1930
     {"BAS", "dJW1YGtFr_Ahj5Zk1ewyuFggXe"},  // GEN
@@ -116,20 +120,25 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"BMS", "dOKo44CmULjIf_nRvBjvaA00JYh4xp0MwX"},  // J1715
     {"BMU", "dOKo44CmULjIf_nRvBjvaA00J9VAyj7"},  // GEN
     {"BOR", "dJgg9mQccbFW1LUAiei-"},  // ELEC
+    {"BP", "d2vcguSCdJKEaOlQxAhMrYPsEx7EAi0r2xtMyOb"},  // J1979
     {"BPA", "dUWr24TK0l5Npe"},  // J1930
     {"BPP", "dJW1YGtF5bS6GvOvgd3jz1fhp0m"},  // J1930
     {"BPV", "dzKF-1oHMTmme_Z0i4RTy2jEncViijuB0cocGhR"},  // GEN
+    {"BRR", "d3WXFIasQVjyM5dYe8S5W-odGBGGY0km9KOxDpWEnhEo8kFRuEUC3650Mz2v1nfUqq"},  // UDS
     {"BRS", "dUvi4YWBhpmLxlHW2uwS"},  // CANTP
     {"BS", "dzKFV0iwF1c8NX"},  // CANTP
     {"BSD", "dzvoS662wU9cTjCemNFhOjv1z92"},  // ADAS
     {"BSFC", "dJW1YGtFlAdALWK7JT4ZmwvGe7f9DnxTfAnMxgVvrX"},  // GEN
     {"BSG", "d3yVa1QBwY3W9DbTr903HgUt724CbhPzs4v3VwK"},  // GEN
     {"BSM", "dzvoS662wU9cTjr7Ot1rPCPWc-_D"},  // ADAS
+    {"BSNC", "dJW1YGtFlWd_YiIKPeHGiPtETTcRUcnRyoe5ZX3kxWsXM1p-QwFELJfBctD2kcXWyajuX_rzHjDw"},  // UDS
     {"BT", "dzvvP1V6BTi5"},  // GEN
     {"BTDC", "d3SKjAB1hpuMcKp_gJYGiFDBoVPloe"},  // GEN
     {"BTP", "d3yVaFPuppSHDfixKdWhcqqcrrIHVijNOqX8"},  // GEN
+    {"C", "-cL1ZI3HTgSVxHRJrwxujJ1iAigH8ETMVYCrAFyBIwZFq7"},  // J2012
     {"C-ITS", "-9LmTiS2D8d3T9V_0xS2b0bAXgO5gxxPLQjl1s8M6AkW6rwDqJIgY4X"},  // GEN
     {"C2X", "-xMMKgoj8D-I0JCGA3eUG_mJrWt94e"},  // VAG
+    {"CA", "-9fmr6Mb93_vEWt7AabSH_vEW0GCeq"},  // J1939
     {"CAB", "-ExbzzZP6L9m9ENcNq7"},  // GEN
     {"CAC", "-cL1k8H0wTFxRY5dswK6j4R"},  // J1930
     {"CALID", "-xf5N_h8HRW_W7GUM0CEhJF5xG-Iyfo_7UV"},  // J1979
@@ -140,14 +149,17 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"CANP", "-xM5gIlUL9UbmjJzCPV"},  // GEN
     {"CARB", "-xf5NPhqwATg_CWVu4uPqXZu9-jpLXXs4-HHt5pf"},  // QUADRATEC
     {"CAT", "-xfx94lZ36ediaRLHYS3MfDMIX"},  // GEN
+    {"CAT", "-xfx94lZGPOLH-9IBBS25q"},  // J1979
     {"CC", "-9imddYrAGR0pGuxqM1FKihTcOMc"},  // UDS
     {"CC", "-nYLmDq1xLOa3_LDt7X"},  // GEN
     {"CCA", "-9MmZiS0EvsiVDWuwuRv0bmS"},  // GEN
     {"CCM", "-EicIPCthW7UHxtkNlz7y6o6EgIVoq"},  // VAG
+    {"CCM", "-9imLUtcatLaub9t5apHLMLmUV_3ni9XSJn5AfDdvq"},  // J1979
     {"CCP", "-xDzSgd3ti6Q3tzUqQOyMCEfkiSF_v0i"},  // GEN
     {"CCS", "-9imHJKqR9B-Jrf6F9skMTyujky_4kw0"},  // J1715
     {"CCS1", "-9imHJKqR9B-Jrf6F9skMTyujky_4kw0U8p_6TtgOnhksWhRhsq"},  // GEN
     {"CCS2", "-9imHJKqR9B-Jrf6F9skMTyujky_4kw0U8p_6TtgOxVSNDugDCq"},  // GEN
+    {"CCVS", "-nYLmDq1xLOa3_LDt7XMdYF_r5oTU0hR02R0NW5cQMDQTOS2"},  // J1939
     {"CD", "-9imLclY6FwChINZ"},  // GEN
     {"CDC", "-9fmr_xULORgPP2zsdv7rsQVwc2YQIM03Qq"},  // GEN
     {"CDTC", "-9fmlBaUaLS9U3froOm9gaDTGt-c8Du5"},  // UDS
@@ -172,10 +184,12 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"CMP", "-xL5B3-F9bOvUbKcptRh27L"},  // J1930
     {"CMP", "-xL5B3-F9bOvUbKcptRh27M_Zm8Qp72P"},  // J1930
     {"CMU", "-ELcOCbfR5pTIN_jvjBkT5OnhwR"},  // GEN
+    {"CNC", "-9fmCP4a9hlDdEH3y3c3HB35mziDERgr4c_kZfH8x6WXfgmRS3sfW9ig7gnVPDNfIf_sVX"},  // UDS
     {"CNG", "-9imLUtccUXCC3BoMZAJnY16TZoGLe"},  // GEN
     {"CO", "-xMMqwfe50UEsIrnkjoO"},  // OBDIICOM
     {"CO2", "-xMMqwfe5MOIkKDiHGa"},  // GEN
     {"CoD", "-Y2vSJHp2x54VYz6xv25zqlR"},  // VAG
+    {"COD", "-9M2a1E5"},  // VAG
     {"CP", "-9fmr6Mb9UBvBq6V0XECY6Cgdx5EkaEkW6vV-DMWK27Y_V1APpmKIyX"},  // J1715
     {"CP", "-9imLolAotCOL5HK7NOWgN3vtnL"},  // VAG
     {"CPP", "-qfQty2MdaIiiR3zRlCdrmWTehw1"},  // J1930
@@ -190,6 +204,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"CTOX", "-9fmr_xULORgPP291lH-o3d_KCno-81F"},  // J1930
     {"CTP", "-qMOlB0Zc_yYVZ8PsMy30mdcRqz05wrW"},  // J1930
     {"CTS", "-9fmr_xULYZyB5RkVlkpC7"},  // CANTP
+    {"CTS", "-qfW-OMYFM50QsivDe"},  // J1939
     {"CV", "-9fmEkaUp2M8f7rC29Vs41L"},  // GEN
     {"CVN", "-xf5N_h8HRW_W7GUsLBI1bkLsTwDCb28LSDTZY9wEq"},  // J1979
     {"CVT", "-9fmr_xULORgPstVKQWEmS6N0jO1viJ5oIumM0vmOuSuf7"},  // GEN
@@ -222,7 +237,12 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"DLC", "gzwhaNAgBbpwSqf1GdLndklyWe"},  // J1930
     {"DLC", "gzwhaNAgAkwfMzZgu4v2_mPnIl_PzXARj5ZmKX"},  // CANTP
     {"DM1", "gorx5z5vOAd3Dsxf583TJUp0LO1JzCV4_9RNCU0DQsXPY1OBJCvrH3pguK5iVg3GYx_cl37"},  // J1939
+    {"DM11", "gorx5z5vOAd3Dsxf583TJUp0LOVZx5zilk8DuxZw0-MdhdFM8nJdZXL_M1NRbvCpOq"},  // J1939
+    {"DM12", "gorx5z5vOAd3Dsxf583TJUp0LOpZSVhFecE4Owy-u7ShFdp6uqva5Uk7IGVRtHgsjvwEje"},  // J1939
     {"DM2", "gorx5z5vOAd3Dsxf583TJUp0LJhKeE35xS9hfyTXGcIZXGAjilDhM5rwRBEjCeur8O_6VW04Ih6D142yNEI1Aq"},  // J1939
+    {"DM3", "gorx5z5vOAd3Dsxf583TJUp0LxVDaxMoa-HhJgDF2JF4CIh71M5bjvpGJmWIp8rESHZXfxJKSAKa7FV"},  // J1939
+    {"DM4", "gorx5z5vOAd3Dsxf583TJUp0LohWY8GfJg7ynVsLgUaTfSfJEeIa-s35rlcO"},  // J1939
+    {"DM5", "gorx5z5vOAd3Dsxf583TJUp0L3V4i-2-ZHeXZiHPF8NBut1kzkfvP3oU"},  // J1939
     {"DME", "goeMnyKAejmi_BdTGlRpWeZAA7cnf1JTSX"},  // WSD
     {"DMM", "goeMnyKAejmicAVpo9-vVvMs"},  // ELEC
     {"DMS", "g2Afld3xZ7Lz6gCkLNeTpsJvDmXETvuy"},  // ADAS
@@ -232,6 +252,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"DOHC", "gJr6QH7SxYcHxfRPsZEcugNLmG4E1TS-"},  // GEN
     {"DoIP", "gorx5z5vOAd3D68Ow_6uk9oaWIk0pbv7aOKLSldSbtELSGVuSSYXK4fApSkk9e"},  // UDS
     {"DOT", "gdrNFZ-W-LjcHDLE74P46kyvYZRpI55KdfoErJcmIAE8MBvapQtI13-ksibFDid3qtst1P17H4sfI42FkXV"},  // GEN
+    {"DP", "gzwhaNA-a95b"},  // J1939
     {"DPF", "gorMpmTZdrJskdmlnp-vwxoQAn4kSQaMAX"},  // GEN
     {"DPFE", "gowMT-rV03i-cCbSSQLXj-iiHu0BISXemKYfx-qy_Ly71pc-bfL2eIe"},  // OBDIICOM
     {"DPM", "gorMpmTZdrJskdmlnp-vwxoQAY4ctvT2H7"},  // GEN
@@ -286,11 +307,13 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"ECU", "SJTf8sNHCQWTZ4k1hgJFwGWShe"},  // OBDIICOM
     {"EDIS", "Sn-LjwMGXBiY2d-QHb3XUfaflCsFh-FYD466adUFMyiTe11knvgq0hrw"},  // GEN
     {"EDL", "Sn-LjwMGXBiY2d-QHPh4TnCqNo0i80Zyiqa9p7"},  // VAG
+    {"EDP", "SozdJtcNx_qYOwB3KGWZEOTr"},  // J1939
     {"EDR", "ScnbZXkonHyf8ZWP-g3XFRzzEe"},  // ADAS
     {"EDR", "SozdJtcNx_qYOwB3KGgZ3hyHOKq8PEdju7V"},  // UDS
     {"EDS", "Sn-LjwMGXBiY2d-QHPh4TnCqNo0i80Zyiqa9p1DHgBWWhn3kd5-VzOYQk-0SK4msEtKMu1piWZxRcvTTX74ZP3lMd0gSZJ_"},  // VAG
     {"EDU", "Sn-LjwMG2mlSoB-dG_bdlYXoPe"},  // GEN
     {"EEC", "Sn-LjwMGXBiY2dTQlqpRb5DC29wYJvh9he"},  // OBDIICOM
+    {"EEC1", "Sn-LjwMGXBiY2dTQlqpRb5DC29wYJvh9hGJrx4hVC89dE2Mt18b"},  // J1939
     {"EEPROM", "Sn-LjwMG2m8K3_lIkpTb8Z1Bs_l5egqAPlNiiYjewuwQRQFUzWcaQjItfOVW2d0nFlM0"},  // J1930
     {"EFB", "SJI4Q1hflGbBUUXsKXuaohwnBNBJsCqY"},  // GEN
     {"EFE", "S9-xkGrMjGl8-34irehOqKBmxH2isX"},  // J1930
@@ -298,11 +321,15 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"EGO", "SozSXDQEy8kPFxtSZKVeIwsCafZ1L4f18e"},  // GEN
     {"EGR", "SozSXDQEy8kPFxtSsS3vmyzwx6I9q5KLa7"},  // J1930
     {"EGRT", "SozSXDQEy8kPFxtSsS3vmyzwx6I9q5KLaMZ8xgL-NI-9Wa8nJ7"},  // J1930
+    {"EGS", "SozSXDQEy8kPFxtSGHXJgZYgkq6i8gvtqrm"},  // J1979
     {"EGT", "SozSXDQEy8kPFxtS3vuK9BQOY1OdTf2"},  // J1979
     {"EHPS", "Sn-LjwMGXAl6nPuvm6strMnIysN_iV6AZL7WtJLlcjL"},  // GEN
     {"EI", "Sn-LjwMGXBiY2dTI7gJ1IeqERq"},  // J1930
     {"EI-AECD", "SOI-63WoyDEvYERhb6yR6KWWTXQlizSiEtLvar1sEAOCmxK9UXAYrmwAULQFof-G6ywUbEq"},  // J1979
+    {"EINR", "SJTf8sNHCNgPiIMo1CI5ZjLdT5dzSi35hNBsNFA9ddTBp-Ac81vqHd7zuycuzxYGOj04"},  // UDS
+    {"EIR", "SJTf8sNHCNgPiTxXwoHOB2bNN3_mFnoWL4auJKpSTDVfeVwck9zbeFWxjBBQCqV"},  // UDS
     {"ELKS", "SOIPOBkTS4tKhmF-L10v4ASw_AgoD1543o0iniT"},  // ADAS
+    {"ELSA", "Sn-LjwMGXBiY2dFZY8nuLmUZRs3beRnSjRdRjfr0IQtIWCUeEW579l-F2SQuiOKhet8YXre"},  // VAG
     {"ELV", "Sn-LjwMG2mlSSQN4TTMcDld73yca6WRyvwF-GYobcpXQDv3o1MC5KCe3dg6Fb0Y8q3T17o6cunsRo4lVxhHcqlEuvYfG237lTQr1CX"},  // VAG
     {"EM", "SJTf8sNHCXBC4Wd7Dw1Ilpy4sX"},  // J1930
     {"EM", "Sn-LjwMG2mlS8gvVMQ7uLe"},  // J1715
@@ -311,6 +338,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"EMR", "Sn-LjwMGXBiY2dTn7ob7DSaaQYdnNP0v"},  // OBDIICOM
     {"EMS", "SJFfk-vU5FscrgeH55unM2m65oouFE_w"},  // GEN
     {"EMS", "SJTf8sNHCXbJizIN_uqRrMgZC9uMpHBh"},  // GEN
+    {"ENOA", "Son1FaAq6HXmZIg2z4y8HbgL-CdHRogR-IOlrHNfCgZiHnnuuwRw63OFR0ek27ux9RoP7K7FAkO-"},  // UDS
     {"EOBD", "SUnNEZlHYjfguH9iPEiYGjUu26puk3SxlEXBIY7"},  // GEN
     {"EOF", "SJIfXNPg9Kff0cwx"},  // NET
     {"EOL", "SJIfXNPg9DLhG6K"},  // GEN
@@ -326,17 +354,23 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"EPROM", "Sqz82fww3FYBlOWjgpYStvxFCmnNsNQv8fKghmWdK9UWyEM_XkV"},  // J1930
     {"EPS", "Sn-LjwMG2mlSO65TAZbTb9zwoWRxq4m"},  // GEN
     {"EPS", "Sn-LjwMGXAf7AiEZN9yDf40ioZQZP6hjHG0MkT5wjwV"},  // VAG
+    {"EQ_RAT", "-9imdzLzzc8lOcVyJCTWj9oTL3C_vW5uW0gW"},  // J1979
     {"ER", "S2ugBsvg5s78"},  // UDS
+    {"EROTAN", "SozSXDQEy86Sr0YXIIPZnbD_FxMkI9H5MCGUr5cJZ6bxqGtlEPmrYJ6O"},  // J1979
+    {"ERTTL", "SJTf8sNHCWyv-vl3A8Bny4JSQOifnDoThj10yer55Ry-WMUnoyogWHpVqoRlAHx3MxqY4U_"},  // UDS
     {"ESBS", "Sn-LjwMGXBiY2dFy9mv2aRdEfS44BJ8D79V2WhbKghnC"},  // GEN
     {"ESC", "Sn-LjwMGXBiY2dFyzPDZR9U4hg2Q0Emf"},  // OBDIICOM
     {"ESC", "Sn-LjwMGXBiY2dFy9mv2aRdEfS44v96v9FSAv7"},  // ADAS
     {"ESCL", "Sn-LjwMGXBiY2dFy94KrMgOUMy1UDoEWOC-KVdgHle"},  // GEN
     {"ESD", "Sn-LjwMGXPYVBQj5aCrx2eMdC0jI_5X"},  // ELEC
+    {"ESN", "SJTf8sNHCQSNokoZua_Pm2uU-xT"},  // J1979
     {"ESP", "Sn-LjwMGXBiY2dFy9mv2aRdEfS44OU4mHC9GuvRw"},  // VAG
     {"ESS", "SJTf8sNHCQK4WIzhpXw3asV"},  // GEN
     {"EST", "Sn-LjwMGXBiY2dFyzPDZR93wUNCa0o9"},  // OBDIICOM
+    {"ET1", "SJTf8sNHC6KUonUpR3QHv3VIIA-uTwp0kNslGe"},  // J1939
     {"ETB", "Sn-LjwMGXBiY2d-WTNZouLq3dN_9VT2g"},  // GEN
     {"ETC", "Sn-LjwMGXBiY2d-WTNZouLq3dNP9Bg4Vj9d5"},  // GEN
+    {"ETKA", "Sn-LjwMGXBiY2d-Z5aU8V1KNC6g-w5I46_pBH6c5q9vVXDbhSJ0L01fS8V_YyEVTRR087BTyIT5oMM9HJYQrgX"},  // VAG
     {"EU", "SUnNEZlHYjfg8SKa3vV"},  // GEN
     {"EV", "Sn-LjwMG2mlSQ543EHuyKq"},  // J1715
     {"EVAP", "ScnK8qZth9tRYqXf6Xi5HJdkbDm"},  // J1930
@@ -355,6 +389,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"FCEV", "Uz6unfj22A-KgMxPu8qstLjtJl9FrDLeuu9"},  // J1715
     {"FCW", "UtDfzDTxXoljAm48LtSSej3w5_b7bwoTN7"},  // ADAS
     {"FDC", "UdHD3mMAlvGpakcTy-mM90HBLGSFrDX"},  // UDS
+    {"FEC", "UzDefatt_W3_LBJ9KE93EW6rZCzUTEBah5ALtZ1kbaWiUlEG5yn1u2xapDV"},  // VAG
     {"FEEPROM", "U3DDp0KY-zuo39Q1DJPHfSMyCMhQj7V-A16XgBdJPp2oBL6KLIuATIm85Giv4QG1bNlTstCZdAY5"},  // J1930
     {"FEPROM", "U3DDp0KY-J_USllJmC417FJvZnWHRx2Hckoh2RPBHgugfid1O_Ae7gpDdBe"},  // J1930
     {"FF", "U3D6hCRcb1iD0jRIFX"},  // J1930
@@ -371,6 +406,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"FP", "Uz6unfGqBwJm"},  // J1930
     {"FPCM", "Uz6unfGqBwJm5H3gXegkk8tuR1bHpzeJ"},  // GEN
     {"FPDM", "Uz6unfGqBwJm5aUNpuWWpLbcKqs0I1b"},  // GEN
+    {"FPEORA", "UdHtgxfxyZPbap29VkRKPUMsFVC3GU3Gv3Hw2eM2na3gYYpLPwu8kp4wG1kj6mwOGojw-_QdCn3b1ZHJFFgkY4Eud6R4tmQnmjVeE7"},  // UDS
     {"FPGA", "UnRv2O0t7i_YYProqnTSYzdfH8yAV2db8NdRLw7"},  // ELEC
     {"FPM", "Uz6unfGqBwJm5v9FE3Art7"},  // J1930
     {"FPR", "Uz6unfGqFSr9K04iKQH0U67hB9CzFx2"},  // GEN
@@ -382,12 +418,14 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"FSI", "Uz6unfjqT5HLta7b9rw0UjC3u_WSzjkEkq"},  // VAG
     {"FT", "Uz6unfG76THS"},  // J1930
     {"FTA", "UdHD3mMA8DoWxJwh-krfgj-e6q"},  // ISO26262
+    {"FTB", "UdHtgxfxyZPKawHgE7sA8AcCWKh-hB286qeFN0v1efBe69eRcjvI"},  // J2012
     {"FTP", "UzZXrbuEvbiFO_6HtBCE2x8VxwZU5X"},  // J1930
     {"FTP", "Uz6unfG7MIqTsOuBRxxnHYEr"},  // GEN
     {"FTS", "Uz6unfG7lfzj04UhuLTz4dJV89M7VT9"},  // GEN
     {"FTTI", "UdHD3mMA8wI7YONZhlC5U5ECvfYnfQNpdYVxPq"},  // ISO26262
     {"FW", "UnZsasoLQxL"},  // GEN
     {"FWD", "UY4X5J5uTHQzmsWi6JNdc97"},  // GEN
+    {"g/km", "1U38XsrLAGPzCV4GkeLkYssxBX"},  // GEN
     {"G12", "9c6IENug051l3MtveyS846GyBxKGdf4-v6EUF3S1su2N8pPuDKw5"},  // VAG
     {"G13", "9c6IENug051l3MtveyS846GyBxKGdf4-v6EUF3S1su2N8pPuDKw5gMH02h7avu_GadEmThFxMRTw"},  // VAG
     {"G130", "49J4m1ScoanJMzFrY-hdz-SReEF0P3xC06aHWXVDSbi4Xkui_rzKJ_D2ChpzoXGIVPxzMsvWW9M0lDQBIh1Esndsj5mqS4b"},  // VAG
@@ -425,6 +463,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"GEKO", "TJezNJVM0X7Gekfmq4J0eG8XmdFp8S0b6I-Bgk-eQ-18BMTgs_EvPrg6o_ZhuUR4KIbA0kfajdjLFwngu4sQ2cyT2iRBequqCq"},  // VAG
     {"GEM", "1q1mi-FteH7UM3Gzus6DOm13XVJvWxYoHX"},  // GEN
     {"GEN", "1q1mi-FAirVJ"},  // J1930
+    {"GFF", "1q3WMfwKDM0XYPLtzP5FIfvxSAbvE30MZ5AsCJTsEfsNQ3ZpvPPoK3KOdnwTEAuhAMap"},  // VAG
     {"GKB", "1qhLHlJijq8JGM_vq0Lp3h1sYvYrwgFYsBYEONvtfrhoh6ScBFHkz-t4tHIF"},  // VAG
     {"GMSL", "1J18UWfPO3CuBtsvfcvHIm0pJKpBSai_e87Shwj2"},  // ELEC
     {"GND", "1U9Ag1nS"},  // J1930
@@ -432,8 +471,10 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"GNSS", "1EVPrn1Lu4gXHen0xyhg6ZyNaz3DJvDEtwj_gzHjRBABLX"},  // GEN
     {"GPCM", "1EVPkxMkR4_IQeDqcCYev29Cj-8v_fIY"},  // GEN
     {"GPF", "1cpthtUp_UReD3hhky0P_eRqr-riU8SXjRHz"},  // GEN
+    {"GPF", "1q1mi-FApC_GuVyRcBCX9Ei48-Rv5VsEY_BIpqVsPtEv0QL2TyRM4bppI2axaHsvhCZ5Cpzro7sx"},  // UDS
     {"GPIO", "1q1mi-FApC_GO8Y5F9GWHHFSdsQZFUl5ZLRY57"},  // ELEC
     {"GPS", "1EVPrn1LuBvjPuV-FwxE5xvYSM26CBrYae"},  // GEN
+    {"GR", "1q1mi-FApCsGr9HEaX_3jJTXpTJVnGnzxaVfrrzc53di_UwC6JOjXmSLDK9"},  // UDS
     {"GRA", "-nYLmDq1xLbPd61dKS6DABCIpk5mdJpO9zENthp-ak0mGxEZ_4Fnod4T8kIEXTBlk60Tf7PBcAjfO8V"},  // VAG
     {"GTI", "1U387W9SnZjKuBggMZcYUs6ADOJZXX"},  // GEN
     {"GUI", "1U38SkMPkXObB1WJrcUW9me96OxxacfT"},  // GEN
@@ -445,6 +486,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"HBA", "NqIyxKPqk-HdE1m1Q5QwhNVxC8CooX"},  // VAG
     {"HC", "NqIyxZ_JAeovoAIA"},  // OBDIICOM
     {"HCA", "NJnc5RrCDBOu7UXi0-dd9CYMIdgVteKsDJdwuMYzbW489xl6"},  // VAG
+    {"HCAT", "NJncAe84Ryeh650mKr_0R5NOBOPt5F9"},  // J1979
     {"HCCI", "NdzqtGCKOaMkFd6grZA_j8S0a4iNRLjsHg3ZbDNkbHbPYrCcXAn_"},  // GEN
     {"HCU", "Nq-WA50gI9SQt41pJql0zd4YJq"},  // GEN
     {"HCU", "NqIyxKPqk-HdE-k7rGq2ICq3lxQHF7"},  // GEN
@@ -470,6 +512,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"HPFP", "NqnZskW8VOzJ-6doXC-Nifs3lCRJLX9"},  // GEN
     {"HSA", "NqzM-Q1sRZhMXbuacbfXBnX"},  // GEN
     {"HSM", "NtnkrkPEV0FQa2p2E2HIyiD7o2CARVWB"},  // ELEC
+    {"HTR", "f3u8H1MZUkIkNFMFFTA9k6_VHEXCI-BhWwEpoq"},  // J1979
     {"HU", "H2kfciHzc7K1Jg8HbvWcQ0w6LT76QK4-OdiNrFJHWMVMGKoL-ZxUtJVm3D_mWsTFjY8Uu51f1rly77"},  // GEN
     {"HUD", "NJnc5HDO2GaQx2QOmDf5"},  // GEN
     {"HV", "NqnZskgt6PGSG7_E"},  // J1715
@@ -499,8 +542,10 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"IFS", "wEgQrQQ_aeeQgPG3L0Zo26AV2Se"},  // J1930
     {"IGBT", "wEWyU3mkxxfyAYzyJzImI_jJQQ9KHWAKP5xIQEOqvs9a"},  // ELEC
     {"IGN", "wqBEZH1-zMV"},  // GEN
+    {"IK", "wEBWC9B3-O9cC5W_hQHQf1VUZZal43qoCj7dL4NaVC0yzhuWHS_BQ9X"},  // UDS
     {"ILSAC", "wEbWCpYzXx47BsWMsVxkK3MoDJLK0jJlSIHUW6NSxWFEp63UKy10k3485FYKGtRvzTCBrC86buH-BFxAYiT"},  // GEN
     {"IMEP", "wEbQj8cMeV-1JwwsAm_FEMXiGEF1GlyIOoPewvZMRSCI"},  // GEN
+    {"IMLOIF", "wEWuFu3l0Byz2dYgQ6yZVeXyZOW9_Z1jY745OBwWzTSuA0FWxWOBd3lot0Sc1kXtSUEnQ8U3-bBG9iNBXFLZ29--Hz1DqTRs"},  // UDS
     {"IMMO", "woW0VKSkljcpceL"},  // WSD
     {"IMRC", "wEbWZMVh5pF7reiyFZdKgaFdzqpP9fxgJ349pPqf"},  // GEN
     {"IMTV", "wEbWZMVh5pF7reiyFZdKgwFTSlCEkcBfmSv-y7"},  // GEN
@@ -561,7 +606,9 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"KAM", "0n5Sol3XH2sR6CgRYi8h6ya"},  // GEN
     {"KBA", "1q17bZ4CSIxrWY1eX0qXk1F_bV_n5gT2OnkNT7rsHVYMeK4tcugT4hMCwanLuIbR4gQBNEO0RyBZjECv3w7t"},  // GEN
     {"KESSY", "0n5d6P66gEC7ZAixqS40MgMnlyE4CON7iXMVEuF2DJu7Jv8c"},  // VAG
+    {"kHz", "0zXZQdqvdG8V"},  // ELEC
     {"KI", "wEWy1cVWLmA5Ur1wFMC-l8G3ONbegCJTSHtP3_CYe1nDcdxz4BTv0OuJ3bL"},  // VAG
+    {"KL", "bY8s-jqcxqidaRMOyy4fsxP1-L9TULxjBe"},  // VAG
     {"KL15", "bY8s-jqcxqidNCfZWjQKILfXEU8LuoGxBUhch3ijN2qq4i_qdQmi"},  // VAG
     {"KL30", "bY8s-jqcxqidcZ8eeSiJuJpNSrXsEOpXGbDE-WXipUIyDqvJqTi_"},  // VAG
     {"KL31", "bY8s-jqcxqidcC7sqccjJiFyG7"},  // VAG
@@ -583,6 +630,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"KWP2000", "0n5dp4fteQ0tHac5srhYfeQtpSUkdOamZZsx2aIXwDgO"},  // GEN
     {"L-line", "V9jIKvAbXI2nDIs8YDiw-TJY3u09b5t7iY1o6X2qZFtrdzt7n3pq-QhapXJeoqK-Ye"},  // GEN
     {"LB", "4xJ2rcWOSge"},  // GEN
+    {"lb-ft", "_tIgy9RigjUDcnSJXdF0uzv8rq"},  // GEN
     {"LC", "43t0eS6u_Xj0RdRP"},  // UDS
     {"LCA", "49q43zFr_wjZ-NjfUr9iUi2e"},  // GEN
     {"LCD", "43c4wUAjaTKbFN02R3_4wxNwBhmnyq"},  // ELEC
@@ -594,6 +642,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"LED", "43Jwc-peI5ahewnqHHgVZPd_2IK"},  // ELEC
     {"LFA", "49q43zIADAcSFAe_cI25UOgVs9wV"},  // GEN
     {"LFC", "4xJ2rqbS1RqM9CRNMHP-"},  // GEN
+    {"LFE", "Uz6unfuLMjt-wH5GiF5PUttAjIJzdDgkLWzCVwb"},  // J1939
     {"LHD", "4Uc5Ggea5nU0sojnX4IK"},  // GEN
     {"Li-ion", "43qHFOVDsc8Vcm_"},  // ELEC
     {"LIDAR", "43Jwc-penPMiSuS-z7SxjUrrnpm7N8vhuDMj"},  // ELEC
@@ -638,11 +687,13 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"MFL", "HYDp_ldogYykTndYQKXao-qWkOSDKTQb5mRo0K2XIfk6idi7UADuKeAZgXWNshdHUzXjgsz2ZkairALyt7"},  // VAG
     {"MFSW", "HYDp_ldoWzrcKwpPiMOr-uWgB1boKy7RO_HzKyR"},  // GEN
     {"MHEV", "HEmHZXSSbBb3uGFeSyVIcpJ6qvDpQwq16I94oq"},  // J1715
+    {"MHz", "HYmxE43EYQUE"},  // ELEC
     {"MIB", "HO4tiECB8UinlwS3Oj-dAZ0UxJ4b29CDzdRHtodlT08jya9IdScvU77jpji6m_Z033HFn3EuJdf1Rh59NlM0aHFf0z5oq6T"},  // VAG
     {"MIB3", "btlkWPfjPGXAY5bxAQdwY-hTK67TGxaa8dPCOTOQmJQnfBY2YnA6499NbWjc5wEr9e2QWq"},  // VAG
     {"MID", "HOkAHtRvDBYiJcJ4JbMfIayaz314ae"},  // J1979
     {"MIL", "H26Y777oIplizkSxmtMDrrEjmAkpHmf8uDq"},  // J1930
     {"MIL", "H26Y777oIplizkSxmtMDrrEjmAkpHmfrvHgA"},  // QUADRATEC
+    {"MIS", "HEkcmE6-uYoLxvhGWWvR"},  // J1979
     {"MKB", "SJTf8sNHCQ3unBvKu1PF0oR1eSRFFHPTHQml_TuCE5hWoYmcrWEoc5K"},  // VAG
     {"MLB", "HO4tiECB8UMI-acqfikUFPuVSD94yuG_q_1tnn3ByhyPe8HeymKX7i-iiwJ4Z6KGxoG8_D_gHMKHzQsZjYQobEXT737Ys3U61-m1n-LLUji3sAre"},  // VAG
     {"MLBevo", "Scd9muno0q9Z216-ngtMFHLTjU6HtRkWPRY-JWW88aTb9CGWthqtqzEHg7qj58IQ7ZBYHmVCnSJefH4M2eST19V"},  // VAG
@@ -660,13 +711,16 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"MQB", "HO4tiECB8UMyIy3R9oMca84HAFa9MzoI-Id_ZEckERZaRcJ1cRuqAb6Rr1Di-UstfrUgwX2oEbeUtdktcVCU4wDkui2JkDmH7G0ECAhqJGyP"},  // VAG
     {"MRM", "HE6HIVebzlj8YhWhXfJyib_9kz-Ny7"},  // ADAS
     {"MRR", "HEmfXyEtKZ9btHEZm4v3"},  // GEN
+    {"ms", "HEmHyAQ082_qmVe"},  // ELEC
     {"MSB", "HO4tiECB8ULW90iG8PYzcQFXw_fGlDkDZABLKk0RhPQ1QyTVZ5fCWiqZqP4y9X0F5ZWJZl0pb6aYizVqqPKv9jSXQKifvfMJoMMEJJacP5PJ"},  // VAG
     {"MSB", "HO6iy9wqN8NAmNP2xbTNK0Z4QFL"},  // ELEC
     {"MSD", "H2mYS5KZ7R5gNKuzatCMHV5qUq6hRF-yN7"},  // GEN
     {"MSR", "SJTf8sNHC69m_b2ofelhJK1BC4FTR5wqrJo-lWMj1AQs6zLik7qTlckuG4aoF_WJfgnOhQgknQ9_Vg7_sHZgte"},  // VAG
     {"MST", "H2mYe6Adzn3Y06JscFfyqTnohDdWWlvuneiNu7"},  // J1930
     {"MT", "H2mYS5KZ7j50VLJqnAnF952j87"},  // GEN
+    {"mV", "HEmHyAscX00M"},  // ELEC
     {"MVZ", "H2mYe6Adzn3YYPrmnOqjR7v_iVb"},  // J1930
+    {"MWB", "HY6MTYypTQboB7KJmzwHeIKR48jvVtawMH2wfGADH7OUJuQdNrQab_7xMIQj"},  // VAG
     {"MY", "HO4tMcMF-Kov_7"},  // GEN
     {"N112", "TJezKquWFIQg3sWl9q378OxETEWFkr0aJ_SHL4p-7H60tf4BTbCELiqoQdblB1Ekt5sTuVhRTgKXNq"},  // VAG
     {"N127", "wqBEZH1-zMp6dYuY-LxqVIrSA7Ocgc714V_zWDlWSlCSOCQ1dJvXDi0lBw1tptjTE4MVop4d9Xi-PINU7IonVcqb"},  // VAG
@@ -699,6 +753,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"NMHC", "YoEfibl2pqnBQZtYlPayaa5nWHqIhoHw"},  // J1979
     {"NOx", "f3uiZVTr9kj-YFWtglWrKExa"},  // GEN
     {"NRC", "YqYjqxjxfcW6DEPZtlVM6E4y_UQU5q"},  // UDS
+    {"NRFSC", "Yo2mii1DbCM0mvQtNOF4JZeKmsRAxrAASzdMgANbLrO3z_y3o_u99bGf2rXNapCsxVHtQZh8ZR9dZIMxvWH2"},  // UDS
     {"NSC", "Yok8Gjf3lUFjp3Nbzj4H3sbnB1V"},  // GEN
     {"NSK", "Yok8GjZyrSc1f3FsrQk1SRWItBnIpnL9s3yTUUiWKHsKsoYdJi49ZoNTQpynUzDKxRfP9OVw86RV4BN9-CYiW_7"},  // VAG
     {"NTC", "YqYjqxjxfcW689HZw9GjTI-QtSVqH9-5wySLubhVjtdqHHeSwTc-7sxTH6Ic"},  // ELEC
@@ -732,6 +787,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"OCV", "f9jPTLZGmFeGXG3FdLkYmet3tbK"},  // ELEC
     {"OD", "fYaa8tlFhair"},  // GEN
     {"ODD", "f9jPfM1DeOyvUi6o7ePHxvsOMgSgxMesue"},  // J3016
+    {"ODIS", "fYQq1A0VPTC4FSe9eOUrmEyGqbbL1ZHQ9GaI_oI76HXnZijNnMv2tMYix5BTYRRGc4JSiGtA-5keRXl5rfUy5jMD7E7"},  // VAG
     {"ODM", "fduEjPTr_48U3iZzkhSOeUz9cd1r"},  // J1930
     {"ODS", "fqPaJOsJFTsZmtaU8PLCowAVP36zPzuqRX"},  // GEN
     {"ODX", "f9jPTLRs567D1ITy9gHDPt4y7JaQsLUVRq6hN-jY17ZSExCLmWGZWe7"},  // GEN
@@ -750,6 +806,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"OTA", "fYaa82M4-bJTkUpflXoWfvwjc6x-mLVnBqGI0x9U"},  // GEN
     {"OTP", "fxs9DAIzyjKugWoj9rKC16AAtqCj1ZS0kGKe1ya-"},  // ELEC
     {"OTX", "f9jPTLRBPZfCMFBuDg0h0rTBmJvwss_OOW4BBH9aWk6FBO3Z-TfW"},  // GEN
+    {"P", "_t-glM6F-hFm4Dy-pZEeXcR8xUm-z3byhfp96pSkYHYYkMEFoq"},  // J2012
     {"PAB", "_d-ogsraMhGLj_Ymms0e-q"},  // GEN
     {"PAIR", "_zomlkeN2EGYM2gK9DTAwU0CvWbULanUhmr8AZrL"},  // J1930
     {"PATS", "_d-ogPw33tEANwSkxZHtW4H6DBlphm3m7q"},  // GEN
@@ -766,9 +823,12 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"PDTC", "_zIVKaXS5tekoGnuGnU-dIJOBkzz1q"},  // UDS
     {"PDU", "_t-glM6ODFGEmLePGJzMevOwCW78u8q"},  // GEN
     {"PDU", "_YnKjdG40QlXVDsIXGQHE12a"},  // NET
+    {"PDU1", "_YnKjdG40QlXVDsIXGQHE12a2dw_E8j2rtTM-F_7B7sVizwzViuo7aqN4Cup8U-S8zm"},  // J1939
+    {"PDU2", "_YnKjdG40QlXVDsIXGQHE12a2dw_E8j2rtIMxFNgDf1Lrf3FwKHk"},  // J1939
     {"PDX", "_d-3QWOsyuEVzQYkuoIiU9kN_bj6qsTDOQSXy7r-HriJmjgwcFR"},  // GEN
     {"PE", "_YnKjJarZKcN2yF6k8JIOq"},  // ELEC
     {"PEPS", "_d-ogPw33tErj79YCBCwVp0LlHw9QuQIQUdQ"},  // GEN
+    {"PF", "_9uQxyzvWM9ljX"},  // J1939
     {"PFE", "_YdV5z9SJVWbH8SZ9tEzKK5bDZNp"},  // GEN
     {"PGN", "_dToBoiOEw7waxa74mxcsaIy3k-KXq"},  // J1939
     {"PHEV", "_3TDAS6xtPiCwaDXAedQxm77iD_d_YQ3i_vQ9ehL0q"},  // J1715
@@ -786,6 +846,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"POR", "_t-glMkyrigJY7kZDIz"},  // ELEC
     {"PP", "_YnKHEtnXsGgQ1OoDcvwT8uE8vJoFiej9XmeQF6k0Jo67VVZ7xhPXXrPEe"},  // J1715
     {"PPE", "_YdV3YIuugpP1rHO31HJYtKkaoPY5prF8q"},  // VAG
+    {"ppm", "_dTou9CAALwa5qYZ4eZsdY_"},  // GEN
     {"PQ25", "9c6IENug051lyl2uSPf_Gp60cMVsjWNWqUTmq9OPs5m"},  // VAG
     {"PQ35", "9c6IENug051lyl2uSPf_Gp60cMVsjWCLSH5DM6rvUhDjL7"},  // VAG
     {"PQ46", "9c6IENug051lyl2uSPf_Gp60cMVsjmeBl8VvclQf6kyDjqL"},  // VAG
@@ -795,6 +856,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"PRNDL", "_dToEYX42S4n0_OHDz3eNI7Epn5xGnaBsYffSnm7AQ0bz3aBmmaGZrId0Z34CKQpPTOKFcYFeN2A_gYZde"},  // GEN
     {"PROM", "_YnKzt44FZ7-HHFQAoZSJZV-CS_jtvQzvh4nCQ7"},  // J1930
     {"PS", "HYkJbZls3v3TwGUddI3xL8wbg18gDeexOJxSHEgPt386mCsjn6CXTq"},  // GEN
+    {"PS", "_9uQxGTxwCBx7UQ6"},  // J1939
     {"PSA", "_YdV5z9SJVWbXfhqRxQS68GUPhckAZE8"},  // J1930
     {"PSAP", "_zzL8LAh-nB3On_Sr-kwOc5EHeifoR8DkZtw02z"},  // GEN
     {"PSF", "_t-glM6OJ18pYN5ItqJsip0p52V"},  // GEN
@@ -817,9 +879,11 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"RC", "zc19kXtBy6fR2zrlV1t5"},  // UDS
     {"RCD", "zo1DTpwnL7zd8hMgORo2H9a_GAIEc9G1QATlLXw1WiXsvxNMp7"},  // VAG
     {"RCM", "zn1qXEA80lkVz83THsFcem39tPub7A_r-X"},  // GEN
+    {"RCRRP", "znpqRuFBOJ-vvy4S9f7lHDaNuJjXFphd4m5CWp8ArBAhvWHigb2vpcbhYXln9aN6fAhpWymmuueERAhZ-t-Ye9Aex6jX5DL7xN7"},  // UDS
     {"RCTA", "znp2Ew9ul2fz0TzSxUu5436_mabpAtS_"},  // ADAS
     {"RD", "znpqRuFBOJFB_rlgbu7Ly7"},  // UDS
     {"RDBI", "znp25vPR7hHZufKztvx42Rh3ssaU_q9"},  // UDS
+    {"RDBPI", "znp25vPR7hHZufKztaipTQHq-zAoZwJq2VMx74APt2a"},  // UDS
     {"RDE", "znp2QZMIZ1VYxKeD4iPvxHCW0xPJj7"},  // GEN
     {"RDK", "bEJRsCPHpMU9DfvtGAesCf7K24opijWbYsvdwLY1FsS-R452f2___kEs2WmuYRcWcbQ2hUhaNe"},  // VAG
     {"RDKS", "bEJRsCPHpMU9DfvtGAesCf7K24opijWbYmPH9HqrDmOIYogqdeB_tfgqkGlBy3B_bXoWMdMJHPEoFSQ1_9a7FmKtA7"},  // GEN
@@ -829,28 +893,39 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"REEV", "zopi93Tc4QFo-jIE-uMGKPScvbh-jhBzF6VeAo3sGX"},  // J1715
     {"RESS", "zn12lYJDwZlaDp_FU3-yd7HU3L8nioxBUdQ9gt25BmRmsq"},  // J1715
     {"RFID", "zo1DTpwnqIVC5yUjOpWXwQZc5XMX8SwynRJLWgAR"},  // ELEC
+    {"RFT", "znpqRuFBOJTBqch-qrgF8psDpjUl"},  // UDS
     {"RHD", "zzVdmBUiDEUUf1jUKCSoee"},  // GEN
     {"RID", "zc19kXtBy6ML0GttdQ3UaA0X"},  // UDS
     {"RKA", "bEJRsCPHpMU9DfvtGAwsfydShCTWm9y8ZUy_QBLT1VA2rsKZkgtlAVAAE2TE_AgUwM4fYIafHTwHtTR0"},  // VAG
     {"RKE", "znpRv1s9rCsbAUXVI3tRDrLysa9"},  // GEN
     {"RM", "znhRexM5yxX4wbcU"},  // J1930
     {"RMBA", "znp25v_LMajkaW1lFTfGj_7rnlAcIe"},  // UDS
+    {"RMS", "zcp_I1ekhFhYIFTDjzVdTq"},  // ELEC
     {"RNS", "zo1DTpwnzpyWJCPnNk2qmypq4C_CKz7"},  // VAG
     {"ROE", "zn1qmJj21v55D3EQhgeCD19"},  // UDS
     {"ROM", "znp25vsLAW0Hb_T7acBPjX"},  // J1930
     {"RON", "zn1qwxjbs76M9qbhVSNEe79QM2dRle"},  // GEN
+    {"ROOR", "znpqRuFBOJ-3tFtHXQ3toyony35GMpGij3VUPa609mTNLwr9gT5MOQHbaPY1xMB4UPT"},  // UDS
     {"ROP", "zcV_g8uVaen6WvXk6FFzI7qT9pK"},  // GEN
     {"ROW", "zn1qX3ZkZGMo3EtZAe"},  // GEN
     {"RP1210", "zn12kd7UVVooKADeZ0eOIWoJgvnJFNhFlZAAo615-HNvJMFMybE5yMjxXmlc5Ho-rkP6CxbCnq"},  // J1939
     {"RPM", "znV7y2jxfLAJHW3hWurdXfFdAULC47"},  // J1930
+    {"RPMTH", "z3BVL8YDRHoTMYUCFYm1IpXMwQI3bbD6q6Dokmrj9Q8JHgTTFZV61ulz"},  // UDS
+    {"RPMTL", "z3BVL8YDRHoz9XhJY60toCoqQJgKi2z1b9SyoeRjOy7oImA0L1Y3qeX"},  // UDS
     {"RS", "zoh63oyWumRYH6X3UWhOSW64CHjRy-YaRUhj9tJRb7LQLCVK0uyc1DAtNj3AN-RIoPHaTGJyj3j4"},  // VAG
     {"RSA", "zz1UfdshziESDQrnQxC10HNP-9gigsD7FiDRPtKpQnY5yG5PBMo-tmE4z94X1C7"},  // ELEC
     {"RSC", "zcV_g8u_6OU60Hq6q6rAHTVckOU9k7"},  // GEN
+    {"RSDBI", "znp25vsX7cpEoBChh-6zTL61ZdXzue4FYeDk5p4-Xq"},  // UDS
+    {"RSE", "znpqRuFBOJ-GnRU623RC-VmFMkxa7yuK6m0I4hVdwXQycIn0L4M8DYbn_IMvypgT_qc0S7"},  // UDS
     {"RTA", "znhqM0etPj3whOWt2tQsmIvbtkG8b7"},  // GEN
     {"RTC", "znp2QeiCVqHI7McMG2b_"},  // ELEC
+    {"RTDNE", "znpqRa-ae5CvKi9Xt8edHLB0ZVZWTLbGYVQvNN1rVnD3VHWHvkdBisS-cCxrzs4QTZJUXk5eEt2jeRsqsX"},  // UDS
     {"RTE", "znpqRuFBOJFsJXq5p5BPXUqXk5P1"},  // UDS
+    {"RTL", "zn1qmJj21v55OO2tHaYgERbdZxF3TDavZSklFOcsBITWkCAoEotavpV_18auukR"},  // UDS
     {"RTR", "znpRv1s9rKaJPv2TCT44Qg0-nnIWkq9oMuk6"},  // NET
+    {"RTS", "znpqRuFBOJFshPPKIg3l"},  // J1939
     {"RU", "znpqRuFBOJIsczJQ65R"},  // UDS
+    {"RUNTM", "bE0KCiDHaJPC4-1qqr1ofDEuw-CsYI2"},  // J1979
     {"RVC", "znp2EwUWic6Oj6UcILGXhe"},  // GEN
     {"RWD", "znp2Ew9WLRFMl-anldesVq"},  // GEN
     {"RWS", "znp2Ew9WLRFMl-upbJNFyVk5f7"},  // GEN
@@ -859,6 +934,7 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"SA", "TdCWoVT2_isLNFAEOXa"},  // J1939
     {"SAB", "TqevFuPfHOnNB42"},  // GEN
     {"SAD", "TYr8yWSu5UwugBehL-DNNe9wHiNhAPi9gWbJ4ml3jiQPCCJSOX"},  // VAG
+    {"SAD", "TJezf2WuvvfAoXmAA6qrY4pNq6G5zyYpCMQ5qUhLU6pszVMSbyPzf7E4HLRaKrqVPvXsge"},  // UDS
     {"SAE", "TdwuPtSuVj7sBiC32zgeLSF1gO_90upmeoV-ZmG8u_oDaqkLDKau4qU1iXM8Bc9mT3gi"},  // GEN
     {"SAI", "TJezKquWFIQg3sUtCoUN0nHWvTUc9n2"},  // GEN
     {"SAP", "TJezKquWFIQg3sUtCo9Y6Nht"},  // GEN
@@ -885,6 +961,9 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"SF", "TqrhJA1QUM2Tmypr"},  // CANTP
     {"SFD", "9dLwcUafsj-SMAD74yGbZQ4Aq7rIbvU1N31Y5EPuyce1XJhPCY_0FuRo4wHiPYI7IFQ9PERxK2Cfhi4trrEvO2tWAPySpdv8v36N-iU4Tpjl0tCZ87nkyPvCiEHyh4VmRo36ObuybXb"},  // VAG
     {"SFI", "TJr9MHoFt-VcRefRQE2MKPenbzpvK7IrAZIE0sxhYITvDka"},  // J1930
+    {"SFNS", "TJNKA7M79mA9jDjeAx55VuzvDoFPA8CvFTfH2ktj2rU7AgRYAY3IJOJCBYbmgaGfynvlMoZPy3z"},  // UDS
+    {"SFNSIAS", "TJNKA7M79mA9jDjeAx55VuzvDoFPA8CvFTfHivC12cAwlwG6rj78IH0baHqWXP5cUMwKUr4iDZ59azjs31CyOwaQfxYLAMU0pPe"},  // UDS
+    {"SG", "-9fmr6Mb9UW6aKNldYnrZjikGY3ZWaHKCFMyk-V0X7WAGq"},  // VAG
     {"SH", "TJrzFDiYU8liu9ae"},  // GEN
     {"SHE", "TJezf2Wn0tyQkorNtJdn_VNC5F4w4aoHIe"},  // ELEC
     {"SHZ", "TJrzFDiUiT6yhl3Lr4VwsJ-el_hWIZBAw0iI820LPpbE8X"},  // VAG
@@ -895,8 +974,11 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"SIM", "TJNKOESb3vTGEl0WFoZsYfbwenIpPVSxiu9"},  // GEN
     {"SIR", "TJ5adGnWQlT2LhMul0nhnxZtXn20avNqc8Nwmt7YP9C5"},  // GEN
     {"SLI", "Tx5DA_dZxqckKiJjDABaapNtee0YY2gAbqnk7UrK_nE0SmfY9Y7"},  // GEN
+    {"SLNIP", "T2CRNomCK7aMHL6oFjE2WGWnmYBacosPOrnMZLjhU2qAztqjGToOPt9uoI_1Tg6piHL3IEjUMq"},  // UDS
     {"SMD", "TJNa_UVYJesxsEiVkjwhjO1-fMe"},  // ELEC
     {"SN", "TJw9aWt-4hmOpHKmlq"},  // GEN
+    {"SNS", "TJw9YgFIWatIG1bd15TFWcg4A4HZ6D2UMhamk-UTlTMJXqsGzyCAYvi5Bqca7ZrW6Iiz"},  // UDS
+    {"SNSIAS", "TJw9YgFIWatIG1bd15TFWcg4A4HZ6r5MBem5QlfjS8pLSiCojCQQ-KweM1i4bH1n2jz9TsqIuKJQ5EEZLO3P0Bd1_qjh"},  // UDS
     {"SOC", "Tx5DEgfziW_6slUNWOrP"},  // J1715
     {"SOF", "Tx5DA_zi57CViBtovO7"},  // NET
     {"SOF", "Tx5DEgfziW_6vIUS7QRUfYq"},  // GEN
@@ -936,15 +1018,18 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"SVM", "b20awwKQhz5zDXxHweiLz4OYcrMC-_sLnjTNnRFRuQVywLptgyfpNMt9KERx6b6p4ogXHhv7iSpfs0Vi4ldf"},  // VAG
     {"SW", "TdeQozWQMaV"},  // GEN
     {"SWA", "49q43zFG7Uyzk9rQzwxq-hya_ReVWjPFh0IiWIjufM3JqzfKvDZ3smMJICEVES0k-e"},  // VAG
+    {"SWaP", "TdeQozWQMahKEyA4MGHy9RIkt5fe4QI8sLn2igKlHBR5ZqXZyn0rYM19BOo8rU4bJlNgT7"},  // VAG
     {"SWS", "Tx565xnuSJQePceFnLaVnG53idSN"},  // GEN
     {"SZL", "Tx565xnuSJQeBd1OkAFQ6hKFlOcZxbFD6bqHFRJrrdespDycAIivZvAxHtrsMW0ygG_hGQfc29d8wCttih_"},  // VAG
     {"TA", "b20awwKQhoqR8-HlHRb"},  // CANTP
     {"TAC", "bt7J5hIorF7BP4Z3o8KKB3uHsPXfr4CE0X"},  // J1979
+    {"TAC_PCT", "-9imdzLzzc8lOYOaxbHhlxPdZQ_XPbiE8_tN8VGaL-VLMcV"},  // J1979
     {"TB", "bt7J5hIorF7B-glkQq"},  // J1930
     {"TBI", "bt7J5hIorF7B-glkQJ4lSu378pFfOz25mNTdBq"},  // J1930
     {"TBN", "bO8U42vkekRZ33vOJs1Rxs7"},  // GEN
     {"TC", "bYt8P9J9uNX1Jspl"},  // J1930
     {"TCC", "bO71XCa7FTt3s_TZfD4IwqUq4pIVbam"},  // J1930
+    {"TCCL", "bO71XCa7FTt3s_TZfD4IwqUq4pIVba6MXNW40qtfzDCd0M9bCC0m4BVF-kP5LSTM1cOHO80BZlNrDgL8"},  // UDS
     {"TCM", "bzqgv8eGAd6zIp965wvVZtMK2YvVINgSMM3y"},  // J1930
     {"TCS", "bzqgA1CDJZnPIRPok_IbEHlWGepDoUL"},  // GEN
     {"TCU", "bY7hmWbpSlWDv1du5ZWPN6LKEnIF1W_"},  // GEN
@@ -953,7 +1038,10 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"TDC", "bO81KjvXkQax3hHBFAvM"},  // GEN
     {"TDCi", "bYt8P9qUXShlVLRb13FNVyyDhkoodhe6aFyh28VbtRUFiq"},  // GEN
     {"TDI", "bYt8P9J9uNX1Js1xcC-XafyN7ARFzeWm3bUiUbqPvKiw7aPt3f7"},  // VAG
+    {"TDS", "bzqgv8CF07J6CQfN_Aib9aJRGELxMyuQjaSkEeJcqchMqTFQ6fVYQvUOlVKyNPVCajZqab_"},  // UDS
     {"TEC", "bzqgv8eGA26msEOIpqmCEOLypiQXrq"},  // NET
+    {"TEMPTH", "bY0hlSSVzwxMhoT6HndcNGeKj-6AOFrLHrOPog5yGm9kjCMVzOd4aCwDfzZV2lNOEJL"},  // UDS
+    {"TEMPTL", "bY0hlSSVzwxMhoT6HndcNuwoc2ERS2eGmAZLikCCmGLAHaGA_PHZsRdc4oLevNJbW7"},  // UDS
     {"TF", "bYlsDxRbB-7XmntQYYcHr736fwzLPqqpTSg2ne"},  // UDS
     {"TFL", "gzeBlPAWMfAoMPPgifipaL_f-X7wNSRtwlVOKmzIUoOLR6YISNmmuqOZs1Ag"},  // VAG
     {"TFP", "bzqgv8eGAd6zIp965Ry216z7l_rHNv8igtvX"},  // J1930
@@ -974,12 +1062,18 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"TOT", "bzqgv8eGAd6zIp965ryBDOUY8hUZJ1rds51fwX"},  // GEN
     {"TP", "bt7J5hIorF7BaQaFFHrjRha"},  // J1930
     {"TP", "bYlsDtes2P5idsPhC2e"},  // UDS
+    {"TP.CM", "bzqgv8w3V3jhrIRfso9gH3bJG_Pz1dK2wknb7lX-WifR4fzV_lzSP1V"},  // J1939
+    {"TP.DT", "bzqgv8w3V3jhrIRfso9gH3bJG_sToDUeZz0SuNpeezvw"},  // J1939
     {"TP2.0", "bzqgv8w3V3jhrIRfso9gH3bJDBwMYnhZOhgAROlSAE89XFWljBd72RRAFFvSnLu5bjvQ2ctRe-8n5ZyHgvV8q_wi09u5caT"},  // VAG
     {"TPI", "bYlBg-eXt5CNGVVhx7XT8jzjAHCMx0voUIqcvtK"},  // VAG
     {"TPM", "bE8zXt0TQHZv2bo0g9fXB1BAII2_"},  // GEN
     {"TPMS", "bEJRsCPSD_S8wqgUWe5kQtCDR-1wnymNX_3RHL_NvX"},  // ADAS
     {"TPS", "bt7J5hIorF7BaQaFFHrjRha1cHOKgleR"},  // GEN
+    {"TPTH", "bt7J5hIorFlhhTCMtjVGOqckSJ8ogDH0PfR1BwpR2wHaq0u_skSTBFjuxmxIv-sid_oBQUX"},  // UDS
+    {"TPTL", "bt7J5hIorFlhhTCMtjVGOqckSt0KIwr1nkfAu3aj7GDk91uLL0FLBiZV3_uCkJ7FEguME7"},  // UDS
     {"TR", "bzqgv8eGAd6zIp965Hg1f1mI"},  // J1930
+    {"TRNIG", "bzqgv8eGAd6zIp965Hg1f1mIfZSGQcggblA2TtLU8UEL2qX52h3tvE5zt99axg2v3XqMYf22_qF7KUwJ"},  // UDS
+    {"TRNIN", "bzqgv8eGAd6zIp965Hg1f1mIfZSGQcggbl5m-bpWJGdSeC2Mm1bH-FcpNDXTITD8XkYjr64hvoA737jGGAD-"},  // UDS
     {"TRS", "bzqgv8eGAd6zIp965Hg1f1mIfeb3csGEb7"},  // GEN
     {"TSA", "bzqgo0IPqRU24dJkK47sTxo4MUP_WwuT"},  // VAG
     {"TSB", "bYlBg-eXt5CNG7hrpB2Ekw_CoeF2-5BoF5X"},  // GEN
@@ -991,7 +1085,9 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"TWC", "bt7JnL3xUAsQ7pVZ_vISsBtkE_wxw8NA3ORmWYe"},  // J1930
     {"TWC+OC", "bt7JnL3xUAsQ71aT7rcCqRln5Muz0y47MnD1xzbbeXww-Sobf3itWwb"},  // J1930
     {"T\334V", "bYlBg-eXt5CNGF94AX-P37F7ansk9vyueDmjhg9kKwBYAndV2inzOxVAeWtE3KqUC9KBsWPVnk7uK9H7npF8Y3z_HyioyP0nhq"},  // GEN
+    {"U", "YqESYmEe7chjk8om8BD6tISwvQZAApsPoeWdyvx_66orQ1HNM-B72kZX9TD_1ca3"},  // J2012
     {"UART", "KqmNUQ8EX0xg_3LIjD-bvdffl8zo-SDe7hHzkIoGQCY-KVFxx2h2g2XmVe"},  // ELEC
+    {"UDNA", "KnRJ7lRhhyo7FQ3KqXA9V_6z_9tUl8TcxupV0MHgwTJdXYTYFXbVkB9h6oa5vCMm1Uj1mHsCPuYZ_q"},  // UDS
     {"UDS", "KqmN9myaToD7c2qOaRoSrI__T7cKb6Ipc68e"},  // UDS
     {"UEGO", "KqmNUQ8EX0xg_OLPHwc9fELijej2jIHEYT4Mm2cP3K2qgme"},  // GEN
     {"USA", "KqmNgkpG5cv--DO-VrJpz9qpQxWIBFFo"},  // GEN
@@ -1009,11 +1105,13 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"V50", "-9Lmf-4s2oRVMludOofWVKb5sNs9Yy76qIIzrHfrtG8z2qbKW_j8RJRWht9x6ptHKIdo7l7teatG"},  // VAG
     {"V51", "-9Lmf-4s2oHTAQvm8Cb5naJe18flg7EIOA1Y296y51Jib742hMH9rGjvKZeMnBkcElpPWq"},  // VAG
     {"V7", "zo1DTLrjImyI-4sbRaaRBiwb00J1s2U1rzy0IGWvFY7_iY5dhJDmndChvuEs"},  // VAG
+    {"VAC", "9JfhzmqilPqnR4zZ6DsKXz1zKFx5BmZ1-e"},  // ELEC
     {"VAF", "9JfhTkDzztGIp_6dF-cT"},  // J1930
     {"VCI", "9dLwcUafsjF4f--6N2l8d_ZgQOQBY37nYeGJNzvnSX"},  // GEN
     {"VCM", "9dLwcUafsjF4ffFzgAmCDRmNYwXED7"},  // J1930
     {"VCU", "9dLwcUafsjF4ffFzgAmCDDDEbs9"},  // GEN
     {"VDC", "9dLwcUafsj-H3pmEKb2RAaxYz_vTZI4B"},  // GEN
+    {"VDC", "9Jfhzmqix5AEZkuxpoYTfcz-qtq"},  // ELEC
     {"VDS", "9dLwcUafsj-HJiqlQyDKp4J-Rgpyn8gZ7TgUFWf8ZrbrIyaGIiCyjTazy6hP3I6D1tsNLT6LUnwy"},  // GEN
     {"VGT", "9zfkZmRX8kFanQ_W85gYxTsxy1q5bS5pIjV7Hfu5"},  // J1979
     {"VI", "9oiuxonwU928SMRh-DJ6"},  // GEN
@@ -1021,18 +1119,25 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"VIS", "9dLwcUafsjTYopCBsvGSx0Qgpm4td08oNiLxd8jHb2k3wHTTC552l0NG6RYTC1S3ZqVjn-_r0SZIgpL"},  // GEN
     {"VNT", "9zfkZmRX8kFalA8avb5Ho5iy0Z1Pi-L"},  // GEN
     {"VPW", "9zfkZmRX8kFavQ2Bgj34GBJzpAX"},  // GEN
+    {"VPWR", "-9fmr6Mb9UWtyXcqAcm15feff8gmoq"},  // J1979
     {"VR", "9Jfhzbl3cPH-a7iYJ7b2_fm"},  // J1930
     {"VSC", "9dLwcUafsjFNrdDgg6WWbS5p7ooXbEDE3X"},  // GEN
     {"VSS", "9dLwcUafsjFNDYK9tdETCIhUwn9"},  // J1930
+    {"VSTH", "9dLwcUafsjFNDYK9tdYzc_zDtSFLZlVZxccZyvHuBGDdTWrdV3o9wL5ezgXaWdlsRgg4me"},  // UDS
+    {"VSTL", "9dLwcUafsjFNDYK9tdYzc_zDEr7lSX3GRtsVwhl171nCaunbhYr3UTG4KFTr3HhxQXD9"},  // UDS
     {"VSV", "9zL5Fc00iu7HGYfnYZwZ7ODDamEW2X"},  // GEN
     {"VTEC", "9zfkZmRX8kFaTQhfjETLD74zcPobmqJZTZv2vyMlat2E4NVoDVjsOH1GKi19yTkvRX"},  // GEN
+    {"VTH", "9Jfhzbl3cPZdg5Ooqqsy-EoRZk6GhDaONMmDn36l8FLJp5-Vvo_rd0KSPUzlS7"},  // UDS
+    {"VTL", "9Jfhzbl3cPZdg5Oo2xN9CoCjRFSkj4PMN9zJzSvi1Cct4QTtjwje07HD852e"},  // UDS
     {"VVL", "9zfkZmRX8kFaFgbsJikAbCUMie"},  // GEN
     {"VVT", "9zfkZmRX8kFaFgbsJikA4uK1pyRF"},  // GEN
     {"VVT-i", "9zfkZmRX8kFaFgbsJikA4uK1pyRFy8-Q1_sQg2ncME-pBxLBujMI"},  // GEN
+    {"WBSC", "VqQv9tHc0VLRBRYYXPuLq52EC-9dKdLv1NGHliPNP4oVkHLOmv56HXys2V_MuaXaf1e-GvEC1bAXbe"},  // UDS
     {"WDBI", "VqPBdRKec9RcFBiwkTey8DD2vPmXfzVA"},  // UDS
     {"WDT", "V9GWmGxvb66u66vGS7m"},  // ELEC
     {"WFS", "woW0VKSkljcpceMaO5_g8Nnyb3lpFbQ_IJmFLYZXv-UlEsL"},  // VAG
     {"WG", "V9jyaYtOeMR2"},  // GEN
+    {"Wh", "V9GW0y9VY7St"},  // ELEC
     {"WIR", "V9ayKk4Ecesj4yVNGrF54bFEOwsjUTuBbvV5"},  // UDS
     {"WIV", "U3D6hCRcb1iDEwsCnfp0hlIzQFCoVqflFlROestEiglZJGDWywpx6r3SKX8Fq59McA_K6wbBbOyfRjrYXT7UzRL"},  // VAG
     {"WLTC", "VxGCpPBV-VfQIIgTJwgQmwg-IPs0lVQESi2yDtfYcz-x6kHZu1HTjxDJ8779vX"},  // GEN
@@ -1047,7 +1152,11 @@ const std::array<AcronymRow, 1039> kAcronymTable = {{
     {"WWH-OBD", "VxGCpPbjda5Pl0YJ9p9abZfQVkJOKaWhamqY5p6e0U3_G5tFvlfCCHb0"},  // CANTP
     {"XCP", "KqmNUQ8EX0xg_UMgS4q8x98MhWDgGyLVsfjOt7xvr2wV3GYR_Wf9YpyhiXQ-1DQ1FX3Jy_b"},  // GEN
     {"XDS", "Sn-LjwMGXBiY2d-ko-USO34p59gA6rUiFbOnm4x2QSgBt6q_-8p6PkB9EtXyjHF3awFSxAGVHhoLX_5up4VTG5-RHS4Y0krBx3qQkF5H2-xkImduoX2D7Gz"},  // VAG
+    {"ZSB", "jotNtmtZk4AKAmUY85fQBC7xptoygpvqap24a-mv9iKq5lpU-EJuMa2U88WujfyNvl21PGfb5lK"},  // VAG
     {"ZV", "-EicIPCthWlHdQYioGd631cQEctBOF8ZYR5y9MQUs49MzSHlle53_pM5XwTJ"},  // VAG
+    {"\260C", "gdwHxoaxQhKt8IE17WlQ"},  // GEN
+    {"\260F", "gdwHxoaxQhS8p1R4jHft7gW6"},  // GEN
+    {"\265s", "HEkYlnvJEv3XnHK"},  // ELEC
 }};
 }  // namespace
 
