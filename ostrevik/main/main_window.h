@@ -38,6 +38,7 @@ namespace ostrevik {
 enum SystemCommand { kCmdAbout = 100, kCmdInjectorCoding = 101, kCmdAnalyzeLogs = 103 };
 
 struct VehicleDisplay;
+class ReportSearchRun;
 
 class MainWindow : public wxFrame {
 public:
@@ -199,7 +200,7 @@ private:
     bool dispatching_ = false;  // guards the timer against re-entry while a dialog is open
     // The running or last report-file search, and the paths of the found
     // reports in the order of the job list's entries.
-    std::shared_ptr<class ReportSearchRun> reportSearch_;
+    std::shared_ptr<ReportSearchRun> reportSearch_;
     std::vector<std::string> foundReportPaths_;
     bool comboTyped_ = false;  // a key went to the job list since its last change
 };
