@@ -8,12 +8,14 @@
 namespace ostrevik {
 
 namespace {
-const std::array<AcronymRow, 1148> kAcronymTable = {{
+const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"2WD", "bUJH12IOsoCLu7D30bnb"},  // GEN
     {"3GR", "btlkWPfjQKZDM7"},  // J1930
+    {"3PMSF", "bt7JnLOZ2NYDEa25CTaUg_m7bhd03x3wNTUnfBkLdH7AYXisVI8FJRJHTTR"},  // GEN
     {"4GR", "UtHYPZ7zNxjlawb"},  // J1930
     {"4WD", "UtHYPDYajdtlGvFRGZEknq"},  // GEN
     {"4WS", "UtHYPDYajdtlGv-XsCjn8MMixe"},  // GEN
+    {"8D", "S3FO4t_cz3dYQ3JE1MO4k_tti-NeRIhXQbDTeQZiHQX3"},  // GEN
     {"A", "jclLurZ9"},  // ELEC
     {"A/C", "jq7DlEvMKZ-dvn-zLY7CZ7"},  // J1930
     {"A/T", "jJcqoZKcbZOvgNVHVZLCRCulCG3cFMLmLOOKjm78qgHQD7b"},  // J1930
@@ -43,6 +45,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"ADC", "jUlzxk-ykyIVC3jx92i4_e0CA2Kmb9EsqIj0TYL"},  // ELEC
     {"ADDW", "jx0tBy-jtNKzCHlSlQv2LDq0YXEyS8o3sJStWxDV35l6hjT"},  // ADAS
     {"ADP", "jx8iIZlhVteZp7"},  // VAG
+    {"ADR", "jJt7sutvExmBKjVag3rt9atd92eONmL"},  // GEN
     {"ADS", "jJcqoZKcbRULKFHSX3TezMMBv7CJrUVw"},  // J3016
     {"ADS", "jx8iIZlv1dhfVkPkjmyBs8UQwqvRKa9"},  // GEN
     {"AEB", "jJcqouKx2yo9ArfvwRNtRk5h51RxprMCuaUAz7"},  // ADAS
@@ -73,15 +76,18 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"APA", "jJcqoZKcbZOvgXVMET3i-Y-wWKGSLngV"},  // ADAS
     {"API", "jc8q0ecdc62MYq6omYO1NV6agcdIAyG0yYueKWuK3KU9znFSLySI4VeXcbrReW7Bo7"},  // GEN
     {"APP", "jolS6rvs3Ne3dM8JOAXISI2L20zTrlEZIce"},  // J1930
+    {"APQP", "jx0tBy-jtNKzDunCRtTgsGxr37WzRuEC1adlh_IDEmzp"},  // GEN
     {"APS", "jolUhMS_QDx-f3NLPcTy0ssnPxl13S_"},  // VAG
     {"ARA", "j3t3Pgobt4FtlI9U3p4DOLPz1SfNV9siAL7YvDyTUtlsl_QwDSBY"},  // VAG
     {"ARC", "jo7PidubnzcEIstfr7SxKhtXZ7"},  // GEN
+    {"ARXML", "jJXP676Vu19yeYp0BDESXyclyvqCJamHWp6iQ7"},  // AUTOSAR
     {"ASAM", "jotNs6vV8r8peeHGH3mDrFoMLcSPZWtImUTkjLT3ZePi56I0EaqbynGlvcOHUJ4EKxT8QtobrjnpOCbYREB0lONrFq"},  // GEN
     {"ASC", "jc8XQeiEle4GzGjXooPE9osjI4ez"},  // GEN
     {"ASD", "jo7Pidubn9JOtU24Co7xANnjZe"},  // GEN
     {"ASIC", "jEJQI3DxpvOZgHJFfRjkIWLofNz3zjDmwhSvshjZTczpt-Nva8K5"},  // ELEC
     {"ASIL", "jJcqoZvwfYqHyHENxtHyWCmzkR4JP1X3kZHnWznMTavD"},  // ISO26262
     {"ASM", "joqcna8ugAQmE_255TAMTGUGsTIFFMwEhYdScvQhllnoZ736MH9"},  // ELEC
+    {"ASPICE", "jJcqoZvwfYqHyHENL3MI_ynZZ8RM5iywxgHTy3oxG4cSfcEGvdYfhn5bde"},  // GEN
     {"ASR", "jU8VywrEXN3gGjl3e3FpYLITnIknrP6ovsuh09HvNakUYEWjI9zm"},  // VAG
     {"AT", "jJcqoZKcbZOvgNVHVZLCRCulCG3cF7"},  // GEN
     {"ATA", "jU8Vywwi8XUclDFEMRsS87"},  // GEN
@@ -91,6 +97,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"AU", "SozSXDQEy84NFx9OH0VCqrIObt2zKzxHsr9hYFwtdNZBjFezgMJFNLz-dQ-i-gkmMq"},  // GEN
     {"AUS32", "jtcAl4ni743VrZRIUBV-PBn8YBrRoj81yxYm-7"},  // GEN
     {"AUTH", "jJcqvRndQbbRh4fK0ZU3dI2T0MQVv-IKQ7f3vuDGraZ_NXRAi1GSlq"},  // UDS
+    {"AUTOSAR", "jJXPmLqs40Pk-8_ZlWqtvSssuN8nJ1Ks84iq1eI6sG-u-7z"},  // AUTOSAR
     {"AUX", "jJcedmrzEWFVGuKsIvSt"},  // GEN
     {"AVB", "jJc2eE6czAlb2r0sEyl84QU9qm_"},  // NET
     {"AVH", "jJcqoeuJtCGk"},  // VAG
@@ -104,6 +111,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"BAP", "f9jPfM1DenKfVqlm_n6KNyCIBraUgPrmAwIxy6JAB_BI0AepYfrd_vtsEWAWDHof0y4mleh_AgO3BTPDJKYKfM0XGN7gcyspTT9YGoFyqtqXdKkYcFQw8MtrzKU_exa2VWofYe"},  // VAG
     {"BARO", "dOvFZyn6_kqgB75ylMwm7JOhcX"},  // J1930
     {"BAS", "dJW1YGtFr_Ahj5Zk1ewyuFggXe"},  // GEN
+    {"BBW", "dJW1YGJsu5Q9OFGzYq"},  // GEN
     {"BCM", "dOKo44CmULuQLvi7TWyAKNpPWxamCX"},  // GEN
     {"BCM", "d2SNIMofU8B8Nn5kJetsT1IMie"},  // WSD
     {"BCU", "d2SNIMofU8B8Nn5kJr7p9o_"},  // GEN
@@ -112,6 +120,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"BDM", "dOyh5hv6HxLaYs7HUlzeRyoplOA1"},  // ELEC
     {"BECM", "dOKo44CmULjuzgcmaqJ9g3Rfkioeczh2bNimNVe"},  // GEN
     {"BEV", "dOKo44CmULju_BK1Jx4qP03Zx2pOivMv"},  // J1715
+    {"BIW", "d2SNIMzHRAFh1HyYMq"},  // GEN
     {"BJB", "dOKo44CmULGnvpOEIOhqok4qO87"},  // GEN
     {"BKV", "dJW1YGtF0Nfvt_RzmcZNcpTsHDJo9rr-Uabek726m_edEb9aLMfCq79C"},  // VAG
     {"BL", "d2vc-ylqHBrf4q"},  // GEN
@@ -132,6 +141,8 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"BSG", "d3yVa1QBwY3W9DbTr903HgUt724CbhPzs4v3VwK"},  // GEN
     {"BSM", "dzvoS662wU9cTjr7Ot1rPCPWc-_D"},  // ADAS
     {"BSNC", "dJW1YGtFlWd_YiIKPeHGiPtETTcRUcnRyoe5ZX3kxWsXM1p-QwFELJfBctD2kcXWyajuX_rzHjDw"},  // UDS
+    {"BSW", "dOyFSTdVVtiOeyv5dYq"},  // AUTOSAR
+    {"BswM", "dOyFSTdVVtiOeyv5dYJpyK2omKW7lKEV_R2P"},  // AUTOSAR
     {"BT", "dzvvP1V6BTi5"},  // GEN
     {"BTDC", "d3SKjAB1hpuMcKp_gJYGiFDBoVPloe"},  // GEN
     {"BTP", "d3yVaFPuppSHDfixKdWhcqqcrrIHVijNOqX8"},  // GEN
@@ -141,12 +152,15 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"CA", "-9fmr6Mb93_vEWt7AabSH_vEW0GCeq"},  // J1939
     {"CAB", "-ExbzzZP6L9m9ENcNq7"},  // GEN
     {"CAC", "-cL1k8H0wTFxRY5dswK6j4R"},  // J1930
+    {"CAFE", "-9f7a27YaY9Yc-GAL0hHAAbD0ZJIA6W5D2EMsR0h"},  // GEN
     {"CALID", "-xf5N_h8HRW_W7GUM0CEhJF5xG-Iyfo_7UV"},  // J1979
     {"CAN", "-9fmr6Mb93_vEWt7tKwPF0lcJnN2FKV"},  // OBDIICOM
     {"CAN FD", "-9fmr6Mb93_vEWt7tKwPF0lcJnN2FKprSr1h1H3zO2IKjJT0eZgE9BDMw_sdu7a"},  // CANTP
     {"CAN-H", "-xDzS5orWMCxpU7Nzq"},  // NET
     {"CAN-L", "-xDzSAdq7lMJBw1Y"},  // NET
+    {"CanIf", "-xDzSknQZHPLrG4iT7"},  // AUTOSAR
     {"CANP", "-xM5gIlUL9UbmjJzCPV"},  // GEN
+    {"CanTp", "-xDzSXF2HpEba8OndtoEUdPZgX"},  // AUTOSAR
     {"CARB", "-xf5NPhqwATg_CWVu4uPqXZu9-jpLXXs4-HHt5pf"},  // QUADRATEC
     {"CAT", "-xfx94lZ36ediaRLHYS3MfDMIX"},  // GEN
     {"CAT", "-xfx94lZGPOLH-9IBBS25q"},  // J1979
@@ -168,6 +182,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"CEL", "-cLUoyjDkOEQ1W2oWH5OTSOK"},  // QUADRATEC
     {"CEM", "-EicIPCthW81X1Sk29guMwl0v9iwIiKsKX"},  // GEN
     {"CF", "-9fmE5_uOpJbbxWpd-Wgg1m"},  // CANTP
+    {"CF", "-9fmlkjwT2kK6bF65W27Lw8raf-AXLmzaaIjmzNSFVKbUEOeuVnDac5m"},  // GEN
     {"CFI", "-9fmr_xULORgPPEzpSonBI71SZkkxLPi-X"},  // J1930
     {"CFI", "-EicIPCthW01Qyw3gnDgs7iZBP3cg254QVAcf6AkaHhdwyjqf-Vy_F-jZbhgzhsSotQKune"},  // OBDIICOM
     {"CGW", "-EicIPCthW71c5InTZI3"},  // GEN
@@ -177,6 +192,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"CI", "-9imLUtccUXJXQcXe_C6O1s0PzX"},  // GEN
     {"CID", "-Y2vSJHp2x54Gz0F1oqC5hH2PPmazU_"},  // GEN
     {"CIS", "-9fmr_xULORgPPYaQdUmOw-G8ZBl20UTFDk_"},  // GEN
+    {"CKD", "-9imLE8zVq_usF2a_GlqNokqZNlosYe"},  // GEN
     {"CKP", "-nYqpEZM2ZIFw5wflrXEfVDEHX"},  // J1930
     {"CKP", "-nYqpEZM2ZIFw5wflrXEfVDEHWOBPIaOGqK"},  // J1930
     {"CL", "-qMOlB0ZcsBTgcR"},  // J1930
@@ -184,10 +200,13 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"CMP", "-xL5B3-F9bOvUbKcptRh27L"},  // J1930
     {"CMP", "-xL5B3-F9bOvUbKcptRh27M_Zm8Qp72P"},  // J1930
     {"CMU", "-ELcOCbfR5pTIN_jvjBkT5OnhwR"},  // GEN
+    {"CMVSS", "-xM54pl0SueW0XsR7B21u0h06gd9XYMfTuSxYPmGkefnSOIwue"},  // GEN
     {"CNC", "-9fmCP4a9hlDdEH3y3c3HB35mziDERgr4c_kZfH8x6WXfgmRS3sfW9ig7gnVPDNfIf_sVX"},  // UDS
     {"CNG", "-9imLUtccUXCC3BoMZAJnY16TZoGLe"},  // GEN
     {"CO", "-xMMqwfe50UEsIrnkjoO"},  // OBDIICOM
     {"CO2", "-xMMqwfe5MOIkKDiHGa"},  // GEN
+    {"CO2e", "-xMMqwfe5MbKaQxhdsUe_D1AIJdIivUNS7"},  // GEN
+    {"COC", "-EiHvF_5aEIpJ09qSRliDBmymfyunLpug7"},  // GEN
     {"CoD", "-Y2vSJHp2x54VYz6xv25zqlR"},  // VAG
     {"COD", "-9M2a1E5"},  // VAG
     {"CP", "-9fmr6Mb9UBvBq6V0XECY6Cgdx5EkaEkW6vV-DMWK27Y_V1APpmKIyX"},  // J1715
@@ -201,6 +220,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"CRC", "-Yx3astl8OhwW_E6bA25_MQpdeOEF5b"},  // ELEC
     {"CRDi", "-9imdJi2edChC4K8n215hjdvi3-G105BxM_Ise"},  // GEN
     {"CSC", "-ELcOCBNKwQ6n7la1iy2FdVhWH-omtj5"},  // GEN
+    {"Csm", "-nYmdi2C7mro8NQZUQGfIlmBpFcjn7"},  // AUTOSAR
     {"CTOX", "-9fmr_xULORgPP291lH-o3d_KCno-81F"},  // J1930
     {"CTP", "-qMOlB0Zc_yYVZ8PsMy30mdcRqz05wrW"},  // J1930
     {"CTS", "-9fmr_xULYZyB5RkVlkpC7"},  // CANTP
@@ -212,10 +232,12 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"DAB", "g2Afld3xZlMxYrOI_e"},  // GEN
     {"DAB", "goeMnyKAejm6GJ64vZd0Iozkct9VTchZfG9"},  // GEN
     {"DAC", "goeMnyKAej4GZOr9_NQSHRsqFZAr4BjLawwkeZX"},  // ELEC
+    {"DBW", "g2AfldUrJvee53fr3q"},  // GEN
     {"DC", "gowJkgTUR3wPHS1_bPK"},  // ELEC
     {"DCC", "goNoBLfzoLlWjMo52mUbIYriPVh0DxpogDnql4IqaAdTDl51bc5F2wfr"},  // VAG
     {"DCDC", "gq8EGzNKz0JS0_h-LvDT"},  // ELEC
     {"dCi", "W9Hi8RskUttRryfqYVfbyc8i1krinvLiRmHbWq"},  // GEN
+    {"DCM", "gorx5z5vOAd3DsY4uqSy0Iawl-49kwPRX_1G93cC4nR"},  // AUTOSAR
     {"DCT", "gd5V842zh_c6v2VdWopdTLcD39Iq6Znq"},  // GEN
     {"DCU", "gJetMS5-h5Y9bbezpLgD747"},  // GEN
     {"DDAW", "g2Afld3xZifGxcVCcVKPxIrfKgf8S6-3eBBEUnjCEol28Tis2ZHA"},  // ADAS
@@ -223,7 +245,9 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"DDM", "g2Afld3xZiL3-TAxxbIHxJah"},  // GEN
     {"DDT", "goNoBLfzoL7yr_e7CnkQcKpuCV7"},  // J3016
     {"DEF", "gorMpmTZdZ7v-czEG4KUAvnVHEz"},  // GEN
+    {"DEM", "gorx5z5vOAd3DsxHy15wI4EaTUMPSR4E"},  // AUTOSAR
     {"DEPS", "goeMnyKAejmDIkWPTHkDqSTHewQCIGpwYTkTk-PB"},  // J1930
+    {"DET", "gdeHTeD-i7sLzfDKdOUQOhlD1Pe"},  // AUTOSAR
     {"DFCO", "gdw4o5aGVBIZZWgIU5aw9KabUuXjP2R"},  // J1930
     {"DFI", "gowJkgTURnrtV5nm0u5_QP0M5tIp"},  // J1930
     {"DFI", "gzwhaNXUZyqYFNYg4n0O9sRy5vxxW7"},  // UDS
@@ -298,6 +322,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"ECALL", "SOIPOBkTS4tKhQ-UT7z"},  // GEN
     {"eCall", "SOIPOBkTS4tKhQ-UT7zDahQRs0Ct4QAUADT1i7DzMtLPNgSLgwV3gxPlZBW_4ZkimnKQfoDxlq"},  // GEN
     {"ECAS", "Sn-LjwMGXBiY2U1hNSTW5RXvVgIPuk6uNNmc5IqKrFDuJ1SJguJ0zX"},  // GEN
+    {"ECE", "S2TXvKvVyL3rKyU4K7uGUDeWZpY9M-AthXstKDnq"},  // GEN
     {"ECL", "SJTf8sNHCQWTkWl3BXCnfulS18T"},  // J1930
     {"ECM", "SJTf8sNHCQWTZ4k1hgJFaCKZiNMR"},  // J1930
     {"ECM", "Sn-LjwMGXBiY2dFuQMlbpaDwNKcQ3L-0XX"},  // J1939
@@ -305,6 +330,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"ECT", "SJTf8sNHCQWTkWl3BXCnVCWhSH9oN5emDV7"},  // J1930
     {"ECU", "Sn-LjwMGXBiY2dFuQMlbpaDwNv0V3qm"},  // CANTP
     {"ECU", "SJTf8sNHCQWTZ4k1hgJFwGWShe"},  // OBDIICOM
+    {"EcuM", "S2ugBBv5epAPYvyg0NuOlAa"},  // AUTOSAR
     {"EDIS", "Sn-LjwMGXBiY2d-QHb3XUfaflCsFh-FYD466adUFMyiTe11knvgq0hrw"},  // GEN
     {"EDL", "Sn-LjwMGXBiY2d-QHPh4TnCqNo0i80Zyiqa9p7"},  // VAG
     {"EDP", "SozdJtcNx_qYOwB3KGWZEOTr"},  // J1939
@@ -313,6 +339,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"EDS", "Sn-LjwMGXBiY2d-QHPh4TnCqNo0i80Zyiqa9p1DHgBWWhn3kd5-VzOYQk-0SK4msEtKMu1piWZxRcvTTX74ZP3lMd0gSZJ_"},  // VAG
     {"EDU", "Sn-LjwMG2mlSoB-dG_bdlYXoPe"},  // GEN
     {"EEC", "Sn-LjwMGXBiY2dTQlqpRb5DC29wYJvh9he"},  // OBDIICOM
+    {"EEC", "SUnNEZlHYjfgly7GGRi1k0Av-3wZ7NQI2ZOm"},  // GEN
     {"EEC1", "Sn-LjwMGXBiY2dTQlqpRb5DC29wYJvh9hGJrx4hVC89dE2Mt18b"},  // J1939
     {"EEPROM", "Sn-LjwMG2m8K3_lIkpTb8Z1Bs_l5egqAPlNiiYjewuwQRQFUzWcaQjItfOVW2d0nFlM0"},  // J1930
     {"EFB", "SJI4Q1hflGbBUUXsKXuaohwnBNBJsCqY"},  // GEN
@@ -323,6 +350,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"EGRT", "SozSXDQEy8kPFxtSsS3vmyzwx6I9q5KLaMZ8xgL-NI-9Wa8nJ7"},  // J1930
     {"EGS", "SozSXDQEy8kPFxtSGHXJgZYgkq6i8gvtqrm"},  // J1979
     {"EGT", "SozSXDQEy8kPFxtS3vuK9BQOY1OdTf2"},  // J1979
+    {"EHB", "Sn-LjwMGXAl6nPuvm6strMnIhgL9g8EZ1X"},  // GEN
     {"EHPS", "Sn-LjwMGXAl6nPuvm6strMnIysN_iV6AZL7WtJLlcjL"},  // GEN
     {"EI", "Sn-LjwMGXBiY2dTI7gJ1IeqERq"},  // J1930
     {"EI-AECD", "SOI-63WoyDEvYERhb6yR6KWWTXQlizSiEtLvar1sEAOCmxK9UXAYrmwAULQFof-G6ywUbEq"},  // J1979
@@ -333,6 +361,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"ELV", "Sn-LjwMG2mlSSQN4TTMcDld73yca6WRyvwF-GYobcpXQDv3o1MC5KCe3dg6Fb0Y8q3T17o6cunsRo4lVxhHcqlEuvYfG237lTQr1CX"},  // VAG
     {"EM", "SJTf8sNHCXBC4Wd7Dw1Ilpy4sX"},  // J1930
     {"EM", "Sn-LjwMG2mlS8gvVMQ7uLe"},  // J1715
+    {"EMB", "Sn-LjwMGXA8DIuQz40k3_ftR8CUqaiNl"},  // GEN
     {"EMC", "Sn-LjwMGXAfqvrbj_sOx0wRweT9hm-VaEnAQUy9"},  // ELEC
     {"EMI", "Sn-LjwMGXAfqvrbj_sOx0uZKZydzwP1MjzIlqq"},  // ELEC
     {"EMR", "Sn-LjwMGXBiY2dTn7ob7DSaaQYdnNP0v"},  // OBDIICOM
@@ -367,11 +396,13 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"ESP", "Sn-LjwMGXBiY2dFy9mv2aRdEfS44OU4mHC9GuvRw"},  // VAG
     {"ESS", "SJTf8sNHCQK4WIzhpXw3asV"},  // GEN
     {"EST", "Sn-LjwMGXBiY2dFyzPDZR93wUNCa0o9"},  // OBDIICOM
+    {"ET", "Voa8rolaKfY2WPvYWXCR1ZGDXA_DN9Ao3A5c2o0bY7uVVdbs"},  // GEN
     {"ET1", "SJTf8sNHC6KUonUpR3QHv3VIIA-uTwp0kNslGe"},  // J1939
     {"ETB", "Sn-LjwMGXBiY2d-WTNZouLq3dN_9VT2g"},  // GEN
     {"ETC", "Sn-LjwMGXBiY2d-WTNZouLq3dNP9Bg4Vj9d5"},  // GEN
     {"ETKA", "Sn-LjwMGXBiY2d-Z5aU8V1KNC6g-w5I46_pBH6c5q9vVXDbhSJ0L01fS8V_YyEVTRR087BTyIT5oMM9HJYQrgX"},  // VAG
     {"EU", "SUnNEZlHYjfg8SKa3vV"},  // GEN
+    {"EUDC", "SozdDUu5rJvd4A97ILoEbSgoTws-jYMqFe"},  // GEN
     {"EV", "Sn-LjwMG2mlSQ543EHuyKq"},  // J1715
     {"EVAP", "ScnK8qZth9tRYqXf6Xi5HJdkbDm"},  // J1930
     {"EVAP", "ScnK8qZth9tRYqXf6Xi5HJdkbDmjHZTWesCh"},  // J1930
@@ -383,6 +414,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"EXTDS", "SozdJtcNx_qYOCgktcNORArgPn7hjRqWleao"},  // UDS
     {"FAZIT", "9dLwcUafsjTUpBGWiuTb7MNRziUVSveg0xvG7qaosQnfEOJXvPesvKjZlcfzEDKkKoU7YGQfMgpAJ-X-vpZNMcRk2XVYz_TlXnQL1qEZ2Q4UxaD_BXfLfT9MAYXrjX0dE2xrogEitDm"},  // VAG
     {"FBC", "Uz6unfa2hxYDlP7tH9NbNxzCXX"},  // GEN
+    {"FBL", "U3DDp0KYgoIChyBeyk2yd7"},  // GEN
     {"FC", "UdD8sQ8quods-ie"},  // J1930
     {"FC", "U3REcztCTDHO5e_U"},  // CANTP
     {"FCA", "UtDfzDTxXoljAm48LtSSejOcIMo3Xfk0nkApdiz3vL7UuX"},  // GEN
@@ -395,6 +427,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"FF", "U3D6hCRcb1iD0jRIFX"},  // J1930
     {"FF", "UnZsfWid-VyEAhK"},  // CANTP
     {"FF_DL", "UnZsfWid-VyEAhKNm_I3sFLUh6qXsL4uCSRFk7exnGX"},  // CANTP
+    {"FiM", "Uz4IDHuJT4gA1HVpDlLzr3yQJLt5dYnTBybI"},  // AUTOSAR
     {"FIS", "g2Afld3xZ0HnvAAUSYwysATEJLSQdUH208GbTdF7UXv-ZnobBjfBzXI7kMalbBfh9qQgPRdN4auSJ_vX"},  // VAG
     {"FLA", "NqnZskghT4UDJNGLMQAi1-6_GqItnob-4WSsl2bjfBrtSSNqLCK9a8e0xere"},  // VAG
     {"FlexRay", "gdrwEIq5n7o57-hzWq_Zh48s8M-yUAeqk6P6g5tPjw927dGOnl2J1w5J8Xl_EY0p"},  // NET
@@ -402,6 +435,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"FM", "UYkq4R6SY3ryUw8liq_xymGyV_7"},  // ELEC
     {"FMEA", "UdHtgxfxyZ_T01LdCt12NLWsA1ncXoTitbWan6B-Gj3k"},  // ISO26262
     {"FMI", "UdHtgxfxyZ_T01LdCqK9yABYUp32IFX"},  // J1939
+    {"FMVSS", "UzZXrbuEvbMvA3wJZvQJ5w-9f-pXsH380MoG5r4aSt4uJo08ky9"},  // GEN
     {"FOTA", "UnZsasoLQxLAqYQ0ePrgTjDbxXRx"},  // GEN
     {"FP", "Uz6unfGqBwJm"},  // J1930
     {"FPCM", "Uz6unfGqBwJm5H3gXegkk8tuR1bHpzeJ"},  // GEN
@@ -464,6 +498,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"GEM", "1q1mi-FteH7UM3Gzus6DOm13XVJvWxYoHX"},  // GEN
     {"GEN", "1q1mi-FAirVJ"},  // J1930
     {"GFF", "1q3WMfwKDM0XYPLtzP5FIfvxSAbvE30MZ5AsCJTsEfsNQ3ZpvPPoK3KOdnwTEAuhAMap"},  // VAG
+    {"GHG", "1U3twnTEp4yR1F-rj77"},  // GEN
     {"GKB", "1qhLHlJijq8JGM_vq0Lp3h1sYvYrwgFYsBYEONvtfrhoh6ScBFHkz-t4tHIF"},  // VAG
     {"GMSL", "1J18UWfPO3CuBtsvfcvHIm0pJKpBSai_e87Shwj2"},  // ELEC
     {"GND", "1U9Ag1nS"},  // J1930
@@ -476,6 +511,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"GPS", "1EVPrn1LuBvjPuV-FwxE5xvYSM26CBrYae"},  // GEN
     {"GR", "1q1mi-FApCsGr9HEaX_3jJTXpTJVnGnzxaVfrrzc53di_UwC6JOjXmSLDK9"},  // UDS
     {"GRA", "-nYLmDq1xLbPd61dKS6DABCIpk5mdJpO9zENthp-ak0mGxEZ_4Fnod4T8kIEXTBlk60Tf7PBcAjfO8V"},  // VAG
+    {"GSR", "1q1mi-FApCQGL5KixCyMkq19hSABvp4FAj4TnbFX"},  // GEN
     {"GTI", "1U387W9SnZjKuBggMZcYUs6ADOJZXX"},  // GEN
     {"GUI", "1U38SkMPkXObB1WJrcUW9me96OxxacfT"},  // GEN
     {"GVW", "1U9Ad1EC5yAvOTt0ngCfA9ORdPm"},  // GEN
@@ -503,6 +539,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"HGV", "NJncteY_TK1h-y7HdiTozOl42X"},  // GEN
     {"HHC", "NqzM-Qh339C-V79nBWq67F9"},  // VAG
     {"HID", "NqnZskBDdyFy-DCb9SVQ1B-xryVDwEHlUk3cHBcrShat2IWtY24Biekd"},  // GEN
+    {"HIL", "NtnkrkPEV0FQ0UqmlzHLe9ZMeV7"},  // GEN
     {"HMI", "NJIPh251hq5U2UPWPOlzqY-RaN-aSD7"},  // GEN
     {"HO2S", "NJncAe84RKr29tw0XqejChyLWzb"},  // J1930
     {"HOAT", "Nq-WA50gIOytiMPrdrZZfHx3KF88rLHHtBo9Mvk5WKw-CCJtuCvqxX"},  // GEN
@@ -523,6 +560,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"HVS", "NqnZskgt6PGSG7_ERQT9vprVzq"},  // J1930
     {"HW", "NtnkrkPEV0T"},  // GEN
     {"HWA", "NqnZssu9ZbXM2r0rra2"},  // GEN
+    {"HWFET", "NqnZssu9Zb5x3MR9w1TMOKpWCVt8z0MiWq"},  // GEN
     {"Hz", "NJzYGr2"},  // ELEC
     {"I2C", "wEbWCpEdmRDAEmSecmH1h8QXUT2p4DAbDILt8e"},  // ELEC
     {"IA", "wEbWZMVh5VTit7"},  // J1930
@@ -542,6 +580,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"IFS", "wEgQrQQ_aeeQgPG3L0Zo26AV2Se"},  // J1930
     {"IGBT", "wEWyU3mkxxfyAYzyJzImI_jJQQ9KHWAKP5xIQEOqvs9a"},  // ELEC
     {"IGN", "wqBEZH1-zMV"},  // GEN
+    {"IIHS", "wEWyUYD8S59zUL_ImpcxLl_QfFTZgqD8ktESXo8Oz9zcrcXflg_"},  // GEN
     {"IK", "wEBWC9B3-O9cC5W_hQHQf1VUZZal43qoCj7dL4NaVC0yzhuWHS_BQ9X"},  // UDS
     {"ILSAC", "wEbWCpYzXx47BsWMsVxkK3MoDJLK0jJlSIHUW6NSxWFEp63UKy10k3485FYKGtRvzTCBrC86buH-BFxAYiT"},  // GEN
     {"IMEP", "wEbQj8cMeV-1JwwsAm_FEMXiGEF1GlyIOoPewvZMRSCI"},  // GEN
@@ -555,6 +594,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"IRS", "wEbWCpETfcymaLlWhv0JCRLZ8_jZvYHvIvnOPxQy1UPwK9KYM0A4z115YwZ0RmV0wm9"},  // VAG
     {"ISA", "wEbWCLLnDJdRUmZBxdAB4Th2i4YK7Mz8F2aC-7"},  // ADAS
     {"ISC", "w9WB8WEMXOTGntrJvwStBSbL"},  // J1930
+    {"ISC", "wEgoXzzf0t9KPATqLu9FiHgggRe1"},  // GEN
     {"ISCV", "w9WB8WEMXOTGntrJvwStBSbLpNeumIve"},  // GEN
     {"ISG", "wEbWCFijFcDioASgloqwNe8Cag7HpjTzVRr8De"},  // J1715
     {"ISO", "wEbWCpYzXx47BsWMsV2kNGzDvgZz01x0LCB5AG02Py7Ok25RvXGt34vHFlaSKe"},  // GEN
@@ -600,6 +640,8 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"J770", "49q43zFG7Uyzk9rQzwxq-hya_GDyugCFMDqT0Z9UGuyyyufj7x_5_maPltWfWtDTh5zScyVIwKzwJJ0vO2p0D8ob"},  // VAG
     {"J794", "wEBQqOH-mJp73VV_dMj2fiOfrdjc9pzyl7SFiV6qj8zSRznxmyfpAzokrTANMigSUg3ZKUSCIf8b8I3fJ48_PlBNTLecALX"},  // VAG
     {"J840", "dOKo44CmULGkV8Z061jg0Z86WTRVVxRR4lebFnY0aakJE54Da0TnCGUndlv3u59CIFtGrb38Ml-oMt2LYOXwGX"},  // VAG
+    {"JIS", "cEhs3zZn_2g5LHOm3BzSRX"},  // GEN
+    {"JIT", "cEhs3zZn_2BCgGal"},  // GEN
     {"JTAG", "c99__YxTU_PZXRX2WqHIQRZJS2TVXwsGY79dBN5t_DPMzRaF4bNLuGm"},  // ELEC
     {"K-line", "TqrhJA1Q0iEIc-lAIdCiHypNBO9_jelkzhE8FDaC6whzQ2vTAEkAsqydickIA1SYCLjkyJm-tj6h83NhCY4Xnq"},  // WSD
     {"KAB", "0Y5uRkZN8URcXSa"},  // GEN
@@ -640,10 +682,13 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"LDW", "49q43z-ABj8Y6MVYHzKRysZOkHFYye"},  // ADAS
     {"LDWS", "49q43z-ABj8Y6MVYHzKRysZOkHFYyKVebGxIyOT"},  // ADAS
     {"LED", "43Jwc-peI5ahewnqHHgVZPd_2IK"},  // ELEC
+    {"LEV", "4xJ2r9giSNjCDXu8pX40wrKvLiz"},  // GEN
+    {"LEZ", "4xJ2r9giSNjCDXu8p54IMkR"},  // GEN
     {"LFA", "49q43zIADAcSFAe_cI25UOgVs9wV"},  // GEN
     {"LFC", "4xJ2rqbS1RqM9CRNMHP-"},  // GEN
     {"LFE", "Uz6unfuLMjt-wH5GiF5PUttAjIJzdDgkLWzCVwb"},  // J1939
     {"LHD", "4Uc5Ggea5nU0sojnX4IK"},  // GEN
+    {"LI", "4xc7n9siHaviPloh_g7rflV"},  // GEN
     {"Li-ion", "43qHFOVDsc8Vcm_"},  // ELEC
     {"LIDAR", "43Jwc-penPMiSuS-z7SxjUrrnpm7N8vhuDMj"},  // ELEC
     {"LiFePO4", "43qHFOVDsE8RGAvGsmNu-MxR8cV4GRv3LW9gQz1DRzbjWelYQec-HNV2"},  // ELEC
@@ -666,6 +711,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"LV", "4xJ2rqyj2vOBi2T"},  // J1715
     {"LVDS", "4xJ2rqyj2vOBi2-BF4TPxBm-MHrgYwn5MT9CqRbMrOW7euR"},  // ELEC
     {"LWR", "NJnc5wr2nUptKCNF0HKRoN8Yan68bOehtxpv436DE224-DvMOWlZ4CrJZ3aYPwoOKZDNJxWCLues"},  // VAG
+    {"M+S", "HYDycobq9xNTXHWc64EmlFGOD1zSJAaqIuz7"},  // GEN
     {"mA", "HEmHyAPfmBeHaF9"},  // ELEC
     {"MAC", "HYmlF3qymkuMFJKH_3wy80n6c2mT7lV9KFxY"},  // ELEC
     {"MAF", "H24wri-tGOTeO09Hu7"},  // J1930
@@ -674,6 +720,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"MAP", "H2mYe6Adzn3YegGVgZeJclbav68r0_yHiXmSGsDYHOzZ"},  // GEN
     {"MAT", "H2mYe6Adzn3Ye5GabVeP_Z_sDgbD2C5y"},  // QUADRATEC
     {"MC", "HEmNeq_FclAj5HAsW5CH"},  // J1930
+    {"MCAL", "HEkYlnvxaUgZ7s0JshmM4EL_x_DPlEkfpyTzekErfMsx"},  // AUTOSAR
     {"MCD", "HY6MTYypLs6LrcrEjzMn--6t6gGkOFI2N5wepNqCTHxtsZBDI6K0lxfWXyYWwfBy64yB"},  // GEN
     {"MCU", "HO4Ej73Ki_H2z63Kg14qEjUJ"},  // GEN
     {"MCU", "HEkYlnvxaUgZ7s0JshmM4xY31M7"},  // ELEC
@@ -693,7 +740,9 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"MID", "HOkAHtRvDBYiJcJ4JbMfIayaz314ae"},  // J1979
     {"MIL", "H26Y777oIplizkSxmtMDrrEjmAkpHmf8uDq"},  // J1930
     {"MIL", "H26Y777oIplizkSxmtMDrrEjmAkpHmfrvHgA"},  // QUADRATEC
+    {"MIL", "HO4tMcMFTCkA1Q9t6gHjgrK"},  // GEN
     {"MIS", "HEkcmE6-uYoLxvhGWWvR"},  // J1979
+    {"MISRA", "HO4Ej73Kv4AzZy1Y8mzcDfWVshQQHE2GMnVuccZAdIHHqwQ8gQOEOYQ9CgQe37X"},  // GEN
     {"MKB", "SJTf8sNHCQ3unBvKu1PF0oR1eSRFFHPTHQml_TuCE5hWoYmcrWEoc5K"},  // VAG
     {"MLB", "HO4tiECB8UMI-acqfikUFPuVSD94yuG_q_1tnn3ByhyPe8HeymKX7i-iiwJ4Z6KGxoG8_D_gHMKHzQsZjYQobEXT737Ys3U61-m1n-LLUji3sAre"},  // VAG
     {"MLBevo", "Scd9muno0q9Z216-ngtMFHLTjU6HtRkWPRY-JWW88aTb9CGWthqtqzEHg7qj58IQ7ZBYHmVCnSJefH4M2eST19V"},  // VAG
@@ -747,10 +796,12 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"NEDC", "YqYSEL116YBKpRPs5QHCjcF4cAX5QmUMMYL"},  // GEN
     {"NFC", "YqxP47r4FULHp6vxSblRAkMOVCcOutra"},  // ELEC
     {"NH3", "jc8XQeiEle"},  // GEN
+    {"NHTSA", "YcEpiPY6wVXK3hpOtF0biuIxktArDGdySYwMuAaJnwvZ6RfIxk3s1bO-Pfhw3e"},  // GEN
     {"NiMH", "YJxLw9EkfMP6359ptf51z6C_QVb"},  // ELEC
     {"Nm", "YqYSJnllo4fMRvGF"},  // GEN
     {"NMC", "YJxLw9EkfMPDyt6Z1xLEt795HV69k4U_SbjM6VlaftcyQrjn5xOExeuFIX"},  // ELEC
     {"NMHC", "YoEfibl2pqnBQZtYlPayaa5nWHqIhoHw"},  // J1979
+    {"NMOG", "YoEfibl2pqnBQZtYkNIzZoSXz08aPQO8je"},  // GEN
     {"NOx", "f3uiZVTr9kj-YFWtglWrKExa"},  // GEN
     {"NRC", "YqYjqxjxfcW6DEPZtlVM6E4y_UQU5q"},  // UDS
     {"NRFSC", "Yo2mii1DbCM0mvQtNOF4JZeKmsRAxrAASzdMgANbLrO3z_y3o_u99bGf2rXNapCsxVHtQZh8ZR9dZIMxvWH2"},  // UDS
@@ -761,6 +812,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"NV", "YJx2HWn-rsZjrLaN"},  // GEN
     {"NVH", "YoYYXUTQh2bDlrc3R07xybLJn4m19pu6RvZGgFrQ"},  // GEN
     {"NVM", "YoEfiAtlJZBfJOiXvJiQ1AhNqq"},  // ELEC
+    {"NvM", "Y9HZ8JA9Qa_6yDka5e"},  // AUTOSAR
     {"NVRAM", "YoEfiAtlJZBfJOiXv9YST0aXH6Vs-oJysfxqmQUJFiLO"},  // J1930
     {"N_AE", "YqESYmEe7cVwl7I09KpIMW9rWuQFRBNG8q"},  // CANTP
     {"N_AI", "YqESYmEe7cVwl7I09KpIMbOI3KphoARjT86H"},  // CANTP
@@ -778,6 +830,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"OBD2", "fxsgz1g4UnYHRx578GOcrmKVzuRBzagPXfO1-vvJYS0w4eZJFvNZ"},  // GEN
     {"OBDII", "fxsgz1g4UnYHRx578GOcrmKVzuRBzagPXfO1-vvJYS0w4eZJFvNZ"},  // GEN
     {"OBDMID", "fxsgz1g4UnYHRx578GOcrmKVzZN56KA_0122SM9-ltwlzSCG16KdtCxm"},  // J1979
+    {"OBFCM", "fxsgz1g4UnYHLzDwB7vltlOzQtEU0JHenOZ7sCfAqAMMGFqJ"},  // GEN
     {"OC", "f3uiZ1TeIzO-bm67xQlwz3uTHSmfIjgwpeJSu9z"},  // J1930
     {"OC", "fqPaJxPL-fasBjjGs8F6rq"},  // J1939
     {"OC", "f9jPTLZGmFeGXG3F"},  // GEN
@@ -801,6 +854,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"OMS", "fqPaJOsJFTsZKzc6FOP0q61yGcrlsWApx09"},  // GEN
     {"OPF", "fUjOUNr8StVzWMK83IDDd4XQQO0Hu3tOiv5Qi15PcBe"},  // VAG
     {"OPS", "f9agL3rOMjbVUAm13XVgo4fqlFRpiX"},  // VAG
+    {"OS", "f9jPfM1DenKfVzXuL9r4uq"},  // ELEC
     {"OSS", "fduEjPTr__c_fiUzidyc9Y2Ive"},  // GEN
     {"OT", "bO81Kj1Cqob_KXaoQrhv2A5g67ZAz9pdz-XdIRHoX5SyoUZ2o15qN0L"},  // VAG
     {"OTA", "fYaa82M4-bJTkUpflXoWfvwjc6x-mLVnBqGI0x9U"},  // GEN
@@ -811,6 +865,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"PAIR", "_zomlkeN2EGYM2gK9DTAwU0CvWbULanUhmr8AZrL"},  // J1930
     {"PATS", "_d-ogPw33tEANwSkxZHtW4H6DBlphm3m7q"},  // GEN
     {"PCB", "_YdbYvKUOin2S-b-CRrfr6oGYflV"},  // ELEC
+    {"PCD", "_nT3NS3bRQEU4zyXr5PQEIfzk5qw"},  // GEN
     {"PCM", "_t-glM6F-hFm4DKelOu8LIUpPAA0Cb8B8e"},  // J1930
     {"PCS", "_YdV3iUZ_d3d5qRxo4jmmvXNLM9"},  // GEN
     {"PCU", "_t-glM6F-hFm4DKelOu8LIUpPXw1ax9"},  // GEN
@@ -825,8 +880,10 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"PDU", "_YnKjdG40QlXVDsIXGQHE12a"},  // NET
     {"PDU1", "_YnKjdG40QlXVDsIXGQHE12a2dw_E8j2rtTM-F_7B7sVizwzViuo7aqN4Cup8U-S8zm"},  // J1939
     {"PDU2", "_YnKjdG40QlXVDsIXGQHE12a2dw_E8j2rtIMxFNgDf1Lrf3FwKHk"},  // J1939
+    {"PduR", "_9uQxv-YUhv6_q"},  // AUTOSAR
     {"PDX", "_d-3QWOsyuEVzQYkuoIiU9kN_bj6qsTDOQSXy7r-HriJmjgwcFR"},  // GEN
     {"PE", "_YnKjJarZKcN2yF6k8JIOq"},  // ELEC
+    {"PEMS", "_tTSj_nxo8Jqv16zb2OqS-rGIvgyVkenVIfqMgwOSQzir8zhmX"},  // GEN
     {"PEPS", "_d-ogPw33tErj79YCBCwVp0LlHw9QuQIQUdQ"},  // GEN
     {"PF", "_9uQxyzvWM9ljX"},  // J1939
     {"PFE", "_YdV5z9SJVWbH8SZ9tEzKK5bDZNp"},  // GEN
@@ -845,6 +902,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"PNP", "_dToEdX4rvpwRw8qOVVoSgsymVm5"},  // J1930
     {"POR", "_t-glMkyrigJY7kZDIz"},  // ELEC
     {"PP", "_YnKHEtnXsGgQ1OoDcvwT8uE8vJoFiej9XmeQF6k0Jo67VVZ7xhPXXrPEe"},  // J1715
+    {"PPAP", "_YnKaqove4DxknLvUQqI_zqxvA5h9u-csiw4tclPoIz"},  // GEN
     {"PPE", "_YdV3YIuugpP1rHO31HJYtKkaoPY5prF8q"},  // VAG
     {"ppm", "_dTou9CAALwa5qYZ4eZsdY_"},  // GEN
     {"PQ25", "9c6IENug051lyl2uSPf_Gp60cMVsjWNWqUTmq9OPs5m"},  // VAG
@@ -868,6 +926,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"PTO", "_t-glM6OZ11o2meyrV2"},  // J1979
     {"PTOX", "_zI_oUunkSy2KnDLlSRI2vPIr0L7Ge"},  // J1930
     {"PWM", "_zomlkeeR0RXX5t4bVypll01Dbz1nq"},  // GEN
+    {"PZEV", "_dTouEXRkIQwVhWXuAQclvA7zZeWFNv2kUmGEZz"},  // GEN
     {"Q10", "1EVPkxMWgGyjCtaJuBsJfSQykHSwzKIRk37GN2IJyTk0g1vrR0mObiGSl6R"},  // VAG
     {"Q11", "1EVPkxMWgGyjC3G6brvN0EUEdGuoW3EZTLi2jTJWok6JBA02NiybR94fFfq"},  // VAG
     {"Q12", "1EVPkxMWgGyjCoaKkao7BssxD7-MERjQnJgakpCijLRTfkrIOzRaRtOFcbe"},  // VAG
@@ -877,6 +936,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"RAM", "zopiKUu2suzrTkVB0DHQsZiEB9q"},  // J1930
     {"RBS", "zn1LZsIyndbeKoweTTOwLTjtDcKvMdmQPuVI"},  // GEN
     {"RC", "zc19kXtBy6fR2zrlV1t5"},  // UDS
+    {"RCA", "zcp_I1rMh5lCtQsqg53QEKJGeq"},  // GEN
     {"RCD", "zo1DTpwnL7zd8hMgORo2H9a_GAIEc9G1QATlLXw1WiXsvxNMp7"},  // VAG
     {"RCM", "zn1qXEA80lkVz83THsFcem39tPub7A_r-X"},  // GEN
     {"RCRRP", "znpqRuFBOJ-vvy4S9f7lHDaNuJjXFphd4m5CWp8ArBAhvWHigb2vpcbhYXln9aN6fAhpWymmuueERAhZ-t-Ye9Aex6jX5DL7xN7"},  // UDS
@@ -894,6 +954,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"RESS", "zn12lYJDwZlaDp_FU3-yd7HU3L8nioxBUdQ9gt25BmRmsq"},  // J1715
     {"RFID", "zo1DTpwnqIVC5yUjOpWXwQZc5XMX8SwynRJLWgAR"},  // ELEC
     {"RFT", "znpqRuFBOJTBqch-qrgF8psDpjUl"},  // UDS
+    {"RFT", "zn9n61Tt07qqxv5cDX"},  // GEN
     {"RHD", "zzVdmBUiDEUUf1jUKCSoee"},  // GEN
     {"RID", "zc19kXtBy6ML0GttdQ3UaA0X"},  // UDS
     {"RKA", "bEJRsCPHpMU9DfvtGAwsfydShCTWm9y8ZUy_QBLT1VA2rsKZkgtlAVAAE2TE_AgUwM4fYIafHTwHtTR0"},  // VAG
@@ -921,6 +982,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"RTC", "znp2QeiCVqHI7McMG2b_"},  // ELEC
     {"RTDNE", "znpqRa-ae5CvKi9Xt8edHLB0ZVZWTLbGYVQvNN1rVnD3VHWHvkdBisS-cCxrzs4QTZJUXk5eEt2jeRsqsX"},  // UDS
     {"RTE", "znpqRuFBOJFsJXq5p5BPXUqXk5P1"},  // UDS
+    {"RTE", "zn9nyOhrY0wSlgEDsJ5QGVBHwX"},  // AUTOSAR
     {"RTL", "zn1qmJj21v55OO2tHaYgERbdZxF3TDavZSklFOcsBITWkCAoEotavpV_18auukR"},  // UDS
     {"RTR", "znpRv1s9rKaJPv2TCT44Qg0-nnIWkq9oMuk6"},  // NET
     {"RTS", "znpqRuFBOJFshPPKIg3l"},  // J1939
@@ -942,6 +1004,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"SAS", "Tx565xnuSJQe931vDk9LxCyJFvGN"},  // GEN
     {"SBC", "TqA8jTFeONgd5MFL-oQqmNT"},  // ELEC
     {"SBR", "TJrzFDL4_sWGoxy3CsanOb9Q"},  // GEN
+    {"SBW", "Tx565xnso2pHHqYBl7"},  // GEN
     {"SC", "TJ5aVr6azbDtem-d"},  // J1930
     {"SCB", "TJ5aVr6azbDtem-d2lGtT5h5M7"},  // J1930
     {"SCB", "T2wmVHmABU1WP4k5emWXSXlRuKEXiX-U"},  // GEN
@@ -971,8 +1034,10 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"SiC", "TqehCuirRR6sWFtFOAEJ"},  // ELEC
     {"SID", "TJw9YgFIWacnTBtv9rfODLoi"},  // UDS
     {"SID", "TJNKO9bJ3c8d6oqIQOg4gRDKAwHQEkJz"},  // J1939
+    {"SIL", "TdeQozWQMahK9DBxsSF35Cxq1wz"},  // GEN
     {"SIM", "TJNKOESb3vTGEl0WFoZsYfbwenIpPVSxiu9"},  // GEN
     {"SIR", "TJ5adGnWQlT2LhMul0nhnxZtXn20avNqc8Nwmt7YP9C5"},  // GEN
+    {"SKD", "TJraBT-qIh5PH3womXlud6m"},  // GEN
     {"SLI", "Tx5DA_dZxqckKiJjDABaapNtee0YY2gAbqnk7UrK_nE0SmfY9Y7"},  // GEN
     {"SLNIP", "T2CRNomCK7aMHL6oFjE2WGWnmYBacosPOrnMZLjhU2qAztqjGToOPt9uoI_1Tg6piHL3IEjUMq"},  // UDS
     {"SMD", "TJNa_UVYJesxsEiVkjwhjO1-fMe"},  // ELEC
@@ -991,9 +1056,11 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"SOTA", "TdeQozWQMahK_CrcMChIWVUQvLlz"},  // GEN
     {"SOTIF", "TteGXItvKb14vHgWuHmLLs5LmNAu7ES8EK9NoXRqsyJrGH8Z"},  // GEN
     {"SP", "YoYfe4q2zQhow1QHd7Bl5ucb_3V"},  // CANTP
+    {"SPC", "Tx5DEBiXmqmkEYZ5eRk0Q9A-2WRKOI4Rd6E7"},  // GEN
     {"SPFI", "TqrhJA1Q0I6qasJZB3Z-XY_NZZVKy_ZTiCWx"},  // GEN
     {"SPI", "TJw9aWt-4fDMvgEnHagdipRwHpsjfXUP-sDW"},  // ELEC
     {"SPI", "TqrhJA1QUhiEFgmARASayjNb0npxie"},  // GEN
+    {"SPICE", "TdeQozWQMahKfw4cvisbPxI10McsJeLtWemzKdzqcGP6XHZslGB0BZ7ztFcJWaUMT3Vr79KpwKJ1B7Qncg4o5jB112lplmyA47"},  // GEN
     {"SPL", "TcrKRxnrbBai43GmtEXBCvvK"},  // J1930
     {"SPN", "TJXaWX4ox1zyXL4MuRo9Bvra5HkxJPmd"},  // CANTP
     {"SPOUT", "TEXI2jB-1J6STxll"},  // GEN
@@ -1014,11 +1081,13 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"STFT", "T2wmVHmAIObZgMcOiaP-TGJY7mq"},  // J1930
     {"STG", "T2wmVHmAIYboR4fONTMh"},  // GEN
     {"STmin", "TJC9yL-w-zQtL3VzWq0KCN92GAKhOXT"},  // CANTP
+    {"SULEV", "TJ5aVr4jLXftXTnCF4W2IbDr4h3eWnaINYFK76dl_s_"},  // GEN
     {"SUV", "TEAQ-EqB2JrWtfZGt-6xzM4LBiiD"},  // GEN
     {"SVM", "b20awwKQhz5zDXxHweiLz4OYcrMC-_sLnjTNnRFRuQVywLptgyfpNMt9KERx6b6p4ogXHhv7iSpfs0Vi4ldf"},  // VAG
     {"SW", "TdeQozWQMaV"},  // GEN
     {"SWA", "49q43zFG7Uyzk9rQzwxq-hya_ReVWjPFh0IiWIjufM3JqzfKvDZ3smMJICEVES0k-e"},  // VAG
     {"SWaP", "TdeQozWQMahKEyA4MGHy9RIkt5fe4QI8sLn2igKlHBR5ZqXZyn0rYM19BOo8rU4bJlNgT7"},  // VAG
+    {"SWC", "TdeQozWQMahKmujG0zyWEr4T"},  // AUTOSAR
     {"SWS", "Tx565xnuSJQePceFnLaVnG53idSN"},  // GEN
     {"SZL", "Tx565xnuSJQeBd1OkAFQ6hKFlOcZxbFD6bqHFRJrrdespDycAIivZvAxHtrsMW0ygG_hGQfc29d8wCttih_"},  // VAG
     {"TA", "b20awwKQhoqR8-HlHRb"},  // CANTP
@@ -1051,9 +1120,11 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"TFT", "btlkAN9NH2eGC-tnkd1021y8uP0qZtLUCKdjKpWA"},  // ELEC
     {"TFTOC", "bYlsDxRbB-7XmntQoVEdDG2x4CEdO3ux4yUkgpOiuPb"},  // UDS
     {"TGV", "bYc6YMZ3yFRfzpOxdi446SN8-Mchk7"},  // GEN
+    {"THC", "bO8U42vkTB_k5iBdeya97GCi"},  // GEN
     {"THT", "bt7J5FFHNYkxsFU9LSjvyxU01kzvpHa"},  // ELEC
     {"TID", "bYlsDxZVf3BNRg0ZeFV_KkFNmX"},  // J1979
     {"TJA", "bzqgDlwM8odMHu_K5Q9qGX_n"},  // GEN
+    {"TLEV", "bzqgv8es6boBAvqCh__OVu2svGjtXBms4t4v2lUUa2yd"},  // GEN
     {"TMC", "bzqgDlwM8ooxIs0rbfXI-0CozcRxfsR"},  // GEN
     {"TMS", "btlM6ObXgZLQexVLe6IvZmYjODPfx7R2vq"},  // GEN
     {"TNCSLC", "bYlsDxR9lpQt7hnto7qq_7b8TM2hYxsD3as9yeBrPr0l5WL"},  // UDS
@@ -1087,12 +1158,18 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"T\334V", "bYlBg-eXt5CNGF94AX-P37F7ansk9vyueDmjhg9kKwBYAndV2inzOxVAeWtE3KqUC9KBsWPVnk7uK9H7npF8Y3z_HyioyP0nhq"},  // GEN
     {"U", "YqESYmEe7chjk8om8BD6tISwvQZAApsPoeWdyvx_66orQ1HNM-B72kZX9TD_1ca3"},  // J2012
     {"UART", "KqmNUQ8EX0xg_3LIjD-bvdffl8zo-SDe7hHzkIoGQCY-KVFxx2h2g2XmVe"},  // ELEC
+    {"UDC", "KJHeKjxNDp000ObBrtyA3dhvCq"},  // GEN
+    {"UDDS", "KJHeKjxND08epiRxm2idMw4aJJoFAtC9SM-aPp58GnPsJX"},  // GEN
     {"UDNA", "KnRJ7lRhhyo7FQ3KqXA9V_6z_9tUl8TcxupV0MHgwTJdXYTYFXbVkB9h6oa5vCMm1Uj1mHsCPuYZ_q"},  // UDS
     {"UDS", "KqmN9myaToD7c2qOaRoSrI__T7cKb6Ipc68e"},  // UDS
     {"UEGO", "KqmNUQ8EX0xg_OLPHwc9fELijej2jIHEYT4Mm2cP3K2qgme"},  // GEN
+    {"ULEV", "Kz6_V1y1zCQnza-lvbh3uBdRxZyMc-gHCML"},  // GEN
+    {"ULEZ", "Kz6_V1y1zCQnza-lvbh3uBdRxRK_pA_"},  // GEN
+    {"UNECE", "KqmNgkpG5EWTKniH8ByKzqkSeC-wVBrfBl8YoyHGElHVfkYLGdR10WVORjcR"},  // GEN
     {"USA", "KqmNgkpG5cv--DO-VrJpz9qpQxWIBFFo"},  // GEN
     {"USB", "KqmNUQ8EX0xg_EE2bAcjkbyrpQz"},  // ELEC
     {"USDT", "KqmcjNe7hoajlel95XO6NoDlNsgA-iN651jf2_cj3pvfteFg2Rz"},  // CANTP
+    {"UTQG", "KqmN9gSrTIX1NGELovm1Wq5m33xEEioJa_Q7jq"},  // GEN
     {"UUDT", "KqmcjNe7hoajlel95XO6YzrUKZXfDp73yWFG-2hoejKC3Mf8vTo2ve"},  // CANTP
     {"V101", "TJezKquWFIQg3sWl9qORkA908XHD-sAFmUpMJHcKTLELe7AYvbAUI86YwIROJH3-7xC4QrKJC1jB"},  // VAG
     {"V157", "wEbWZMVh5puwaG5VYgRExHoc7OAYTwIxaxILZJ_Z7B8GEDi0vcY-HAUz-SNUA94Ddhgh70sABpgcvw2"},  // VAG
@@ -1118,6 +1195,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"VIN", "9dLwcUafsjTYopCBsvGSxTPGcj1DXa_3pzYswD7"},  // J1979
     {"VIS", "9dLwcUafsjTYopCBsvGSx0Qgpm4td08oNiLxd8jHb2k3wHTTC552l0NG6RYTC1S3ZqVjn-_r0SZIgpL"},  // GEN
     {"VNT", "9zfkZmRX8kFalA8avb5Ho5iy0Z1Pi-L"},  // GEN
+    {"VOC", "9Jfh1A0OGPPCp81yPcDGnTNmJ2WqCACAX0_"},  // GEN
     {"VPW", "9zfkZmRX8kFavQ2Bgj34GBJzpAX"},  // GEN
     {"VPWR", "-9fmr6Mb9UWtyXcqAcm15feff8gmoq"},  // J1979
     {"VR", "9Jfhzbl3cPH-a7iYJ7b2_fm"},  // J1930
@@ -1134,6 +1212,7 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"VVT-i", "9zfkZmRX8kFaFgbsJikA4uK1pyRFy8-Q1_sQg2ncME-pBxLBujMI"},  // GEN
     {"WBSC", "VqQv9tHc0VLRBRYYXPuLq52EC-9dKdLv1NGHliPNP4oVkHLOmv56HXys2V_MuaXaf1e-GvEC1bAXbe"},  // UDS
     {"WDBI", "VqPBdRKec9RcFBiwkTey8DD2vPmXfzVA"},  // UDS
+    {"WdgM", "V9GWmGxvb66uy_637-MRJq"},  // AUTOSAR
     {"WDT", "V9GWmGxvb66u66vGS7m"},  // ELEC
     {"WFS", "woW0VKSkljcpceMaO5_g8Nnyb3lpFbQ_IJmFLYZXv-UlEsL"},  // VAG
     {"WG", "V9jyaYtOeMR2"},  // GEN
@@ -1145,13 +1224,17 @@ const std::array<AcronymRow, 1148> kAcronymTable = {{
     {"WMBA", "VqPBdRKe-U9n05oJheaqcnKmGzR82iz"},  // UDS
     {"WMI", "VxGCpPgdbXXB-Rhha1_X3qsg-uGvzAuPb71IGHakTbEjZwU6GmOHuGSyAucKPV4-toKR7OZzGTkZdkFdi_-dcVe"},  // GEN
     {"WOT", "V3umxOrIEGk-FhUTcmlOip69"},  // J1930
+    {"WP.29", "VxGCpPgdLQhFw_XckrOkTqCBh7pH2l20p-s9dKcAV-hjM8xlEAqXM66toOiNCpl-F6EBA7"},  // GEN
     {"WRAF", "V3umxOCWvDbJ61SCwQkHhBBLKjaXgSTmRcL"},  // GEN
     {"WSS", "Voa8rolaCT05vcmJykew6cEG"},  // GEN
     {"WU-OC", "V9ay9scfFEDywa3ugxZKrW5unpXfKQxkc5F6PAlMRskT1YMNo7"},  // J1930
     {"WU-TWC", "V9ay9scfFEHIchCIdYsNsDMe-WJrcf2x75alrQlI0qqsXUpLCe"},  // J1930
+    {"WVTA", "VoGrdxmLae1uBGkPVK8BQ15LgsgnPhdT9UrJ"},  // GEN
     {"WWH-OBD", "VxGCpPbjda5Pl0YJ9p9abZfQVkJOKaWhamqY5p6e0U3_G5tFvlfCCHb0"},  // CANTP
     {"XCP", "KqmNUQ8EX0xg_UMgS4q8x98MhWDgGyLVsfjOt7xvr2wV3GYR_Wf9YpyhiXQ-1DQ1FX3Jy_b"},  // GEN
     {"XDS", "Sn-LjwMGXBiY2d-ko-USO34p59gA6rUiFbOnm4x2QSgBt6q_-8p6PkB9EtXyjHF3awFSxAGVHhoLX_5up4VTG5-RHS4Y0krBx3qQkF5H2-xkImduoX2D7Gz"},  // VAG
+    {"XL", "SozdDUGlw9FQQQUFJ0rXf9m"},  // GEN
+    {"ZEV", "qJQSJEBm_c7Kx59P3gRvnJ0HHFg2"},  // GEN
     {"ZSB", "jotNtmtZk4AKAmUY85fQBC7xptoygpvqap24a-mv9iKq5lpU-EJuMa2U88WujfyNvl21PGfb5lK"},  // VAG
     {"ZV", "-EicIPCthWlHdQYioGd631cQEctBOF8ZYR5y9MQUs49MzSHlle53_pM5XwTJ"},  // VAG
     {"\260C", "gdwHxoaxQhKt8IE17WlQ"},  // GEN
