@@ -56,6 +56,7 @@ MainWindow::MainWindow()
     BuildControls();
     BuildMenus();
     BindEvents();
+    BindSearchEvents();
     SetClientSize(kClientWidth, kNormalWindowHeight - kFrameDecoration - kDesignStatusHeight);
 }
 
@@ -332,6 +333,7 @@ bool MainWindow::FormKeyDown(int keyCode) {
         case WXK_RETURN:
         case WXK_NUMPAD_ENTER:
             // Enter in the search box runs the search job; elsewhere nothing.
+            if (FindFocus() == _dsearch) SearchClick();
             return false;
         case WXK_ESCAPE:
             // The Esc reaches no control: the window closes, the program ends.

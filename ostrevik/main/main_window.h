@@ -11,6 +11,7 @@
 //   main_window_lamp.cpp      OpenLampHexFile
 //   main_window_links.cpp     link and program buttons
 //   main_window_upload.cpp    the send-scan button and the upload
+//   main_window_search.cpp    the search box and "Organize fullsweep files"
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -26,6 +27,7 @@
 #include <wx/treectrl.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ namespace ostrevik {
 enum SystemCommand { kCmdAbout = 100, kCmdInjectorCoding = 101, kCmdAnalyzeLogs = 103 };
 
 struct VehicleDisplay;
+class ReportSearchRun;
 
 class MainWindow : public wxFrame {
 public:
@@ -124,6 +127,21 @@ public:
     // --- lamp configuration converter (main_window_lamp.cpp) ---
     void OpenLampHexFile(const std::string& mapPath);
 
+    // --- search and report organising (main_window_search.cpp) ---
+    // Runs the chosen search job on the search text (nothing for an empty text).
+    void SearchClick();
+    void _dsearchClick();
+    void ComboBox2Enter();
+    // itemIndex: the chosen entry of the job list; -1 when the user typed into it.
+    void ComboBox2Change(int itemIndex);
+    void Organizefiles();
+    // True while a report-file search reads the reports.
+    bool ReportSearchRunning() const;
+    // The chosen search job: 0 acronyms, 1 web search, 2 report files.
+    int SearchJob = 0;
+    // The folder tree's context menu.
+    wxMenu treeContextMenu;
+
     // Settings as read at start (link values hold targets after the split).
     MainSettings& Settings() { return settings_; }
     // The program title shown as caption.
@@ -194,11 +212,18 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnMenu(wxCommandEvent& event);
+    void BindSearchEvents();
+    void PollReportSearch();
 
     MainSettings settings_;
     bool closing_ = false;
     bool layoutPending_ = false;  // a size mode waits for the window to leave the maximised state
     bool dispatching_ = false;  // guards the timer against re-entry while a dialog is open
+    // The running or last report-file search, and the paths of the found
+    // reports in the order of the job list's entries.
+    std::shared_ptr<ReportSearchRun> reportSearch_;
+    std::vector<std::string> foundReportPaths_;
+    bool comboTyped_ = false;  // a key went to the job list since its last change
 };
 
 }  // namespace ostrevik

@@ -34,6 +34,7 @@ MainSettings ReadMainSettings(const std::filesystem::path& iniPath) {
     for (int i = 0; i < 3; ++i)
         s.EmailHistory[static_cast<size_t>(i)] = ini.ReadString(kSection, "Email-hist" + std::to_string(i + 1), "");
     s.StartInfoLink = ini.ReadString(kSection, "StartInfoLink", "PelornToolinfo.rtf");
+    s.SiteSearch = ini.ReadString(kSection, "SiteSearch", factory::kSiteSearch);
     return s;
 }
 

@@ -18,6 +18,8 @@ inline constexpr const char* kShopHost = "https://www.kestrowe.example";
 inline constexpr const char* kPartsCatalogue = "https://www.partslink24.example";
 inline constexpr const char* kManualAddress = "https://www.kestrowe.example/manuals/Ostrevik.pdf";
 inline constexpr const char* kGermanDtcWikiHost = "https://www.dtc-wiki.example";
+// The maker's site search; the search text follows "?q=".
+inline constexpr const char* kSiteSearch = "https://www.kestrowe.example/Search-Results.html?q=";
 std::string Link1();   // wiki address, blank, "Wiki"
 std::string Link2();   // forum address, blank, "Kestrowe Forum"
 std::string Link3();   // parts catalogue, blank, "Partslink24"
@@ -35,6 +37,8 @@ struct MainSettings {
     std::array<std::string, 20> Links{};
     std::array<std::string, 3> EmailHistory{};
     std::string StartInfoLink = "PelornToolinfo.rtf";
+    // The web search job's address, the search text appended (not written at close).
+    std::string SiteSearch = factory::kSiteSearch;
 };
 
 // Reads the file (missing or malformed: every default).

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 
+#include <chrono>
 #include <clocale>
 
 #include "app/app_state.h"
@@ -25,6 +27,16 @@ void Pump(int rounds) {
             wxTheApp->ProcessIdle();
         }
     }
+}
+
+bool WaitFor(const std::function<bool()>& cond, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        Pump(1);
+        if (cond()) return true;
+        wxMilliSleep(10);
+    }
+    return cond();
 }
 
 ProgramUnderTest::ProgramUnderTest() {

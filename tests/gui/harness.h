@@ -6,6 +6,7 @@
 #include <wx/app.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace guitest {
 
 // Processes pending events (and idle handlers) a few times.
 void Pump(int rounds = 3);
+// Runs the event loop until cond holds or ms milliseconds have passed; cond's last answer.
+bool WaitFor(const std::function<bool()>& cond, int ms = 3000);
 
 class ProgramUnderTest {
 public:
