@@ -8,7 +8,11 @@ namespace ostrevik::bat {
 std::span<const Branch> DecodingBranches() {
     static const std::vector<Branch> all = [] {
         std::vector<Branch> v;
-        for (std::span<const Branch> group : {Records1To5Branches()}) v.insert(v.end(), group.begin(), group.end());
+        for (std::span<const Branch> group : {
+                 Records1To5Branches(),
+                 Records12To18Branches(),
+             })
+            v.insert(v.end(), group.begin(), group.end());
         return v;
     }();
     return all;

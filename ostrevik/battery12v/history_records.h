@@ -7,5 +7,6 @@
 namespace ostrevik::bat {
 
 std::span<const Branch> Records1To5Branches();
+std::span<const Branch> Records12To18Branches();
 
 }  // namespace ostrevik::bat
