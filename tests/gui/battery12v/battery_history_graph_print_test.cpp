@@ -140,6 +140,26 @@ TEST(BatteryHistoryGraph, TickedRowsAreDrawnAndRemoved) {
     EXPECT_FALSE(f->Chart1->IsShown());
     ASSERT_EQ(program.dialogs().messages.size(), 1u);
     EXPECT_EQ(program.dialogs().messages[0].text, "'x1' is not a valid floating point value");
+
+    // A graph of the next file: opening it removes the shown one.
+    Tick(f, 2);
+    Press(f->BGraph);
+    ASSERT_TRUE(f->Chart1->IsShown());
+    f->OpenBatFile(testutil::Fixture("battery12v/Hist-19-4K0-907-468-2022-11-03.txt").string());
+    guitest::Pump();
+    EXPECT_FALSE(f->Chart1->IsShown());
+    EXPECT_FALSE(f->CBox[2]->GetValue());
+    // Record 1 of that file has a line without fields: no graph.
+    Tick(f, 2);
+    Press(f->BGraph);
+    EXPECT_FALSE(f->Chart1->IsShown());
+    EXPECT_EQ(ToUtf8(f->LInfo->GetLabel()), " Not valid for Graphics");
+    // Record 3 shows the cycle counter in row 2: field 1 of its line.
+    ChooseRecord(f, "3:");
+    Tick(f, 2);
+    Press(f->BGraph);
+    ASSERT_TRUE(f->Chart1->IsShown());
+    EXPECT_EQ(f->Chart1->Series()[0].y, (std::vector<double>{200}));
 }
 
 TEST(BatteryHistoryPrint, BrowsedRecordsPrintToTwoPages) {
