@@ -25,6 +25,22 @@ std::vector<Expected> Same(int first, const std::vector<const char*>& values, co
     return rows;
 }
 
+// The rows of an engine start line (2023-01-05-10:00*...*0010) with its row 2
+// and the caption of row 9.
+std::vector<Expected> EngineStart(Expected row2, const char* row9) {
+    return {{1, "2023-01-05-10:00", kDate},
+            row2,
+            {3, "0003", kUnknown},
+            {4, "0004", kUnknown},
+            {5, "25", "Max battery temperature [°C]"},
+            {6, "0006", kUnknown},
+            {7, "0007", kUnknown},
+            {8, "-1.5", "Actual Battery current at time for this registration (Max 99.99) [A]"},
+            {9, "12.4", row9},
+            {10, "0010", kUnknown},
+            {12, "", "» Engine start information"}};
+}
+
 void CheckAll(const std::vector<Golden>& cases) {
     for (const Golden& g : cases) {
         Check(g);
@@ -74,43 +90,15 @@ TEST(BatteryHistoryRecords12To18, GoldenRecord12StartStop) {
         {"type 3, a short field 4 and a long field 3", 12, 3, "00012*00003*00004*0005", 0, false,
          Same(1, {"00012", "00003", "00004"}, kUnknown)},
         {"type 3, an engine start", 12, 3, "2023-01-05-10:00*003*0003*0004*25*0006*0007*-1.5*12.4*0010", 2, false,
-         {{1, "2023-01-05-10:00", kDate},
-          {2, "003", "Battery sequential number [#]"},
-          {3, "0003", kUnknown},
-          {4, "0004", kUnknown},
-          {5, "25", "Max battery temperature [°C]"},
-          {6, "0006", kUnknown},
-          {7, "0007", kUnknown},
-          {8, "-1.5", "Actual Battery current at time for this registration (Max 99.99) [A]"},
-          {9, "12.4", "Actual Battery voltage at time for this registration [V]"},
-          {10, "0010", kUnknown},
-          {12, "", "» Engine start information"}}},
+         EngineStart({2, "003", "Battery sequential number [#]"},
+                     "Actual Battery voltage at time for this registration [V]")},
         {"type 7 does not name the voltage", 12, 7, "2023-01-05-10:00*003*0003*0004*25*0006*0007*-1.5*12.4*0010", 2,
          false,
-         {{1, "2023-01-05-10:00", kDate},
-          {2, "003", "Battery sequential number [#]"},
-          {3, "0003", kUnknown},
-          {4, "0004", kUnknown},
-          {5, "25", "Max battery temperature [°C]"},
-          {6, "0006", kUnknown},
-          {7, "0007", kUnknown},
-          {8, "-1.5", "Actual Battery current at time for this registration (Max 99.99) [A]"},
-          {9, "12.4", kUnknown},
-          {10, "0010", kUnknown},
-          {12, "", "» Engine start information"}}},
+         EngineStart({2, "003", "Battery sequential number [#]"}, kUnknown)},
         {"type 8, an engine start keeps the reason's colour", 12, 8,
          "2023-01-05-10:00*0-0-0-1-0-0-0-0*0003*0004*25*0006*0007*-1.5*12.4*0010", 6, false,
-         {{1, "2023-01-05-10:00", kDate},
-          {2, "0-0-0-1-0-0-0-0", "Battery sequential number [#]", Y, hint::RestartReason},
-          {3, "0003", kUnknown},
-          {4, "0004", kUnknown},
-          {5, "25", "Max battery temperature [°C]"},
-          {6, "0006", kUnknown},
-          {7, "0007", kUnknown},
-          {8, "-1.5", "Actual Battery current at time for this registration (Max 99.99) [A]"},
-          {9, "12.4", "Actual Battery voltage at time for this registration [V]"},
-          {10, "0010", kUnknown},
-          {12, "", "» Engine start information"}}},
+         EngineStart({2, "0-0-0-1-0-0-0-0", "Battery sequential number [#]", Y, hint::RestartReason},
+                     "Actual Battery voltage at time for this registration [V]")},
         {"type 4, a mileage is no date", 12, 4, "123 km*55", 0, false, {{1, "", kDate}}, kNoData},
         {"type 8, fields 1 and 2 empty", 12, 8, "**0003*0004", 0, false, {}, "No data for this Record"},
         {"type 6, cycle counter layout to row 11", 12, 6,

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -65,16 +64,6 @@ void Press(wxButton* b) {
     guitest::Pump();
 }
 
-std::string Output(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -180,9 +169,9 @@ TEST(BatteryHistoryPrint, BrowsedRecordsPrintToTwoPages) {
     EXPECT_TRUE(program.dialogs().messages.empty());
     ASSERT_TRUE(fs::exists(ps));
     ASSERT_EQ(std::system(("ps2pdf '" + ps.string() + "' '" + pdf.string() + "'").c_str()), 0);
-    const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+    const std::string info = testutil::CommandOutput("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-    const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
+    const std::string text = testutil::CommandOutput("pdftotext -layout '" + pdf.string() + "' -");
     // The PostScript fonts print "-" as a minus sign.
     const std::string plain = StringReplaceAll(text, "\xE2\x88\x92", "-");
     const size_t heading = plain.find("ECU Address:19");
