@@ -406,19 +406,19 @@ void BatteryHistoryWindow::Showgraphic() {
     }
     std::vector<ChartSeries> series;
     ChartAxis left, right;
-    for (const auto* s : {&g.first, &g.second}) {
-        if (!*s) continue;
-        const bool second = s == &g.second;
+    auto add = [&](const bat::GraphSeries& s, bool second) {
         ChartSeries line;
-        for (size_t j = 0; j < (*s)->values.size(); ++j) line.x.push_back(static_cast<double>(j + 1));
-        line.y = (*s)->values;
+        for (size_t j = 1; j <= s.values.size(); ++j) line.x.push_back(static_cast<double>(j));
+        line.y = s.values;
         line.colour = second ? kSeries2 : kSeries1;
         line.rightAxis = second;
-        series.push_back(line);
-        D[(*s)->row]->SetForegroundColour(second ? *wxRED : *wxBLUE);
-        (second ? right : left) = second ? ValueAxis((*s)->scale, kRightLabels, kRightGrid)
-                                         : ValueAxis((*s)->scale, kLeftAxis, kLeftAxis);
-    }
+        series.push_back(std::move(line));
+        D[s.row]->SetForegroundColour(second ? *wxRED : *wxBLUE);
+        if (second) right = ValueAxis(s.scale, kRightLabels, kRightGrid);
+        else left = ValueAxis(s.scale, kLeftAxis, kLeftAxis);
+    };
+    if (g.first) add(*g.first, false);
+    if (g.second) add(*g.second, true);
     ChartAxis bottom;
     bottom.min = g.lineScale.min, bottom.max = g.lineScale.max, bottom.step = g.lineScale.step;
     bottom.grid = *wxLIGHT_GREY;
