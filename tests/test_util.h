@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the tests: temporary folders and files.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -44,6 +45,18 @@ inline std::string ReadBytes(const std::filesystem::path& p) {
 
 inline std::filesystem::path Fixture(const std::string& relative) {
     return std::filesystem::path(FIXTURE_DIR) / relative;
+}
+
+// What a shell command writes to its standard output.
+inline std::string CommandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
 }
 
 }  // namespace testutil

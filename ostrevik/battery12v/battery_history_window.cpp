@@ -3,17 +3,24 @@
 #include <wx/artprov.h>
 #include <wx/datetime.h>
 #include <wx/settings.h>
+#include <wx/uilocale.h>
 
 #include <filesystem>
 
 #include "app/app_state.h"
+#include "battery12v/history_graph.h"
+#include "battery12v/history_printout.h"
 #include "platform/ansi_text_file.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
+#include "platform/locale_info.h"
+#include "platform/printing.h"
 #include "platform/wx_text.h"
 #include "resources/strings.h"
 #include "resources/strings_battery12v.h"
+#include "resources/strings_battery12v_12_18.h"
+#include "resources/strings_intake.h"
 
 namespace ostrevik {
 
@@ -131,7 +138,7 @@ void BatteryHistoryWindow::BuildControls() {
     RichEdit1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(0, 59), wxSize(595, 424),
                                wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
     RichEdit1->Hide();
-    Chart1 = new wxPanel(p, wxID_ANY, wxPoint(0, kClientHeight - 157), wxSize(kClientWidth, 157));
+    Chart1 = new LineChart(p, wxPoint(0, kClientHeight - 157), wxSize(kClientWidth, 157));
     Chart1->SetBackgroundColour(wxColour(241, 243, 242));
     Chart1->Hide();
 }
@@ -269,6 +276,7 @@ void BatteryHistoryWindow::ChooseLine() {
 }
 
 void BatteryHistoryWindow::ShowDecode(const bat::DecodeResult& r) {
+    shownRows_ = r.rows;
     for (int n = 1; n <= bat::kRows; ++n) {
         const bat::DisplayRow& row = r.rows[static_cast<size_t>(n)];
         D[n]->ChangeValue(FromAnsi(row.value));
@@ -286,6 +294,7 @@ void BatteryHistoryWindow::ShowDecode(const bat::DecodeResult& r) {
 }
 
 void BatteryHistoryWindow::Clearlabels() {
+    shownRows_ = {};
     LInfo->SetLabel("");
     LDaysDiff->SetLabel("");
     for (int n = 1; n <= bat::kRows; ++n) {
@@ -363,12 +372,67 @@ void BatteryHistoryWindow::RemoveGraphic() {
         CBox[n]->SetValue(false);
         D[n]->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     }
+    Chart1->ClearSeries();
     BGraph->Hide();
     Chart1->Hide();
 }
 
+namespace {
+
+// The chart's colours (the first series on the left axis in blue, the
+// second on the right in red).
+const wxColour kSeries1(70, 70, 255), kSeries2(255, 70, 70);
+const wxColour kLeftAxis(72, 72, 255), kRightLabels(215, 0, 0), kRightGrid(255, 43, 43);
+
+ChartAxis ValueAxis(const bat::AxisScale& s, const wxColour& labels, const wxColour& grid) {
+    ChartAxis a;
+    a.min = s.min, a.max = s.max, a.step = s.step;
+    a.labels = labels, a.grid = grid, a.gridStyle = wxPENSTYLE_DOT_DASH;
+    return a;
+}
+
+}  // namespace
+
 void BatteryHistoryWindow::Showgraphic() {
-    if (!GraphOn) RemoveGraphic();
+    if (!GraphOn) {
+        RemoveGraphic();
+        return;
+    }
+    std::vector<int> ticked;
+    for (int n = 2; n <= 19; ++n)
+        if (CBox[n]->GetValue()) ticked.push_back(n);
+    const bat::GraphData g = bat::BuildGraph(session_.Tables(), session_.CurRecNo(), ticked, shownRows_);
+    if (!g.Drawable()) {
+        // The graph is off again: the next click on the button draws anew.
+        GraphOn = false;
+        RemoveGraphic();
+        if (!g.info.empty()) LInfo->SetLabel(FromAnsi(g.info));
+        if (!g.error.empty()) Dialogs().ShowError(Cp1252ToUtf8(g.error));
+        return;
+    }
+    std::vector<ChartSeries> series;
+    ChartAxis left, right;
+    auto add = [&](const bat::GraphSeries& s, bool second) {
+        ChartSeries line;
+        for (size_t j = 1; j <= s.values.size(); ++j) line.x.push_back(static_cast<double>(j));
+        line.y = s.values;
+        line.colour = second ? kSeries2 : kSeries1;
+        line.rightAxis = second;
+        series.push_back(std::move(line));
+        D[s.row]->SetForegroundColour(second ? *wxRED : *wxBLUE);
+        if (second) right = ValueAxis(s.scale, kRightLabels, kRightGrid);
+        else left = ValueAxis(s.scale, kLeftAxis, kLeftAxis);
+    };
+    if (g.first) add(*g.first, false);
+    if (g.second) add(*g.second, true);
+    ChartAxis bottom;
+    bottom.min = g.lineScale.min, bottom.max = g.lineScale.max, bottom.step = g.lineScale.step;
+    bottom.grid = *wxLIGHT_GREY;
+    Chart1->SetAxes(bottom, left, right);
+    Chart1->SetSeries(std::move(series));
+    Chart1->Show();
+    Chart1->Raise();
+    for (int n = 2; n <= 19; ++n) D[n]->Refresh();
 }
 
 void BatteryHistoryWindow::BGraphClick() {
@@ -376,7 +440,15 @@ void BatteryHistoryWindow::BGraphClick() {
     Showgraphic();
 }
 
-void BatteryHistoryWindow::BPrintClick() {}
+void BatteryHistoryWindow::BPrintClick() {
+    const bat::CivilDate today = Today();
+    const wxString format = wxUILocale(wxUILocale::GetSystemLocaleId()).GetInfo(wxLOCALE_LONG_DATE_FMT);
+    const std::string date = Utf8ToCp1252(FormatUserDate(ToUtf8(format), today.year, today.month, today.day));
+    HistoryPrintout printout(FromUtf8(tb::late::PrintTitle), [&](int width, int height) {
+        return bat::LayOutPrint(session_.File(), session_.Tables(), date, width, height);
+    });
+    if (PrintPrintout(this, printout) == PrintOutcome::Failed) Dialogs().ShowError(txt::PrintFailed);
+}
 
 void BatteryHistoryWindow::enablebutton() { BGraph->Show(); }
 

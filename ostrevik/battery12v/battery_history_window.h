@@ -17,6 +17,7 @@
 
 #include "battery12v/history_session.h"
 #include "app/tool_window.h"
+#include "platform/line_chart.h"
 
 namespace ostrevik {
 
@@ -66,7 +67,7 @@ public:
     wxTextCtrl* BatString = nullptr;  // the chosen line as read
     wxTextCtrl* Memo1 = nullptr;  // the file's header lines
     wxTextCtrl* RichEdit1 = nullptr;       // the quick help
-    wxPanel* Chart1 = nullptr;  // the graph of the ticked rows
+    LineChart* Chart1 = nullptr;  // the graph of the ticked rows
 
     bool GraphOn = false;
     bool SelectFirstRecord = false;
@@ -85,6 +86,8 @@ private:
 
     bat::HistorySession session_;
     bool resizing_ = false;
+    // The rows as shown: the graph plots the field each ticked row shows.
+    std::array<bat::DisplayRow, bat::kRows + 1> shownRows_{};
 };
 
 }  // namespace ostrevik

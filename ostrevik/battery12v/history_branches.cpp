@@ -11,6 +11,7 @@ std::span<const Branch> DecodingBranches() {
         for (std::span<const Branch> group : {
                  Records1To5Branches(),
                  Records6To11Branches(),
+                 Records12To18Branches(),
              })
             v.insert(v.end(), group.begin(), group.end());
         return v;

@@ -121,6 +121,7 @@ void SaveRecord(DecodeState& s) {
         ++line;
     }
     s.tables.LineCount = line;
+    s.tables.SetRecordLines(histrec, line);
 
     // Every line of the record gets the captions of the line just decoded.
     const int rec = s.in.record;
@@ -128,7 +129,10 @@ void SaveRecord(DecodeState& s) {
     for (;;) {
         for (int n = 1; n <= 17; ++n) {
             const std::string& caption = s.out.rows[static_cast<size_t>(n)].caption;
-            if (n == 1 || n == 2 || n == 4 || !caption.empty()) s.tables.SetCaption(rec, j, n, caption);
+            if (n == 1 || n == 2 || n == 4 || !caption.empty()) {
+                s.tables.SetCaption(rec, j, n, caption);
+                s.tables.SetSourceField(rec, j, n, s.out.rows[static_cast<size_t>(n)].sourceField);
+            }
         }
         ++j;
         if (s.tables.Field(rec, j, 1).empty() || j >= 30) break;
@@ -143,11 +147,14 @@ void SaveRecord(DecodeState& s) {
 
 HistoryTables::HistoryTables()
     : fields_(static_cast<size_t>(kTableRecords * kTableLines * kTableWidth)),
-      captions_(static_cast<size_t>(kTableRecords * kTableLines * kTableWidth)) {}
+      captions_(static_cast<size_t>(kTableRecords * kTableLines * kTableWidth)),
+      sourceFields_(static_cast<size_t>(kTableRecords * kTableLines * kTableWidth)) {}
 
 void HistoryTables::Clear() {
     for (auto& f : fields_) f.clear();
     for (auto& c : captions_) c.clear();
+    std::fill(sourceFields_.begin(), sourceFields_.end(), 0);
+    recordLines_.fill(0);
     LineCount = 0;
     CaptionLineCount = 0;
 }
@@ -175,6 +182,22 @@ void HistoryTables::SetField(int record, int line, int field, std::string text) 
 
 void HistoryTables::SetCaption(int record, int line, int row, std::string text) {
     if (InRange(record, line, row)) captions_[Index(record, line, row)] = std::move(text);
+}
+
+int HistoryTables::SourceField(int record, int line, int row) const {
+    return InRange(record, line, row) ? sourceFields_[Index(record, line, row)] : 0;
+}
+
+void HistoryTables::SetSourceField(int record, int line, int row, int field) {
+    if (InRange(record, line, row)) sourceFields_[Index(record, line, row)] = field;
+}
+
+int HistoryTables::RecordLines(int record) const {
+    return record >= 1 && record <= kMaxRecords ? recordLines_[static_cast<size_t>(record)] : 0;
+}
+
+void HistoryTables::SetRecordLines(int record, int lines) {
+    if (record >= 1 && record <= kMaxRecords) recordLines_[static_cast<size_t>(record)] = lines;
 }
 
 // ---- splitting ----------------------------------------------------------------

@@ -51,6 +51,13 @@ public:
     const std::string& Caption(int record, int line, int row) const;
     void SetField(int record, int line, int field, std::string text);
     void SetCaption(int record, int line, int row, std::string text);
+    // The field the captioned row showed (0: none), so the graph and the
+    // print pair a caption with its own value also where rows are shifted.
+    int SourceField(int record, int line, int row) const;
+    void SetSourceField(int record, int line, int row, int field);
+    // The number of lines savedata split for the record (0: never stored).
+    int RecordLines(int record) const;
+    void SetRecordLines(int record, int lines);
     int LineCount = 0;
     int CaptionLineCount = 0;
 
@@ -59,6 +66,8 @@ private:
     static bool InRange(int record, int line, int field);
     std::vector<std::string> fields_;
     std::vector<std::string> captions_;
+    std::vector<int> sourceFields_;
+    std::array<int, kMaxRecords + 1> recordLines_{};
 };
 
 struct DecodeInput {

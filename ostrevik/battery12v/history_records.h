@@ -8,5 +8,6 @@ namespace ostrevik::bat {
 
 std::span<const Branch> Records1To5Branches();
 std::span<const Branch> Records6To11Branches();
+std::span<const Branch> Records12To18Branches();
 
 }  // namespace ostrevik::bat

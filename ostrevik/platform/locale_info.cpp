@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <ctime>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -28,4 +29,18 @@ char UserDecimalSeparator() {
 }
 
 void SetUserDecimalSeparator(char separator) { g_override = separator; }
+
+std::string FormatUserDate(const std::string& format, int year, int month, int day) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    std::mktime(&t);  // fills in the weekday
+    char buf[256] = {};
+    locale_t loc = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
+    size_t n = loc ? strftime_l(buf, sizeof buf, format.c_str(), &t, loc) : std::strftime(buf, sizeof buf, format.c_str(), &t);
+    if (loc) freelocale(loc);
+    return std::string(buf, n);
+}
 }  // namespace ostrevik

@@ -124,6 +124,8 @@ PrintOutcome PrintTextLines(wxWindow* parent, const std::vector<std::string>& li
     return Run(parent, printout);
 }
 
+PrintOutcome PrintPrintout(wxWindow* parent, wxPrintout& printout) { return Run(parent, printout); }
+
 PrintOutcome PrintWindowImage(wxWindow* window, const std::string& title) {
     // What the screen shows of the window, frame included.
     wxRect rect = window->GetScreenRect();

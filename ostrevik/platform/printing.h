@@ -8,6 +8,7 @@
 
 class wxWindow;
 class wxFont;
+class wxPrintout;
 
 namespace ostrevik {
 
@@ -16,6 +17,9 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 // Prints the lines (UTF-8) top to bottom, as many pages as they need.
 PrintOutcome PrintTextLines(wxWindow* parent, const std::vector<std::string>& lines, const wxFont& font,
                             const std::string& title);
+// Prints a printout of the caller's own (through the print dialog, or to
+// the redirect file).
+PrintOutcome PrintPrintout(wxWindow* parent, wxPrintout& printout);
 // Prints what the window shows now, scaled to fit one page.
 PrintOutcome PrintWindowImage(wxWindow* window, const std::string& title);
 

@@ -51,15 +51,8 @@ void Drop(wxWindow* onto, const std::vector<std::string>& paths) {
 }
 
 std::string PostScriptText(const fs::path& ps) {
-    std::string cmd = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile=- '" + ps.string() + "' 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
+    return testutil::CommandOutput("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile=- '" + ps.string() +
+                                   "' 2>/dev/null");
 }
 
 TEST(IntakeWindow, EveryControlTakesDrops) {
