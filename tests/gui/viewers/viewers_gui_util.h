@@ -67,3 +67,34 @@ inline void Snapshot(wxWindow* window, const std::string& name) {
 inline std::string Fixture(const std::string& name) { return testutil::Fixture("viewers/" + name).string(); }
 
 }  // namespace viewertest
+
+namespace viewertest {
+
+// A click on a button, as the button reports it.
+inline void Click(wxWindow* button) {
+    wxCommandEvent e(wxEVT_BUTTON, button->GetId());
+    e.SetEventObject(button);
+    button->ProcessWindowEvent(e);
+    guitest::Pump();
+}
+
+// The user picks an entry of a drop-down list.
+inline void Choose(wxItemContainer* list, wxWindow* control, int index) {
+    list->SetSelection(index);
+    wxCommandEvent e(wxEVT_COMBOBOX, control->GetId());
+    e.SetEventObject(control);
+    e.SetInt(index);
+    e.SetString(list->GetString(static_cast<unsigned>(index)));
+    control->ProcessWindowEvent(e);
+    guitest::Pump();
+}
+
+// A command of the main window's menus, as choosing it sends it.
+inline void MenuCommand(wxWindow* frame, int id) {
+    wxCommandEvent e(wxEVT_MENU, id);
+    e.SetEventObject(frame);
+    frame->ProcessWindowEvent(e);
+    guitest::Pump();
+}
+
+}  // namespace viewertest
