@@ -89,15 +89,7 @@ void AdaptationCompareWindow::BuildControls() {
     p->SetBackgroundColour(GetBackgroundColour());
     Edit1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(1, 1), wxSize(295, kEditHeight), wxTE_READONLY);
     Edit2 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(296, 1), wxSize(295, kEditHeight), wxTE_READONLY);
-    StringGrid = new wxGrid(p, wxID_ANY, wxPoint(1, kGridTop), wxSize(595, 557));
-    StringGrid->CreateGrid(1, cmp::kColumns);
-    StringGrid->SetRowLabelSize(0);
-    StringGrid->SetColLabelSize(0);
-    StringGrid->SetDefaultRowSize(20, true);
-    StringGrid->DisableDragRowSize();
-    // The cells are for reading and copying, not for typing over.
-    StringGrid->EnableEditing(false);
-    StringGrid->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
+    StringGrid = viewers::MakeReadOnlyGrid(p, wxPoint(1, kGridTop), wxSize(595, 557), 1, cmp::kColumns, 20);
     StringGrid->SetDefaultRenderer(new CompareCellRenderer);
     for (int c = 0; c < cmp::kColumns; ++c) StringGrid->SetColSize(c, kNormalWidths[c]);
     StringGrid->Bind(wxEVT_GRID_SELECT_CELL, &AdaptationCompareWindow::StringGridSelectCell, this);

@@ -83,16 +83,9 @@ void ServiceHistoryWindow::BuildControls() {
     Label1 = label(296, 30);
     Label2 = label(432, 30);
 
-    StringGrid1 = new wxGrid(p, wxID_ANY, wxPoint(kGridLeft, kGridTop), wxSize(590, 550));
-    StringGrid1->CreateGrid(kRowsAtStart, sh::kColumns);
-    StringGrid1->SetRowLabelSize(0);
-    StringGrid1->SetColLabelSize(0);
+    StringGrid1 = viewers::MakeReadOnlyGrid(p, wxPoint(kGridLeft, kGridTop), wxSize(590, 550), kRowsAtStart,
+                                            sh::kColumns, 24);
     StringGrid1->SetDefaultCellFont(viewers::ArialPx(12));
-    StringGrid1->SetDefaultRowSize(24, true);
-    StringGrid1->DisableDragRowSize();
-    // The cells are for reading and copying, not for typing over.
-    StringGrid1->EnableEditing(false);
-    StringGrid1->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
     for (int c = 0; c < sh::kColumns; ++c) StringGrid1->SetColSize(c, kColumnWidths[c]);
 }
 

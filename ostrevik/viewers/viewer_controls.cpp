@@ -11,6 +11,19 @@ wxFont FontPx(const char* face, int px, bool bold) {
     return wxFont(info);
 }
 
+wxGrid* MakeReadOnlyGrid(wxWindow* parent, const wxPoint& at, const wxSize& size, int rows, int columns,
+                         int rowHeight) {
+    auto* grid = new wxGrid(parent, wxID_ANY, at, size);
+    grid->CreateGrid(rows, columns);
+    grid->SetRowLabelSize(0);
+    grid->SetColLabelSize(0);
+    grid->SetDefaultRowSize(rowHeight, true);
+    grid->DisableDragRowSize();
+    grid->EnableEditing(false);
+    grid->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
+    return grid;
+}
+
 void SetRowCount(wxGrid* grid, size_t rows) {
     const int want = static_cast<int>(rows);
     const int have = grid->GetNumberRows();
