@@ -75,6 +75,7 @@ AdaptationCompareWindow::AdaptationCompareWindow(wxWindow* owner)
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     SetFont(viewers::FontPx("Tahoma", 11));
     BuildControls();
+    viewers::CentreOnOwnerWhenFirstShown(this);
     Bind(wxEVT_IDLE, &AdaptationCompareWindow::OnIdle, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         FormResize();
@@ -140,19 +141,22 @@ void AdaptationCompareWindow::OpenCompareFile(const std::string& firstPath, cons
     SetTitle(FromUtf8(tv::CompareCaption));
     FormResize();
     const cmp::Sides sides = cmp::ChooseSides(firstPath, secondPath);
-    Edit1->ChangeValue(FromAnsi(MapFileName(sides.a.string())));
-    Edit2->ChangeValue(FromAnsi(MapFileName(sides.b.string())));
+    Edit1->ChangeValue(FromUtf8(MapFileName(sides.a.string())));
+    Edit2->ChangeValue(FromUtf8(MapFileName(sides.b.string())));
+    // Nothing of an earlier comparison stays beside the new names, not even
+    // when these files cannot be read; one still running is dropped.
+    job_.reset();
+    filling_ = true;
+    StringGrid->ClearGrid();
+    viewers::SetRowCount(StringGrid, 1);
+    filling_ = false;
+    ProgressBar->SetValue(0);
     std::vector<std::string> linesA, linesB;
     if (!ReadAnsiLines(sides.a, linesA) || !ReadAnsiLines(sides.b, linesB)) {
         Dialogs().ShowError(txt::NoFullsweepFound);
         return;
     }
     AppState().FileOpened = true;
-    // A comparison still running for earlier files is dropped with its rows.
-    filling_ = true;
-    StringGrid->ClearGrid();
-    viewers::SetRowCount(StringGrid, 1);
-    filling_ = false;
     ProgressBar->SetValue(1);
     job_ = std::make_unique<cmp::CompareJob>(linesA, linesB);
     // Idle time does the work from here.

@@ -40,6 +40,7 @@ const std::string* Chosen(wxComboBox* list, const std::vector<std::string>& item
 LogAnalyserWindow::LogAnalyserWindow(wxWindow* owner)
     : ToolWindow(owner, FromUtf8(tv::AnalyserCaption), wxSize(594, 235)) {
     BuildControls();
+    viewers::CentreOnOwnerWhenFirstShown(this);
     FormCreate();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         FormClose();

@@ -8,8 +8,8 @@
 #include "app/app_state.h"
 #include "hvbattery/channel_map.h"
 #include "platform/ansi_text_file.h"
+#include "platform/cp1252.h"
 #include "platform/dialogs.h"
-#include "platform/pascal_text.h"
 #include "platform/wx_text.h"
 #include "resources/strings.h"
 #include "resources/strings_viewers.h"
@@ -33,6 +33,7 @@ constexpr int kColumnWidths[sh::kColumns] = {24, 26, 58, 44, 134, 134, 134};
 ServiceHistoryWindow::ServiceHistoryWindow(wxWindow* owner)
     : ToolWindow(owner, FromUtf8(txt::ServiceHistory), wxSize(594, 597)) {
     BuildControls();
+    viewers::CentreOnOwnerWhenFirstShown(this);
     FormActivate();
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
         if (e.GetActive()) FormActivate();
@@ -133,7 +134,7 @@ void ServiceHistoryWindow::OpenSHFile(const std::string& mapPath) {
         return;
     }
     st.FileOpened = true;
-    SetTitle(FromAnsi(std::string(txt::ServiceHistory) + " | " + Copy(st.ShortFileName, 1, 36) + " | " + txt::CancelEsc));
+    SetTitle(FromUtf8(std::string(txt::ServiceHistory) + " | " + Utf8Prefix(st.ShortFileName, 36) + " | " + txt::CancelEsc));
     for (int c = 0; c < sh::kColumns; ++c) StringGrid1->SetColSize(c, kColumnWidths[c]);
 
     const sh::ServiceHistory history = sh::ReadServiceHistory(lines);
@@ -141,6 +142,7 @@ void ServiceHistoryWindow::OpenSHFile(const std::string& mapPath) {
     Edit1->ChangeValue("");
     Edit2->ChangeValue("");
     Edit3->ChangeValue("");
+    _LMeter->SetLabel(FromUtf8(tv::Meter));
     viewers::SetRowCount(StringGrid1, std::max<size_t>(history.rows.size(), 1));
     StringGrid1->ClearGrid();
     if (history.odometer) {

@@ -2,6 +2,8 @@
 
 #include <wx/grid.h>
 
+#include <memory>
+
 namespace ostrevik::viewers {
 
 wxFont FontPx(const char* face, int px, bool bold) {
@@ -22,6 +24,17 @@ wxGrid* MakeReadOnlyGrid(wxWindow* parent, const wxPoint& at, const wxSize& size
     grid->EnableEditing(false);
     grid->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
     return grid;
+}
+
+void CentreOnOwnerWhenFirstShown(wxWindow* window) {
+    auto centred = std::make_shared<bool>(false);
+    window->Bind(wxEVT_SHOW, [window, centred](wxShowEvent& e) {
+        if (e.IsShown() && !*centred) {
+            *centred = true;
+            window->CentreOnParent();
+        }
+        e.Skip();
+    });
 }
 
 void SetRowCount(wxGrid* grid, size_t rows) {

@@ -19,6 +19,9 @@ inline wxFont ArialPx(int px, bool bold = false) { return FontPx("Arial", px, bo
 wxGrid* MakeReadOnlyGrid(wxWindow* parent, const wxPoint& at, const wxSize& size, int rows, int columns,
                          int rowHeight);
 
+// Centres the window on its owner the first time it is shown.
+void CentreOnOwnerWhenFirstShown(wxWindow* window);
+
 // Grows or shrinks the grid to exactly `rows` rows.
 void SetRowCount(wxGrid* grid, size_t rows);
 

@@ -160,15 +160,27 @@ TEST(AdaptationCompareWindow, LargeFilesLoadWithAMovingBar) {
     EXPECT_EQ(ToUtf8(f->StringGrid->GetCellValue(n, 3)), "IDE10039999-MAS00001-Channel text");
 }
 
-TEST(AdaptationCompareWindow, MissingFile) {
+TEST(AdaptationCompareWindow, MissingFileLeavesNoEarlierRows) {
     ProgramUnderTest program;
     program.Start();
     AdaptationCompareWindow* f = program.windows().AdaptationCompare;
     f->Show();
+    // A pair whose names hold letters beyond ASCII.
+    testutil::TempDir dir;
+    const std::string before = (dir.path() / "adpmap-5f-før.csv").string();
+    std::filesystem::copy_file(viewertest::Fixture(kBefore), before);
+    AppState().ComparePending = true;
+    f->OpenCompareFile(before, viewertest::Fixture(kAfter));
+    ASSERT_TRUE(viewertest::WaitFor([&] { return !f->Loading(); }));
+    EXPECT_EQ(ToUtf8(f->Edit1->GetValue()), "adpmap-5f-før.csv");
+    ASSERT_EQ(f->StringGrid->GetNumberRows(), 7);
+
     AppState().ComparePending = true;
     f->OpenCompareFile(viewertest::Fixture(kBefore), (program.folder() / "gone.csv").string());
     EXPECT_FALSE(AppState().ComparePending);
     EXPECT_FALSE(f->Loading());
+    EXPECT_EQ(f->StringGrid->GetNumberRows(), 1);
+    EXPECT_EQ(Row(f->StringGrid, 0), Cells(4, "")) << "no row of the earlier pair beside the new names";
     ASSERT_EQ(program.dialogs().messages.size(), 1u);
     EXPECT_EQ(program.dialogs().messages[0].text, "No Fullsweep file is found!");
     EXPECT_EQ(program.dialogs().messages[0].kind, MsgKind::Error);

@@ -59,9 +59,20 @@ TEST(ServiceHistoryWindow, DroppedClusterLogsShowTheirHistory) {
     EXPECT_EQ(ToUtf8(f->Edit3->GetValue()), "") << "the second log has no car age";
     EXPECT_EQ(ToUtf8(f->_LMeter->GetLabel()), "mm");
 
+    // A log without an odometer: its unit label is the plain one again.
+    testutil::TempDir dir;
+    auto ageOnly = dir.Write("blockmap-17-år.csv", "IDE00819-Vehicle age,Car age,99,d\n");
+    AppState().ServHistPending = true;
+    f->OpenSHFile(ageOnly.string());
+    EXPECT_EQ(ToUtf8(f->GetTitle()), "Service History | blockmap-17-år.csv | Cancel [ESC]");
+    EXPECT_EQ(ToUtf8(f->_LMeter->GetLabel()), "meter");
+    EXPECT_EQ(ToUtf8(f->Edit3->GetValue()), "99");
+    EXPECT_EQ(g->GetNumberRows(), 1);
+    EXPECT_EQ(Row(g, 0), std::vector<std::string>(7, ""));
+
     // Nothing pending: the call is ignored.
     f->OpenSHFile(viewertest::Fixture(kFirstMap));
-    EXPECT_EQ(g->GetNumberRows(), 1);
+    EXPECT_EQ(ToUtf8(f->Edit3->GetValue()), "99");
 
     // The grid grows with the window.
     f->SetClientSize(wxSize(800, 700));
