@@ -90,7 +90,8 @@ void AdaptationCompareWindow::BuildControls() {
     p->SetBackgroundColour(GetBackgroundColour());
     Edit1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(1, 1), wxSize(295, kEditHeight), wxTE_READONLY);
     Edit2 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(296, 1), wxSize(295, kEditHeight), wxTE_READONLY);
-    StringGrid = viewers::MakeReadOnlyGrid(p, wxPoint(1, kGridTop), wxSize(595, 557), 1, cmp::kColumns, 20);
+    table_ = new viewers::AnsiTextTable(cmp::kColumns, 1);
+    StringGrid = viewers::MakeReadOnlyGrid(p, wxPoint(1, kGridTop), wxSize(595, 557), table_, 20);
     StringGrid->SetDefaultRenderer(new CompareCellRenderer);
     for (int c = 0; c < cmp::kColumns; ++c) StringGrid->SetColSize(c, kNormalWidths[c]);
     StringGrid->Bind(wxEVT_GRID_SELECT_CELL, &AdaptationCompareWindow::StringGridSelectCell, this);
@@ -147,8 +148,7 @@ void AdaptationCompareWindow::OpenCompareFile(const std::string& firstPath, cons
     // when these files cannot be read; one still running is dropped.
     job_.reset();
     filling_ = true;
-    StringGrid->ClearGrid();
-    viewers::SetRowCount(StringGrid, 1);
+    table_->Replace(std::vector<cmp::CompareRow>{});
     filling_ = false;
     ProgressBar->SetValue(0);
     std::vector<std::string> linesA, linesB;
@@ -179,14 +179,8 @@ void AdaptationCompareWindow::OnIdle(wxIdleEvent& event) {
 void AdaptationCompareWindow::ShowResult() {
     // Taken out first: a message box below runs its own event loop.
     const std::unique_ptr<cmp::CompareJob> job = std::move(job_);
-    const std::vector<cmp::CompareRow>& rows = job->Rows();
     filling_ = true;
-    StringGrid->BeginBatch();
-    viewers::SetRowCount(StringGrid, std::max<size_t>(rows.size(), 1));
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < cmp::kColumns; ++c)
-            StringGrid->SetCellValue(static_cast<int>(r), c, FromAnsi(rows[r][static_cast<size_t>(c)]));
-    StringGrid->EndBatch();
+    table_->Replace(job->Rows());
     filling_ = false;
     ProgressBar->SetValue(cmp::kProgressMax);
     for (const std::string& m : job->Messages()) Dialogs().ShowMessage(m);

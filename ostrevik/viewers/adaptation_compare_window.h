@@ -20,6 +20,9 @@ namespace ostrevik {
 namespace cmp {
 class CompareJob;
 }
+namespace viewers {
+class AnsiTextTable;
+}
 
 class AdaptationCompareWindow : public ToolWindow {
 public:
@@ -47,6 +50,7 @@ private:
     void StringGridSelectCell(wxGridEvent& event);
 
     std::unique_ptr<cmp::CompareJob> job_;
+    viewers::AnsiTextTable* table_ = nullptr;  // owned by the grid
     // Set by Up and Down: a selection moved by them copies nothing.
     bool SkipCellCopy = false;
     // The grid is being filled: its own cursor moves are no user's choice.

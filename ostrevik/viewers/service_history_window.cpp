@@ -84,8 +84,8 @@ void ServiceHistoryWindow::BuildControls() {
     Label1 = label(296, 30);
     Label2 = label(432, 30);
 
-    StringGrid1 = viewers::MakeReadOnlyGrid(p, wxPoint(kGridLeft, kGridTop), wxSize(590, 550), kRowsAtStart,
-                                            sh::kColumns, 24);
+    table_ = new viewers::AnsiTextTable(sh::kColumns, kRowsAtStart);
+    StringGrid1 = viewers::MakeReadOnlyGrid(p, wxPoint(kGridLeft, kGridTop), wxSize(590, 550), table_, 24);
     StringGrid1->SetDefaultCellFont(viewers::ArialPx(12));
     for (int c = 0; c < sh::kColumns; ++c) StringGrid1->SetColSize(c, kColumnWidths[c]);
 }
@@ -111,7 +111,7 @@ void ServiceHistoryWindow::FormActivate() {
     Label2->SetLabel(FromUtf8(tv::JobPerformed));
 }
 
-void ServiceHistoryWindow::FormClose() { StringGrid1->ClearGrid(); }
+void ServiceHistoryWindow::FormClose() { table_->Clear(); }
 
 bool ServiceHistoryWindow::FormKeyDown(int keyCode) {
     if (keyCode == WXK_ESCAPE) {
@@ -143,17 +143,13 @@ void ServiceHistoryWindow::OpenSHFile(const std::string& mapPath) {
     Edit2->ChangeValue("");
     Edit3->ChangeValue("");
     _LMeter->SetLabel(FromUtf8(tv::Meter));
-    viewers::SetRowCount(StringGrid1, std::max<size_t>(history.rows.size(), 1));
-    StringGrid1->ClearGrid();
     if (history.odometer) {
         Edit1->ChangeValue(FromAnsi(history.odometer->kilometres));
         Edit2->ChangeValue(FromAnsi(history.odometer->remainder));
         _LMeter->SetLabel(FromAnsi(history.odometer->unitLabel));
     }
     if (history.carAge) Edit3->ChangeValue(FromAnsi(*history.carAge));
-    for (size_t r = 0; r < history.rows.size(); ++r)
-        for (int c = 0; c < sh::kColumns; ++c)
-            StringGrid1->SetCellValue(static_cast<int>(r), c, FromAnsi(history.rows[r][static_cast<size_t>(c)]));
+    table_->Replace(history.rows);
     if (!history.error.empty()) Dialogs().ShowError(history.error);
 }
 

@@ -13,6 +13,10 @@ class wxTextCtrl;
 
 namespace ostrevik {
 
+namespace viewers {
+class AnsiTextTable;
+}
+
 class ServiceHistoryWindow : public ToolWindow {
 public:
     explicit ServiceHistoryWindow(wxWindow* owner);
@@ -36,6 +40,8 @@ protected:
 private:
     void BuildControls();
     void PlaceGrid();
+
+    viewers::AnsiTextTable* table_ = nullptr;  // owned by the grid
 
     wxStaticText* _LCarage = nullptr;
     wxStaticText* _LDays = nullptr;

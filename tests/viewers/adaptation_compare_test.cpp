@@ -154,6 +154,19 @@ TEST(ComparePairing, NeverPairsDifferentChannels) {
     EXPECT_EQ(rows[3], (CompareRow{"", "", "b", "IDE00003 three"}));
 }
 
+TEST(ComparePairing, HeadingsStandBesideHeadings) {
+    // B has two heading lines, A one: the second takes no data row's place.
+    std::vector<std::string> b = Map({"IDE00001-MAS00011", "IDE00002-MAS00012"}, "b");
+    b.insert(b.begin() + 2, ";HW/SW: 2");
+    Rows rows = Compare(Map({"IDE00001-MAS00011", "IDE00002-MAS00012"}, "a"), b);
+    EXPECT_EQ(rows, (Rows{kHeading, Paired("IDE00001-MAS00011"), Paired("IDE00002-MAS00012")}));
+    // A without heading lines: B's heading has no row to stand in.
+    CompareJob job({"IDE00001-x,a,"}, {";SW", "x", "IDE00001-x,b,"});
+    while (!job.Step(1)) {
+    }
+    EXPECT_EQ(job.Rows(), (Rows{{"IDE00001-x", "a", "b", "IDE00001-x"}}));
+}
+
 TEST(ComparePairing, ManyUnmatchedLinesAreAllListed) {
     std::vector<std::string> a = {"IDE00001-MAS00001"}, b;
     for (int i = 0; i < 120; ++i) b.push_back("IDE9" + std::to_string(1000 + i) + "-MAS00001");
