@@ -119,4 +119,15 @@ TEST(ServiceHistoryWindow, EscClosesAndEmptiesTheGrid) {
     EXPECT_EQ(ToUtf8(f->StringGrid1->GetCellValue(0, 2)), "") << "closing empties the cells";
     EXPECT_EQ(f->StringGrid1->GetNumberRows(), 6) << "the row count stays";
     EXPECT_EQ(ToUtf8(f->Edit3->GetValue()), "1834") << "the edits stay";
+
+    // The close box does the same.
+    f->Show();
+    viewertest::WaitFor([] { return false; }, 200);  // on the screen before the user can close it
+    AppState().ServHistPending = true;
+    f->OpenSHFile(viewertest::Fixture(kFirstMap));
+    ASSERT_EQ(ToUtf8(f->StringGrid1->GetCellValue(0, 2)), "15000");
+    f->Close();
+    guitest::Pump();
+    EXPECT_FALSE(f->IsShown());
+    EXPECT_EQ(ToUtf8(f->StringGrid1->GetCellValue(0, 2)), "");
 }
