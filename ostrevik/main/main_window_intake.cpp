@@ -37,23 +37,18 @@ public:
             f->OpenBatFile(path);
         }
     }
-    // The comparison and service-history windows do not take their files
-    // yet, so they leave their flags set: cleared here once the file is
-    // handed over, or every tick would bring the window back after the user
-    // closed it.
+    // Both windows clear their own one-shot flags as they take the files.
     void OpenCompareFile(const std::string& a, const std::string& b) override {
         if (AdaptationCompareWindow* f = Windows().AdaptationCompare) {
             f->Show();
             f->OpenCompareFile(a, b);
         }
-        AppState().ComparePending = false;
     }
     void OpenSHFile(const std::string& path) override {
         if (ServiceHistoryWindow* f = Windows().ServiceHistory) {
             f->Show();
             f->OpenSHFile(path);
         }
-        AppState().ServHistPending = false;
     }
     void OpenBCFile(const std::string& m, const std::string& g) override {
         if (HvBatteryWindow* f = Windows().HvBattery) {

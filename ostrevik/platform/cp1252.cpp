@@ -166,4 +166,13 @@ std::string Ansi(std::string_view utf8Literal) {
     return std::string("\0<unrepresentable>", 18);
 }
 
+std::string Utf8Prefix(std::string_view utf8, size_t characters) {
+    size_t end = 0;
+    for (size_t n = 0; end < utf8.size() && n < characters; ++n) {
+        ++end;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    }
+    return std::string(utf8.substr(0, end));
+}
+
 }  // namespace ostrevik

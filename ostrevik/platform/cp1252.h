@@ -31,5 +31,7 @@ std::u32string DecodeUtf8Lenient(std::string_view bytes);
 // The bytes decoded as UTF-8 with invalid sequences as U+FFFD, as UTF-8 again.
 std::string RepairUtf8(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
+// The first `characters` characters of a UTF-8 text (a character never cut).
+std::string Utf8Prefix(std::string_view utf8, size_t characters);
 
 }  // namespace ostrevik

@@ -31,3 +31,12 @@ TEST(Cp1252, Utf8Repair) {
     EXPECT_EQ(RepairUtf8("a\xF8" "b"), "a\xEF\xBF\xBD" "b");
     EXPECT_EQ(DecodeUtf8Lenient("\xC3\xA6"), U"\u00E6");
 }
+
+TEST(Utf8Text, PrefixNeverCutsACharacter) {
+    EXPECT_EQ(Utf8Prefix("blockmap-17", 5), "block");
+    EXPECT_EQ(Utf8Prefix("før", 2), "fø");
+    EXPECT_EQ(Utf8Prefix("før", 36), "før");
+    EXPECT_EQ(Utf8Prefix("€€€", 1), "€");
+    EXPECT_EQ(Utf8Prefix("", 3), "");
+    EXPECT_EQ(Utf8Prefix("abc", 0), "");
+}

@@ -187,7 +187,7 @@ TEST(MainWindow, EightWindowsCreatedOnceToolWindowsHidden) {
     for (wxWindow* w : wxTopLevelWindows) titles.push_back(static_cast<wxTopLevelWindow*>(w)->GetTitle());
     ASSERT_EQ(titles.size(), 8u);
     EXPECT_EQ(titles[2], "Enter your data - Send Fullsweep");
-    EXPECT_EQ(titles[3].substr(0, 3), "CFW");
+    EXPECT_TRUE(titles[3].StartsWith("Calc. of the inj.valve adaptation value for ")) << titles[3];
     EXPECT_EQ(titles[4], "Logfile analyzer - [ESC] to close");
     for (size_t i = 1; i < 8; ++i) EXPECT_FALSE(wxTopLevelWindows[i]->IsShown()) << titles[i];
 }
