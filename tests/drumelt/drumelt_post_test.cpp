@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdio>
 
 #include "drumelt_test_util.h"
 #include "file_drumelt.h"
@@ -189,6 +190,69 @@ TEST_F(DrumeltPost, FailuresAreReported) {
     FileDrumelt noClipboard;
     noClipboard.BuildPost(report, folder(), {map});
     EXPECT_FALSE(noClipboard.lastCopyOk);
+}
+
+}  // namespace
+
+namespace {
+
+// The post as it has always been built, kept byte for byte: a small hand-written
+// set (brackets, redaction, dropped columns, CR-only and missing line ends,
+// UTF-8 and ISO-8859-1 maps, a map chosen twice) in full, and a generated set
+// large enough for three segments by its digest.
+uint64_t Fnv1a(const std::string& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+TEST_F(DrumeltPost, GoldenSmallPost) {
+    const auto golden = testutil::Fixture("drumelt/golden");
+    const wxString mapA = P(golden / "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv");
+    const wxString mapB = P(golden / "blockmap-17-WVWZZZ1KZAW123456-[old].csv");
+    const int32_t lines = collector_.BuildPost(P(golden / "report.txt"), folder(), {mapA, mapB, mapA});
+    EXPECT_EQ(lines, 45);
+    ASSERT_EQ(collector_.segments.size(), 1u);
+    const std::string post = testutil::ReadBytes(maps_ / "ChannelMapsPost.txt");
+    EXPECT_EQ(post, testutil::ReadBytes(golden / "ChannelMapsPost.txt"));
+    std::string lf = post;
+    for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+    EXPECT_EQ(S(collector_.segments[0]), lf) << "the segment is the post with LF line ends";
+}
+
+TEST_F(DrumeltPost, GoldenSegmentedPost) {
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    std::vector<wxString> chosen;
+    const size_t sizes[] = {90000, 120000, 70000, 300000};
+    for (int m = 0; m < 4; ++m) {
+        std::string text = ";Pelorn map [" + std::to_string(m) + "]\r\n";
+        for (int i = 0; text.size() < sizes[m]; ++i) {
+            const unsigned r = next();
+            char line[160];
+            if (r % 50 == 0)
+                std::snprintf(line, sizeof line, "IDE01712-MAS0177%d,Key,%04X,,km\r\n", 9 + static_cast<int>(r % 2), r);
+            else if (r % 37 == 0)
+                std::snprintf(line, sizeof line, ",,,\n");
+            else
+                std::snprintf(line, sizeof line, "IDE%05d-MAS%05u,Kanal [%u] \xc3\xb8,%u,%s,unit,x\r\n", i, r, r % 7,
+                              r % 1000, r % 3 ? "" : "v");
+            text += line;
+        }
+        chosen.push_back(Map("adpmap-" + std::to_string(10 + m) + "-WVWZZZ1KZAW123456-1.csv", text));
+    }
+    chosen.push_back(chosen[1]);
+    const wxString report = P(maps_.Write("scan.txt", "VIN: WVWZZZ1KZAW123456\nAddress 10: [x]\n"));
+    const int32_t lines = collector_.BuildPost(report, folder(), chosen);
+    EXPECT_EQ(lines, 6529);
+    EXPECT_EQ(collector_.segmentLineCounts, (std::vector<int32_t>{6529, 7015, 2805}));
+    std::vector<uint64_t> digests;
+    for (const auto& segment : collector_.segments) digests.push_back(Fnv1a(S(segment)));
+    EXPECT_EQ(digests, (std::vector<uint64_t>{0x72876d0cdbc42618ull, 0xeda6863a5b94bfcull, 0xb52f6450b5b69fe3ull}));
+    EXPECT_EQ(Fnv1a(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt")), 0x70ffc6024db33b3aull);
 }
 
 }  // namespace
