@@ -3,12 +3,23 @@
 //
 // Every text file is read whole and decoded once: a byte-order mark names the
 // encoding, else the bytes are UTF-8 when all of them are valid UTF-8, else
-// ISO-8859-1. Lines end at CR LF, LF or a lone CR; a line end at the very end
-// adds no empty line. A file that cannot be opened reads as no lines, silently.
-// Written files are UTF-8 without a byte-order mark.
+// ISO-8859-1. Bytes after a mark that do not fit it are read as ISO-8859-1,
+// byte for byte; a UTF-32 value that is no character becomes U+FFFD. Lines end
+// at CR LF, LF or a lone CR; a line end at the very end adds no empty line. A
+// file that cannot be opened reads as no lines, silently.
+//
+// Decoded text is held as UTF-8 bytes (std::string) where it is large (the
+// post), and as wxString where the window shows it. Written files are UTF-8
+// without a byte-order mark.
 #include <wx/string.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace drumelt {
@@ -17,7 +28,10 @@ using Lines = std::vector<wxString>;
 
 // Paths travel as wxString in the program; std::filesystem meets them here, as UTF-8.
 std::filesystem::path ToPath(const wxString& path);
+// A name whose bytes are not UTF-8 (copied from an old share) reads as ISO-8859-1.
 wxString FromPath(const std::filesystem::path& path);
+// The same rule for bytes of a name or a line.
+wxString FromBytes(std::string_view bytes);
 
 // True for a path that names a place on its own; a relative path would
 // depend on where the program was started, so Drumelt neither reads nor lists one.
@@ -25,6 +39,32 @@ bool IsAbsolutePath(const wxString& path);
 
 // The platform's path separator as text ("/" here, "\" on Windows).
 wxString PathSeparator();
+
+bool IsValidUtf8(std::string_view bytes);
+// The number of characters in UTF-8 text (what the segment limit counts).
+size_t CharCount(std::string_view utf8);
+// Decodes a file's bytes with the detection above into UTF-8.
+std::string DecodeText(std::string bytes);
+
+// Calls `line(std::string_view)` for every line of decoded text.
+template <class LineFn>
+void ForEachLine(std::string_view text, LineFn&& line) {
+    size_t start = 0;
+    const size_t n = text.size();
+    while (start < n) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            line(text.substr(start));
+            return;
+        }
+        line(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+// A whole file decoded as UTF-8; nothing when it cannot be read (missing, a
+// folder, no permission, a relative path).
+std::optional<std::string> ReadTextUtf8(const std::filesystem::path& path);
 
 // Decodes bytes with the detection above and splits them into lines.
 Lines DecodeLines(const char* data, size_t size);
@@ -39,9 +79,15 @@ std::vector<wxString> DelimiterSplit(const wxString& text, wxUniChar delimiter);
 // Field n (from 1) of a split; empty beyond the last one.
 wxString FieldAt(const std::vector<wxString>& fields, size_t n);
 
-// Writes `text` as UTF-8 (no byte-order mark) into a temporary file beside
-// `path` and then puts it in place, so a failed write never leaves a half
-// file. Returns false when any step failed.
+// Writes a file so that a failed write never leaves a half file where a whole
+// one stood: `content` writes into a temporary file beside the target, which
+// then takes the target's place. A symbolic link is followed and its target
+// replaced, never the link. Where no temporary file can be made (a folder that
+// is not writable) but the target is a writable file, it is rewritten in place.
+// False when any step failed, including `content` returning false.
+bool WriteFileSafely(const std::filesystem::path& target, const std::function<bool(std::FILE*)>& content);
+
+// Writes `text` as UTF-8 (no byte-order mark); a text that does not convert is a failed write.
 bool WriteUtf8File(const wxString& path, const wxString& text);
 
 }  // namespace drumelt

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 namespace drumelt {
 
@@ -32,7 +36,6 @@ struct MapKind {
 MapKind KindFor(bool measuringValues) {
     return measuringValues ? MapKind{"blockmap", ".PLB"} : MapKind{"adpmap", ".PLA"};
 }
-
 
 }  // namespace
 
@@ -99,71 +102,98 @@ wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
 
 namespace {
 
-// The names of the plain files directly inside the folder (no hidden ones) that contain `part`.
-std::vector<wxString> ListNames(const wxString& mapFolder, const wxString& part) {
-    std::vector<wxString> names;
+struct ListedMap {
+    fs::path path;  // the file as the file system names it
+    wxString name;  // its name as shown
+};
+
+// The plain files directly inside the folder (no hidden ones) whose names
+// contain `part`, sorted by name: the keep-newest rule needs ascending
+// names, whatever order the file system lists them in.
+std::vector<ListedMap> ListNames(const wxString& mapFolder, const wxString& part) {
+    std::vector<ListedMap> names;
     if (!IsAbsolutePath(mapFolder)) return names;
+    const wxScopedCharBuffer partUtf8 = part.utf8_str();
+    const std::string_view wanted(partUtf8.data(), partUtf8.length());
+    const bool asciiPart = IsValidUtf8(wanted) && CharCount(wanted) == wanted.size();
     std::error_code ec;
     fs::directory_iterator it(ToPath(mapFolder), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
+        const std::string& native = it->path().native();
+        const size_t slash = native.rfind('/');
+        const std::string_view bytes = slash == std::string::npos ? std::string_view(native)
+                                                                  : std::string_view(native).substr(slash + 1);
+        if (bytes.empty() || bytes[0] == '.') continue;
+        // An ASCII VIN reads the same in a UTF-8 and an ISO-8859-1 name: test the bytes first.
+        if (asciiPart && bytes.find(wanted) == std::string_view::npos) continue;
         std::error_code typeEc;
         if (!it->is_regular_file(typeEc)) continue;
-        wxString name = FromPath(it->path().filename());
-        if (name.empty() || name[0] == '.' || !name.Contains(part)) continue;
-        names.push_back(std::move(name));
+        wxString name = FromBytes(bytes);
+        if (!asciiPart && !name.Contains(part)) continue;
+        names.push_back({it->path(), std::move(name)});
     }
-    // The keep-newest rule needs the names in ascending order, whatever order
-    // the file system lists them in.
-    std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) {
-        const int c = a.CmpNoCase(b);
-        return c != 0 ? c < 0 : a.Cmp(b) < 0;
+    std::sort(names.begin(), names.end(), [](const ListedMap& a, const ListedMap& b) {
+        const int c = a.name.CmpNoCase(b.name);
+        return c != 0 ? c < 0 : a.name.Cmp(b.name) < 0;
     });
     return names;
 }
 
 }  // namespace
 
-std::vector<wxString> FileDrumelt::ListMapFolder(const wxString& mapFolder) {
-    std::vector<wxString> paths;
-    for (const wxString& name : ListNames(mapFolder, wxString())) paths.push_back(JoinPath(mapFolder, name));
-    return paths;
-}
-
 uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFolder, bool measuringValues,
                                bool showAll) {
     mapFiles.clear();
+    mapPaths_.clear();
     moduleAddresses = ReadScanAddresses(reportPath);
     const MapKind kind = KindFor(measuringValues);
 
     // One listing serves every pass: the passes only differ in what they accept.
     struct Candidate {
-        wxString path;
-        wxString name;
+        ListedMap file;
+        wxString shown;  // the folder text joined with the name
         wxString first;
         wxString second;
+        wxString address;  // GetMapAddress of the name
+        bool legacy;
     };
     std::vector<Candidate> candidates;
-    for (wxString& name : ListNames(mapFolder, vin)) {
-        const std::vector<wxString> fields = DelimiterSplit(name, '-');
-        candidates.push_back({JoinPath(mapFolder, name), std::move(name), FieldAt(fields, 1), FieldAt(fields, 2)});
+    for (ListedMap& listed : ListNames(mapFolder, vin)) {
+        const std::vector<wxString> fields = DelimiterSplit(listed.name, '-');
+        Candidate c{std::move(listed), wxString(), FieldAt(fields, 1), FieldAt(fields, 2), wxString(), false};
+        c.shown = JoinPath(mapFolder, c.file.name);
+        c.address = GetMapAddress(c.file.name);
+        c.legacy = c.file.name.Contains(kind.legacyExt);
+        candidates.push_back(std::move(c));
     }
 
-    wxString previousName;
+    // The previously accepted name and its address; none before the first.
+    const wxString* previousName = nullptr;
+    const wxString* previousAddress = nullptr;
     auto place = [&](const Candidate& c, const wxString& address) {
-        if (!showAll && GetMapAddress(previousName) == address && c.name.CmpNoCase(previousName) > 0 &&
-            !mapFiles.empty())
-            mapFiles.back() = c.path;
+        const bool replace = !showAll && previousName && *previousAddress == address &&
+                             c.file.name.CmpNoCase(*previousName) > 0;
+        if (replace)
+            mapFiles.back() = c.shown;
         else
-            mapFiles.push_back(c.path);
-        previousName = c.name;
+            mapFiles.push_back(c.shown);
+        mapPaths_[c.shown.utf8_string()] = c.file.path;
+        previousName = &c.file.name;
+        previousAddress = &c.address;
     };
 
+    // A report may list an address many times: each address is matched against the listing once.
+    std::unordered_map<std::string, std::vector<size_t>> acceptedFor;
     for (const wxString& address : moduleAddresses) {
-        for (const Candidate& c : candidates) {
-            const bool current = c.first == kind.kindWord && c.second == address;
-            const bool legacy = !current && c.name.Contains(kind.legacyExt) && c.first == address;
-            if (current || legacy) place(c, address);
+        auto [entry, added] = acceptedFor.try_emplace(address.utf8_string());
+        if (added) {
+            for (size_t i = 0; i < candidates.size(); ++i) {
+                const Candidate& c = candidates[i];
+                const bool current = c.first == kind.kindWord && c.second == address;
+                if (current || (c.legacy && c.first == address)) entry->second.push_back(i);
+            }
         }
+        for (size_t i : entry->second) place(candidates[i], address);
     }
     const wxString obd = "OBD";
     for (const Candidate& c : candidates)
@@ -171,6 +201,79 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
 
     return static_cast<uint32_t>(mapFiles.size());
 }
+
+fs::path FileDrumelt::MapPath(const wxString& mapFile) const {
+    const auto found = mapPaths_.find(mapFile.utf8_string());
+    return found != mapPaths_.end() ? found->second : ToPath(mapFile);
+}
+
+namespace {
+
+constexpr std::string_view kRedactedChannel1 = "IDE01712-MAS01779";
+constexpr std::string_view kRedactedChannel2 = "IDE01712-MAS01780";
+
+// Appends the text, in the post with every "[" turned into "{" and every "]"
+// into "}". (No byte of a multi-byte UTF-8 character is a bracket.)
+void AppendText(std::string& out, std::string_view text, bool escape) {
+    const size_t from = out.size();
+    out.append(text);
+    if (!escape) return;
+    for (char *p = out.data() + from, *const end = out.data() + out.size(); p != end; ++p) {
+        if (*p == '[')
+            *p = '{';
+        else if (*p == ']')
+            *p = '}';
+    }
+}
+
+// Appends a map line reduced and redacted. The brackets do not touch what the
+// reduction looks at (";", "," and the channel names), so escaping while
+// copying gives what escaping first would.
+void AppendMapLine(std::string& out, std::string_view line, bool escape) {
+    if (line.empty() || line[0] == ';') {
+        AppendText(out, line, escape);
+        return;
+    }
+    // The first four fields of the comma split; a field beyond the last reads empty.
+    std::string_view f[4];
+    const size_t last = line.find_last_not_of(',');
+    if (last != std::string_view::npos) {
+        size_t start = 0;
+        for (int i = 0; i < 4; ++i) {
+            const size_t at = line.find(',', start);
+            if (at == std::string_view::npos || at > last) {
+                f[i] = line.substr(start, last + 1 - start);
+                break;
+            }
+            f[i] = line.substr(start, at - start);
+            start = at + 1;
+        }
+    }
+    AppendText(out, f[0], escape);
+    auto append = [&out, escape](std::string_view field) {
+        if (field.empty()) return;
+        out += ',';
+        AppendText(out, field, escape);
+    };
+    if (f[0].find(kRedactedChannel1) != std::string_view::npos ||
+        f[0].find(kRedactedChannel2) != std::string_view::npos) {
+        append(f[1]);
+        out += ',';
+        out += kRedactedText;
+        append(f[3]);
+    } else {
+        append(f[1]);
+        append(f[2]);
+        append(f[3]);
+    }
+}
+
+std::string Utf8(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
+}
+
+}  // namespace
 
 wxString FileDrumelt::EscapeBrackets(wxString line) {
     for (wxString::iterator c = line.begin(); c != line.end(); ++c) {
@@ -183,125 +286,202 @@ wxString FileDrumelt::EscapeBrackets(wxString line) {
 }
 
 wxString FileDrumelt::RedactLine(const wxString& line) {
-    if (line.empty() || line[0] == ';') return line;
-    // The first four fields of the comma split; a field beyond the last reads empty.
-    wxString f[4];
-    const size_t last = line.find_last_not_of(',');
-    if (last != wxString::npos) {
-        size_t start = 0;
-        for (int i = 0; i < 4; ++i) {
-            const size_t at = line.find(',', start);
-            if (at == wxString::npos || at > last) {
-                f[i] = line.substr(start, last + 1 - start);
-                break;
-            }
-            f[i] = line.substr(start, at - start);
-            start = at + 1;
-        }
-    }
-    wxString result = f[0];
-    auto append = [&result](const wxString& field) {
-        if (!field.empty()) result << ',' << field;
-    };
-    static const wxString redactedChannel1 = "IDE01712-MAS01779", redactedChannel2 = "IDE01712-MAS01780";
-    static const wxString redacted = kRedactedText;
-    if (f[0].Contains(redactedChannel1) || f[0].Contains(redactedChannel2)) {
-        append(f[1]);
-        result << ',' << redacted;
-        append(f[3]);
-    } else {
-        append(f[1]);
-        append(f[2]);
-        append(f[3]);
-    }
-    return result;
+    std::string out;
+    AppendMapLine(out, Utf8(line), false);
+    return wxString::FromUTF8(out.data(), out.size());
 }
 
 wxString FileDrumelt::PostFilePath(const wxString& mapFolder) { return JoinPath(mapFolder, kPostFileName); }
 
-int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
-                               const std::vector<wxString>& chosenMaps) {
+void FileDrumelt::ForgetPost() {
     segments.clear();
     segmentLineCounts.clear();
     segmented = false;
+    std::string().swap(post_);
+}
 
-    // Every map is read once; its processed lines give both its block and its size.
-    struct MapBlock {
-        wxString fileName;
-        Lines lines;
-        int64_t size = 0;  // processed lines only
+void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps) {
+    std::vector<fs::path> paths;
+    paths.reserve(chosenMaps.size());
+    uintmax_t estimate = 4096;
+    for (const wxString& map : chosenMaps) {
+        paths.push_back(MapPath(map));
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(paths.back(), ec);
+        if (!ec) estimate += size + 256;
+    }
+    if (estimate < post_.max_size()) post_.reserve(static_cast<size_t>(estimate));
+
+    int64_t lines = 0;
+    auto addLine = [&](std::string_view line) {
+        post_.append(line);
+        post_ += '\n';
+        ++lines;
     };
-    std::vector<MapBlock> blocks;
-    blocks.reserve(chosenMaps.size());
-    for (const wxString& path : chosenMaps) {
-        MapBlock block;
-        block.fileName = GetFileName(path);
-        block.lines = ReadTextLines(path);
-        for (wxString& line : block.lines) {
-            line = RedactLine(EscapeBrackets(std::move(line)));
-            block.size += static_cast<int64_t>(line.length());
+
+    // The header and the report, which never count toward a segment's size.
+    addLine("Fullsweep: " + Utf8(vin));
+    addLine("[CODE]");
+    const std::optional<std::string> report = IsAbsolutePath(reportPath) ? ReadTextUtf8(ToPath(reportPath)) : std::nullopt;
+    if (!report) unreadFiles.push_back(GetFileName(reportPath));
+    if (report) {
+        ForEachLine(*report, [&](std::string_view line) {
+            AppendText(post_, line, true);
+            post_ += '\n';
+            ++lines;
+        });
+    }
+    addLine("");  // the end of the file
+    addLine("[/CODE]");
+    const int64_t headerLines = lines;
+
+    // Each map's block: where it starts in the post, its lines, and the
+    // characters that count toward the segment size (its processed lines).
+    struct Block {
+        size_t begin = 0;
+        size_t end = 0;
+        int64_t lines = 0;
+        int64_t nameSize = 0;
+        int64_t size = 0;
+        bool unread = false;
+    };
+    std::vector<Block> blocks;
+    blocks.reserve(paths.size());
+    // A map chosen again (an address the report lists twice) gives the same block again.
+    std::unordered_map<std::string, size_t> built;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        Block block;
+        block.begin = post_.size();
+        const auto again = built.find(paths[i].native());
+        if (again != built.end()) {
+            const Block& first = blocks[again->second];
+            const size_t length = first.end - first.begin;
+            if (post_.capacity() < post_.size() + length) post_.reserve(std::max(post_.size() + length, 2 * post_.capacity()));
+            post_.append(post_.data() + first.begin, length);
+            block.end = post_.size();
+            block.lines = first.lines;
+            block.nameSize = first.nameSize;
+            block.size = first.size;
+            block.unread = first.unread;
+            if (first.unread) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+            blocks.push_back(block);
+            continue;
         }
-        block.lines.emplace_back();  // the end of the file
-        blocks.push_back(std::move(block));
+        const std::string name = Utf8(GetFileName(chosenMaps[i]));
+        lines = 0;
+        addLine(name);
+        addLine("[CODE]");
+        const size_t bodyBegin = post_.size();
+        const std::optional<std::string> text = ReadTextUtf8(paths[i]);
+        block.unread = !text;
+        if (!text) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+        if (text) {
+            ForEachLine(*text, [&](std::string_view line) {
+                AppendMapLine(post_, line, true);
+                post_ += '\n';
+                ++lines;
+            });
+        }
+        // Every processed line counts, without its line end.
+        block.size = static_cast<int64_t>(CharCount(std::string_view(post_).substr(bodyBegin))) - (lines - 2);
+        addLine("");
+        addLine("[/CODE]");
+        block.end = post_.size();
+        block.lines = lines;
+        block.nameSize = static_cast<int64_t>(CharCount(name));
+        built.emplace(paths[i].native(), blocks.size());
+        blocks.push_back(block);
     }
 
-    size_t estimate = 4096;
-    for (const MapBlock& block : blocks)
-        estimate += static_cast<size_t>(block.size) + 2 * block.lines.size() + block.fileName.length() + 32;
-    wxString postFile;
-    postFile.reserve(estimate);
-    wxString current;
-    current.reserve(estimate);
-    int32_t currentLines = 0;
-    auto add = [&](const wxString& line) {
-        postFile.append(line).append(wxS("\r\n"));
-        current.append(line).append(1, wxS('\n'));
-        ++currentLines;
-    };
-    auto closeSegment = [&] {
-        segments.push_back(current);
-        segmentLineCounts.push_back(currentLines);
-        current.clear();
-        currentLines = 0;
-    };
-
-    add("Fullsweep: " + vin);
-    add("[CODE]");
-    for (wxString& line : ReadTextLines(reportPath)) add(EscapeBrackets(std::move(line)));
-    add(wxString());
-    add("[/CODE]");
-
+    // The split falls between two maps, when the maps' text since the last
+    // split and the next map's text would exceed the limit.
+    size_t segmentBegin = 0;
+    int64_t segmentLines = headerLines;
     int64_t runningSize = 0;
+    auto closeSegment = [&](size_t end) {
+        segments.emplace_back(post_.data() + segmentBegin, end - segmentBegin);
+        segmentLineCounts.push_back(static_cast<int32_t>(segmentLines));
+        segmentBegin = end;
+        segmentLines = 0;
+    };
     for (size_t i = 0; i < blocks.size(); ++i) {
-        const MapBlock& block = blocks[i];
-        add(block.fileName);
-        add("[CODE]");
-        for (const wxString& line : block.lines) add(line);
-        add("[/CODE]");
-        runningSize += static_cast<int64_t>(block.fileName.length()) + block.size;
+        segmentLines += blocks[i].lines;
+        runningSize += blocks[i].nameSize + blocks[i].size;
         if (i + 1 < blocks.size() && runningSize + blocks[i + 1].size > kSegmentLimit) {
-            closeSegment();
+            closeSegment(blocks[i].end);
             runningSize = 0;
             segmented = true;
         }
     }
-    closeSegment();
+    closeSegment(post_.size());
+}
 
-    postFileWritten = WriteUtf8File(PostFilePath(mapFolder), postFile);
+bool FileDrumelt::WritePostFile(const wxString& mapFolder) const {
+    const wxString path = PostFilePath(mapFolder);
+    if (!IsAbsolutePath(path)) return false;
+    // The post with CR LF line ends, converted a piece at a time.
+    return WriteFileSafely(ToPath(path), [this](std::FILE* f) {
+        std::string buffer;
+        buffer.reserve(1 << 20);
+        size_t start = 0;
+        while (start < post_.size()) {
+            const size_t at = post_.find('\n', start);
+            const size_t end = at == std::string::npos ? post_.size() : at;
+            buffer.append(post_, start, end - start);
+            if (at != std::string::npos) buffer += "\r\n";
+            start = end + 1;
+            if (buffer.size() >= (1 << 20) - 4096 || start >= post_.size()) {
+                if (std::fwrite(buffer.data(), 1, buffer.size(), f) != buffer.size()) return false;
+                buffer.clear();
+            }
+        }
+        return true;
+    });
+}
+
+int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
+                               const std::vector<wxString>& chosenMaps) {
+    ForgetPost();
+    unreadFiles.clear();
+    postFileWritten = false;
+    lastCopyOk = false;
+    outOfMemory = false;
+    try {
+        BuildPostText(reportPath, chosenMaps);
+        postFileWritten = WritePostFile(mapFolder);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    } catch (const std::length_error&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory) {
+        ForgetPost();
+        return 0;
+    }
     return CopySegmentToClipboard(0);
 }
 
 int32_t FileDrumelt::CopySegmentToClipboard(int32_t index) {
     lastCopyOk = false;
     if (index < 0 || static_cast<size_t>(index) >= segments.size()) return 0;
-    lastCopyOk = clipboard_ != nullptr && clipboard_->SetText(segments[static_cast<size_t>(index)]);
+    try {
+        lastCopyOk = clipboard_ != nullptr && clipboard_->SetText(segments[static_cast<size_t>(index)]);
+    } catch (const std::bad_alloc&) {
+        // The clipboard needs its own copy of a large segment.
+        lastCopyOk = false;
+    }
     return segmentLineCounts[static_cast<size_t>(index)];
 }
 
-wxString FileDrumelt::SavedPostText() const {
-    wxString text;
-    for (const wxString& segment : segments) text << segment << "\r\n";
-    return text;
+bool FileDrumelt::SavePost(const wxString& path) const {
+    if (!IsAbsolutePath(path)) return false;
+    return WriteFileSafely(ToPath(path), [this](std::FILE* f) {
+        for (const std::string_view segment : segments) {
+            if (std::fwrite(segment.data(), 1, segment.size(), f) != segment.size()) return false;
+            if (std::fwrite("\r\n", 1, 2, f) != 2) return false;
+        }
+        return true;
+    });
 }
 
 }  // namespace drumelt

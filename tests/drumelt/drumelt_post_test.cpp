@@ -11,7 +11,7 @@ namespace {
 
 class FakeClipboard : public ClipboardTarget {
 public:
-    bool SetText(const wxString& text) override {
+    bool SetText(std::string_view text) override {
         ++calls;
         if (!works) return false;
         content = text;
@@ -19,7 +19,7 @@ public:
     }
     bool works = true;
     int calls = 0;
-    wxString content;
+    std::string content;
 };
 
 std::vector<std::string> SplitLf(const std::string& text) {
@@ -134,11 +134,11 @@ TEST_F(DrumeltPost, SegmentsSplitOnlyAboveTheLimit) {
             ASSERT_EQ(collector_.segments.size(), 2u);
             EXPECT_EQ(collector_.segmentLineCounts, (std::vector<int32_t>{5 + 5, 5}));
             EXPECT_EQ(lines, 10) << "the count of segment 1 only";
-            EXPECT_TRUE(collector_.segments[1].StartsWith(wxString(name2) + "\n[CODE]\n"));
+            EXPECT_TRUE(collector_.segments[1].starts_with(name2 + "\n[CODE]\n"));
             EXPECT_EQ(clipboard_.content, collector_.segments[0]);
             // The whole post still goes into ChannelMapsPost.txt.
             EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt").size(),
-                      S(collector_.segments[0] + collector_.segments[1]).size() + 15) << "CR LF ends";
+                      collector_.segments[0].size() + collector_.segments[1].size() + 15) << "CR LF ends";
 
             // Copying another segment, and an index that names none.
             EXPECT_EQ(collector_.CopySegmentToClipboard(1), 5);
@@ -151,7 +151,9 @@ TEST_F(DrumeltPost, SegmentsSplitOnlyAboveTheLimit) {
             EXPECT_EQ(clipboard_.calls, calls);
 
             // Saved: each segment followed by CR LF, so the parts are split by an empty line.
-            const std::string saved = S(collector_.SavedPostText());
+            ASSERT_TRUE(collector_.SavePost(P(maps_ / "saved.txt")));
+            const std::string saved = testutil::ReadBytes(maps_ / "saved.txt");
+            EXPECT_EQ(saved, S(collector_.segments[0]) + "\r\n" + S(collector_.segments[1]) + "\r\n");
             EXPECT_NE(saved.find("[/CODE]\n\r\n" + name2 + "\n"), std::string::npos);
             EXPECT_TRUE(saved.ends_with("[/CODE]\n\r\n"));
         }
@@ -253,6 +255,79 @@ TEST_F(DrumeltPost, GoldenSegmentedPost) {
     for (const auto& segment : collector_.segments) digests.push_back(Fnv1a(S(segment)));
     EXPECT_EQ(digests, (std::vector<uint64_t>{0x72876d0cdbc42618ull, 0xeda6863a5b94bfcull, 0xb52f6450b5b69fe3ull}));
     EXPECT_EQ(Fnv1a(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt")), 0x70ffc6024db33b3aull);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(DrumeltPost, MarksThatDoNotFitAndValuesThatAreNoCharacters) {
+    const auto dir = testutil::Fixture("drumelt/encoding");
+    const int32_t lines = collector_.BuildPost(P(dir / "report_bom_cp1252.txt"), folder(),
+                                               {P(dir / "adpmap-09-WVWZZZ1KZAW123456-utf32-junk.csv")});
+    const std::vector<std::string> expected = {
+        "Fullsweep: WVWZZZ1KZAW123456",
+        "[CODE]",
+        "VIN: WVWZZZ1KZAW123456",
+        "Address 09: Temp 21\xc2\xb0" "C \xc3\xb7 {x}",  // every byte after the mark, as ISO-8859-1
+        "",
+        "[/CODE]",
+        "adpmap-09-WVWZZZ1KZAW123456-utf32-junk.csv",
+        "[CODE]",
+        "\xef\xbf\xbdx",
+        "\xef\xbf\xbd,y",
+        "",
+        "[/CODE]",
+    };
+    EXPECT_EQ(SplitLf(S(collector_.segments.at(0))), expected);
+    EXPECT_EQ(lines, 12);
+    EXPECT_TRUE(collector_.postFileWritten);
+    std::string file;
+    for (const std::string& l : expected) file += l + "\r\n";
+    EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt"), file);
+    EXPECT_TRUE(collector_.unreadFiles.empty());
+}
+
+TEST_F(DrumeltPost, MapsThatCannotBeReadAreNamed) {
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+    const wxString kept = Map("adpmap-01-A.csv", "a\n");
+    const wxString deleted = Map("adpmap-02-B.csv", "b\n");
+    const wxString replaced = Map("adpmap-03-C.csv", "c\n");
+    const wxString empty = Map("adpmap-04-D.csv", "");
+    fs::remove(maps_ / "adpmap-02-B.csv");
+    fs::remove(maps_ / "adpmap-03-C.csv");
+    fs::create_directories(maps_ / "adpmap-03-C.csv");
+    const int32_t lines = collector_.BuildPost(report, folder(), {kept, deleted, replaced, empty, deleted});
+    EXPECT_EQ(Strings(collector_.unreadFiles),
+              (std::vector<std::string>{"adpmap-02-B.csv", "adpmap-03-C.csv", "adpmap-02-B.csv"}))
+        << "an empty map is read; a map chosen twice is named twice";
+    // Each unreadable map keeps its block of one empty line.
+    const std::string post = S(collector_.segments.at(0));
+    EXPECT_NE(post.find("adpmap-02-B.csv\n[CODE]\n\n[/CODE]\n"), std::string::npos);
+    EXPECT_NE(post.find("adpmap-03-C.csv\n[CODE]\n\n[/CODE]\n"), std::string::npos);
+    EXPECT_EQ(lines, 5 + 5 + 4 * 4);
+    EXPECT_TRUE(collector_.postFileWritten);
+
+    collector_.BuildPost(P(maps_ / "gone.txt"), folder(), {kept});
+    EXPECT_EQ(Strings(collector_.unreadFiles), (std::vector<std::string>{"gone.txt"})) << "the report too";
+}
+
+TEST_F(DrumeltPost, AClipboardOutOfMemoryIsAFailedCopy) {
+    class HungryClipboard : public ClipboardTarget {
+    public:
+        bool SetText(std::string_view) override { throw std::bad_alloc(); }
+    } hungry;
+    collector_.SetClipboard(&hungry);
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+    EXPECT_EQ(collector_.BuildPost(report, folder(), {Map("adpmap-01-A.csv", "a\n")}), 10);
+    EXPECT_FALSE(collector_.lastCopyOk);
+    EXPECT_FALSE(collector_.outOfMemory) << "the post itself was built";
+    EXPECT_TRUE(collector_.postFileWritten);
+    EXPECT_EQ(collector_.CopySegmentToClipboard(0), 10);
+    EXPECT_FALSE(collector_.lastCopyOk);
+    collector_.SetClipboard(&clipboard_);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void Pump() {
 
 wxString P(const fs::path& p) { return FromPath(p); }
 std::string S(const wxString& s) { return s.utf8_string(); }
+std::string S(std::string_view s) { return std::string(s); }
 
 wxString ClipboardText() {
     wxClipboardLocker locker;
@@ -157,7 +158,7 @@ TEST_F(DrumeltWindow, PickReportTickedMapsAndCopy) {
     EXPECT_EQ(LastMessage(), std::make_pair(std::string("Copy Successful"),
                                             std::string("3 file(s) were selected!\n 55 Lines copied")));
     const wxString clip = ClipboardText();
-    EXPECT_EQ(clip, frame_->collector.segments.at(0));
+    EXPECT_EQ(S(clip), S(frame_->collector.segments.at(0)));
     EXPECT_TRUE(clip.StartsWith(wxString("Fullsweep: ") + kVin + "\n[CODE]\n"));
     EXPECT_NE(S(clip).find("IDE00001-MAS00001,Channel {1},12,km"), std::string::npos);
     EXPECT_EQ(S(clip).find("SECRET"), std::string::npos) << "redacted";
@@ -203,7 +204,7 @@ TEST_F(DrumeltWindow, SegmentsChooserAndSaveAs) {
     frame_->segmentChooser->SetSelection(1);
     PressCopy();
     EXPECT_EQ(LastMessage().second, "Successfully copied from segment: 2.\n5 Lines copied!");
-    EXPECT_EQ(ClipboardText(), frame_->collector.segments.at(1));
+    EXPECT_EQ(S(ClipboardText()), S(frame_->collector.segments.at(1)));
 
     // No choice: nothing happens.
     const size_t before = dialogs_.shown.size();
@@ -217,7 +218,8 @@ TEST_F(DrumeltWindow, SegmentsChooserAndSaveAs) {
     ASSERT_EQ(dialogs_.saveRequests.size(), 1u);
     EXPECT_EQ(S(dialogs_.saveRequests[0].first), "Save Channel Map Post");
     EXPECT_EQ(LastMessage().second, "Saved successfully at: " + S(P(saved)));
-    EXPECT_EQ(testutil::ReadBytes(saved), S(frame_->collector.SavedPostText()));
+    EXPECT_EQ(testutil::ReadBytes(saved), S(frame_->collector.segments.at(0)) + "\r\n" +
+                                              S(frame_->collector.segments.at(1)) + "\r\n");
 
     // Another mode hides the chooser and searches again.
     frame_->measuringRadio->SetValue(true);
@@ -240,7 +242,7 @@ TEST_F(DrumeltWindow, FailedWriteIsNoSuccess) {
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(LastMessage().first, "Copy Failed");
     EXPECT_NE(LastMessage().second.find("could not be written"), std::string::npos);
-    EXPECT_EQ(ClipboardText(), frame_->collector.segments.at(0)) << "the clipboard still took the post";
+    EXPECT_EQ(S(ClipboardText()), S(frame_->collector.segments.at(0))) << "the clipboard still took the post";
 }
 
 TEST_F(DrumeltWindow, SearchStateAcrossReportsAndModes) {
