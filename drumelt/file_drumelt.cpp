@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -182,16 +183,26 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
         previousAddress = &c.address;
     };
 
-    // A report may list an address many times: each address is matched against the listing once.
+    // The candidates each address accepts, in listing order: current names by
+    // their second field, older names by their first. Built once, so a long
+    // report and a large folder cost their sum, not their product.
+    std::unordered_map<std::string, std::vector<size_t>> current, legacy;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (c.first == kind.kindWord) current[c.second.utf8_string()].push_back(i);
+        if (c.legacy) legacy[c.first.utf8_string()].push_back(i);
+    }
     std::unordered_map<std::string, std::vector<size_t>> acceptedFor;
     for (const wxString& address : moduleAddresses) {
-        auto [entry, added] = acceptedFor.try_emplace(address.utf8_string());
+        const std::string key = address.utf8_string();
+        auto [entry, added] = acceptedFor.try_emplace(key);
         if (added) {
-            for (size_t i = 0; i < candidates.size(); ++i) {
-                const Candidate& c = candidates[i];
-                const bool current = c.first == kind.kindWord && c.second == address;
-                if (current || (c.legacy && c.first == address)) entry->second.push_back(i);
-            }
+            static const std::vector<size_t> none;
+            const auto c = current.find(key);
+            const auto l = legacy.find(key);
+            const std::vector<size_t>& a = c != current.end() ? c->second : none;
+            const std::vector<size_t>& b = l != legacy.end() ? l->second : none;
+            std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(entry->second));
         }
         for (size_t i : entry->second) place(candidates[i], address);
     }

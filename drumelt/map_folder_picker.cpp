@@ -10,9 +10,10 @@ MapFolderPicker::MapFolderPicker(wxWindow* parent, wxWindowID id, const wxString
     wxTextCtrl* text = GetTextCtrl();
     if (!text) return;
     // The field no longer moves the picker at each keystroke...
-    if (!text->Disconnect(text->GetId(), wxEVT_TEXT, wxCommandEventHandler(MapFolderPicker::OnTextCtrlUpdate),
-                          nullptr, this))
-        text->Unbind(wxEVT_TEXT, &MapFolderPicker::OnTextCtrlUpdate, this);
+    wxPickerBase* base = this;
+    if (!text->Unbind(wxEVT_TEXT, &MapFolderPicker::OnTextCtrlUpdate, base))
+        text->Disconnect(text->GetId(), wxEVT_TEXT, wxCommandEventHandler(MapFolderPicker::OnTextCtrlUpdate), nullptr,
+                         base);
     // ...only when the user is done with it.
     text->SetWindowStyleFlag(text->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
     text->Bind(wxEVT_TEXT_ENTER, &MapFolderPicker::OnTextDone, this);
