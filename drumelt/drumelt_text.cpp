@@ -32,12 +32,12 @@ bool IsValidUtf8(std::string_view bytes) {
     const size_t n = bytes.size();
     size_t i = 0;
     while (i < n) {
-        // Plain ASCII, eight bytes at a time.
-        if (i + 8 <= n) {
-            uint64_t block;
-            std::memcpy(&block, p + i, 8);
-            if ((block & 0x8080808080808080ull) == 0) {
-                i += 8;
+        // Plain ASCII, sixteen bytes at a time.
+        if (i + 16 <= n) {
+            uint64_t block[2];
+            std::memcpy(block, p + i, 16);
+            if (((block[0] | block[1]) & 0x8080808080808080ull) == 0) {
+                i += 16;
                 continue;
             }
         }
@@ -69,10 +69,26 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+bool IsAscii(std::string_view bytes) {
+    // Written without branches so that the compiler tests many bytes at a time.
+    unsigned char any = 0;
+    for (const char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 size_t CharCount(std::string_view utf8) {
-    size_t count = 0;
-    for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
+    // Every byte but the continuation bytes (10xxxxxx) starts a character;
+    // plain ASCII goes eight bytes at a time.
+    size_t continuation = 0;
+    size_t i = 0;
+    for (; i + 8 <= utf8.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, utf8.data() + i, 8);
+        if ((v & 0x8080808080808080ull) == 0) continue;
+        for (int k = 0; k < 8; ++k) continuation += ((v >> (8 * k)) & 0xC0) == 0x80;
+    }
+    for (; i < utf8.size(); ++i) continuation += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+    return utf8.size() - continuation;
 }
 
 namespace {
@@ -177,7 +193,7 @@ std::string DecodeText(std::string bytes) {
     return Latin1ToUtf8(all.substr(markLength));
 }
 
-std::optional<std::string> ReadTextUtf8(const fs::path& path) {
+std::optional<std::string> ReadTextUtf8(const fs::path& path, bool* ascii) {
     std::error_code ec;
     if (!path.is_absolute() || !fs::is_regular_file(path, ec)) return std::nullopt;
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -193,7 +209,10 @@ std::optional<std::string> ReadTextUtf8(const fs::path& path) {
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) return std::nullopt;
-    return DecodeText(std::move(bytes));
+    // Plain ASCII is UTF-8 without a mark: nothing to decode.
+    const bool plain = IsAscii(bytes);
+    if (ascii) *ascii = plain;
+    return plain ? std::move(bytes) : DecodeText(std::move(bytes));
 }
 
 Lines DecodeLines(const char* data, size_t size) {

@@ -13,10 +13,16 @@
 // without a byte-order mark.
 #include <wx/string.h>
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,30 +47,62 @@ bool IsAbsolutePath(const wxString& path);
 wxString PathSeparator();
 
 bool IsValidUtf8(std::string_view bytes);
+bool IsAscii(std::string_view bytes);
 // The number of characters in UTF-8 text (what the segment limit counts).
 size_t CharCount(std::string_view utf8);
 // Decodes a file's bytes with the detection above into UTF-8.
 std::string DecodeText(std::string bytes);
 
+// The position of the first byte equal to `a` or `b` in [from, n), or n.
+// Sixteen bytes at a time: the post builder spends most of its time here.
+inline size_t FindEither(const char* data, size_t from, size_t n, char a, char b) {
+    size_t i = from;
+#ifdef __SSE2__
+    const __m128i ma = _mm_set1_epi8(a), mb = _mm_set1_epi8(b);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, ma), _mm_cmpeq_epi8(v, mb)));
+        if (hits) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+    }
+#else
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t ma = kOnes * static_cast<unsigned char>(a), mb = kOnes * static_cast<unsigned char>(b);
+    // A byte of 0x80 where a byte of v is zero, exactly.
+    auto zeroBytes = [](uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); };
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, data + i, 8);
+        const uint64_t hits = zeroBytes(v ^ ma) | zeroBytes(v ^ mb);
+        if (hits) return i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+    }
+#endif
+    for (; i < n; ++i)
+        if (data[i] == a || data[i] == b) return i;
+    return n;
+}
+
 // Calls `line(std::string_view)` for every line of decoded text.
 template <class LineFn>
 void ForEachLine(std::string_view text, LineFn&& line) {
-    size_t start = 0;
+    const char* const data = text.data();
     const size_t n = text.size();
+    size_t start = 0;
     while (start < n) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            line(text.substr(start));
+        size_t end = FindEither(data, start, n, '\n', '\r');
+        if (end == n) {
+            line(std::string_view(data + start, n - start));
             return;
         }
-        line(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n' ? 2 : 1);
+        line(std::string_view(data + start, end - start));
+        start = end + (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? 2 : 1);
     }
 }
 
 // A whole file decoded as UTF-8; nothing when it cannot be read (missing, a
 // folder, no permission, a relative path).
-std::optional<std::string> ReadTextUtf8(const std::filesystem::path& path);
+// `ascii`, when given, tells whether the text is plain ASCII (so its length in
+// characters is its length in bytes).
+std::optional<std::string> ReadTextUtf8(const std::filesystem::path& path, bool* ascii = nullptr);
 
 // Decodes bytes with the detection above and splits them into lines.
 Lines DecodeLines(const char* data, size_t size);

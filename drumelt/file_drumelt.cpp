@@ -3,8 +3,10 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -223,60 +225,144 @@ namespace {
 constexpr std::string_view kRedactedChannel1 = "IDE01712-MAS01779";
 constexpr std::string_view kRedactedChannel2 = "IDE01712-MAS01780";
 
-// Appends the text, in the post with every "[" turned into "{" and every "]"
-// into "}". (No byte of a multi-byte UTF-8 character is a bracket.)
-void AppendText(std::string& out, std::string_view text, bool escape) {
-    const size_t from = out.size();
-    out.append(text);
-    if (!escape) return;
-    for (char *p = out.data() + from, *const end = out.data() + out.size(); p != end; ++p) {
-        if (*p == '[')
-            *p = '{';
-        else if (*p == ']')
-            *p = '}';
+// Turns every "[" into "{" and every "]" into "}". (No byte of a multi-byte
+// UTF-8 character is a bracket.)
+void EscapeInPlace(char* text, size_t size) {
+    // "{" and "}" stand 0x20 above "[" and "]".
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i open = _mm_set1_epi8('['), close = _mm_set1_epi8(']'), shift = _mm_set1_epi8(0x20);
+    for (; i + 16 <= size; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i brackets = _mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close));
+        if (_mm_movemask_epi8(brackets) == 0) continue;
+        v = _mm_add_epi8(v, _mm_and_si128(brackets, shift));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), v);
+    }
+#endif
+    for (; i < size; ++i) {
+        const char c = text[i];
+        text[i] = c == '[' ? '{' : c == ']' ? '}' : c;
     }
 }
 
-// Appends a map line reduced and redacted. The brackets do not touch what the
-// reduction looks at (";", "," and the channel names), so escaping while
-// copying gives what escaping first would.
-void AppendMapLine(std::string& out, std::string_view line, bool escape) {
-    if (line.empty() || line[0] == ';') {
-        AppendText(out, line, escape);
-        return;
+bool HoldsRedactedChannel(std::string_view field) {
+    // Both channels begin alike and differ in their last two characters.
+    constexpr std::string_view common = kRedactedChannel1.substr(0, 15);
+    static_assert(kRedactedChannel2.substr(0, 15) == common);
+    for (size_t at = 0; at + kRedactedChannel1.size() <= field.size(); ++at) {
+        if (field[at] != 'I' || field.substr(at, common.size()) != common) continue;
+        const std::string_view tail = field.substr(at + common.size(), 2);
+        if (tail == kRedactedChannel1.substr(15) || tail == kRedactedChannel2.substr(15)) return true;
     }
-    // The first four fields of the comma split; a field beyond the last reads empty.
-    std::string_view f[4];
-    const size_t last = line.find_last_not_of(',');
-    if (last != std::string_view::npos) {
-        size_t start = 0;
-        for (int i = 0; i < 4; ++i) {
-            const size_t at = line.find(',', start);
-            if (at == std::string_view::npos || at > last) {
-                f[i] = line.substr(start, last + 1 - start);
-                break;
-            }
-            f[i] = line.substr(start, at - start);
-            start = at + 1;
-        }
+    return false;
+}
+
+// The most a map line can grow by: a comma and the redaction text.
+constexpr size_t kLineGrowth = 1 + std::string_view(kRedactedText).size();
+
+// Where the first four commas of a line stand (their offsets in the line).
+struct Commas {
+    int count = 0;
+    size_t at[4] = {};
+};
+
+Commas FindCommas(std::string_view line) {
+    Commas commas;
+    for (size_t from = 0; commas.count < 4; ++commas.count) {
+        const size_t at = FindEither(line.data(), from, line.size(), ',', ',');
+        if (at == line.size()) break;
+        commas.at[commas.count] = at;
+        from = at + 1;
     }
-    AppendText(out, f[0], escape);
-    auto append = [&out, escape](std::string_view field) {
-        if (field.empty()) return;
-        out += ',';
-        AppendText(out, field, escape);
+    return commas;
+}
+
+// Calls `line(std::string_view, const Commas&)` for every line of a map's
+// text, finding the line ends and the first commas in one pass.
+template <class LineFn>
+void ForEachMapLine(std::string_view text, LineFn&& line) {
+#ifdef __SSE2__
+    const char* const data = text.data();
+    const size_t n = text.size();
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), comma = _mm_set1_epi8(',');
+    size_t start = 0;
+    Commas commas;
+    size_t i = 0;
+    auto endLine = [&](size_t end) {
+        line(std::string_view(data + start, end - start), commas);
+        start = end + (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? 2 : 1);
+        commas.count = 0;
+        i = start;
     };
-    if (f[0].find(kRedactedChannel1) != std::string_view::npos ||
-        f[0].find(kRedactedChannel2) != std::string_view::npos) {
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
+        if (ends) found &= (1u << std::countr_zero(ends)) - 1;
+        for (; found && commas.count < 4; found &= found - 1)
+            commas.at[commas.count++] = i + static_cast<size_t>(std::countr_zero(found)) - start;
+        if (ends)
+            endLine(i + static_cast<size_t>(std::countr_zero(ends)));
+        else
+            i += 16;
+    }
+    for (; i < n; ++i) {
+        if (data[i] == '\n' || data[i] == '\r')
+            endLine(i);
+        else if (data[i] == ',' && commas.count < 4)
+            commas.at[commas.count++] = i - start;
+    }
+    if (start < n) line(std::string_view(data + start, n - start), commas);
+#else
+    ForEachLine(text, [&line](std::string_view l) { line(l, FindCommas(l)); });
+#endif
+}
+
+// Writes a map line reduced and redacted (room for the line and kLineGrowth
+// must be there).
+char* WriteMapLine(char* out, std::string_view line, const Commas& commas) {
+    if (line.empty() || line[0] == ';') {
+        std::memcpy(out, line.data(), line.size());
+        return out + line.size();
+    }
+    // The first four fields of the comma split. (Trailing commas, which the
+    // split drops, only ever make empty fields, and empty fields vanish.)
+    std::string_view f[4];
+    size_t start = 0;
+    for (int k = 0; k < 4; ++k) {
+        const size_t end = k < commas.count ? commas.at[k] : line.size();
+        f[k] = line.substr(start, end - start);
+        if (k >= commas.count) break;
+        start = end + 1;
+    }
+    auto copy = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    const bool redacted = HoldsRedactedChannel(f[0]);
+    // Most lines lose only what follows their fourth field: copy them in one piece.
+    if (!redacted && !f[1].empty() && !f[2].empty()) {
+        const std::string_view& last = f[3].empty() ? f[2] : f[3];
+        copy(line.substr(0, static_cast<size_t>(last.data() + last.size() - line.data())));
+        return out;
+    }
+    auto append = [&out, &copy](std::string_view field) {
+        if (field.empty()) return;
+        *out++ = ',';
+        copy(field);
+    };
+    copy(f[0]);
+    if (redacted) {
         append(f[1]);
-        out += ',';
-        out += kRedactedText;
+        append(kRedactedText);
         append(f[3]);
     } else {
         append(f[1]);
         append(f[2]);
         append(f[3]);
     }
+    return out;
 }
 
 std::string Utf8(const wxString& text) {
@@ -297,8 +383,9 @@ wxString FileDrumelt::EscapeBrackets(wxString line) {
 }
 
 wxString FileDrumelt::RedactLine(const wxString& line) {
-    std::string out;
-    AppendMapLine(out, Utf8(line), false);
+    const std::string in = Utf8(line);
+    std::string out(in.size() + kLineGrowth, '\0');
+    out.resize(static_cast<size_t>(WriteMapLine(out.data(), in, FindCommas(in)) - out.data()));
     return wxString::FromUTF8(out.data(), out.size());
 }
 
@@ -321,26 +408,32 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
         const uintmax_t size = fs::file_size(paths.back(), ec);
         if (!ec) estimate += size + 256;
     }
-    if (estimate < post_.max_size()) post_.reserve(static_cast<size_t>(estimate));
-
+    // The post is written through a cursor into room made ahead; its length
+    // is set once it is done.
+    size_t used = 0;
+    if (estimate < post_.max_size()) post_.resize(static_cast<size_t>(estimate));
+    auto room = [this, &used](size_t n) {
+        if (post_.size() - used < n) post_.resize(std::max(used + n, post_.size() + post_.size() / 2));
+        return post_.data() + used;
+    };
     int64_t lines = 0;
     auto addLine = [&](std::string_view line) {
-        post_.append(line);
-        post_ += '\n';
+        char* out = room(line.size() + 1);
+        std::memcpy(out, line.data(), line.size());
+        out[line.size()] = '\n';
+        used += line.size() + 1;
         ++lines;
     };
 
     // The header and the report, which never count toward a segment's size.
     addLine("Fullsweep: " + Utf8(vin));
     addLine("[CODE]");
-    const std::optional<std::string> report = IsAbsolutePath(reportPath) ? ReadTextUtf8(ToPath(reportPath)) : std::nullopt;
+    std::optional<std::string> report = IsAbsolutePath(reportPath) ? ReadTextUtf8(ToPath(reportPath)) : std::nullopt;
     if (!report) unreadFiles.push_back(GetFileName(reportPath));
     if (report) {
-        ForEachLine(*report, [&](std::string_view line) {
-            AppendText(post_, line, true);
-            post_ += '\n';
-            ++lines;
-        });
+        // Escaping the whole text at once gives what escaping each line would.
+        EscapeInPlace(report->data(), report->size());
+        ForEachLine(*report, addLine);
     }
     addLine("");  // the end of the file
     addLine("[/CODE]");
@@ -362,14 +455,15 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
     std::unordered_map<std::string, size_t> built;
     for (size_t i = 0; i < paths.size(); ++i) {
         Block block;
-        block.begin = post_.size();
+        block.begin = used;
         const auto again = built.find(paths[i].native());
         if (again != built.end()) {
             const Block& first = blocks[again->second];
             const size_t length = first.end - first.begin;
-            if (post_.capacity() < post_.size() + length) post_.reserve(std::max(post_.size() + length, 2 * post_.capacity()));
-            post_.append(post_.data() + first.begin, length);
-            block.end = post_.size();
+            char* out = room(length);
+            std::memcpy(out, post_.data() + first.begin, length);
+            used += length;
+            block.end = used;
             block.lines = first.lines;
             block.nameSize = first.nameSize;
             block.size = first.size;
@@ -382,27 +476,34 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
         lines = 0;
         addLine(name);
         addLine("[CODE]");
-        const size_t bodyBegin = post_.size();
-        const std::optional<std::string> text = ReadTextUtf8(paths[i]);
+        const size_t bodyBegin = used;
+        bool ascii = false;
+        std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
         block.unread = !text;
         if (!text) unreadFiles.push_back(GetFileName(chosenMaps[i]));
         if (text) {
-            ForEachLine(*text, [&](std::string_view line) {
-                AppendMapLine(post_, line, true);
-                post_ += '\n';
+            // The brackets do not touch what the reduction looks at (";", ","
+            // and the channel names): escaping first, all at once, gives the same.
+            EscapeInPlace(text->data(), text->size());
+            ForEachMapLine(*text, [&](std::string_view line, const Commas& commas) {
+                char* out = WriteMapLine(room(line.size() + kLineGrowth + 1), line, commas);
+                *out++ = '\n';
+                used = static_cast<size_t>(out - post_.data());
                 ++lines;
             });
         }
         // Every processed line counts, without its line end.
-        block.size = static_cast<int64_t>(CharCount(std::string_view(post_).substr(bodyBegin))) - (lines - 2);
+        const std::string_view body(post_.data() + bodyBegin, used - bodyBegin);
+        block.size = static_cast<int64_t>(ascii ? body.size() : CharCount(body)) - (lines - 2);
         addLine("");
         addLine("[/CODE]");
-        block.end = post_.size();
+        block.end = used;
         block.lines = lines;
         block.nameSize = static_cast<int64_t>(CharCount(name));
         built.emplace(paths[i].native(), blocks.size());
         blocks.push_back(block);
     }
+    post_.resize(used);
 
     // The split falls between two maps, when the maps' text since the last
     // split and the next map's text would exceed the limit.
@@ -432,21 +533,43 @@ bool FileDrumelt::WritePostFile(const wxString& mapFolder) const {
     if (!IsAbsolutePath(path)) return false;
     // The post with CR LF line ends, converted a piece at a time.
     return WriteFileSafely(ToPath(path), [this](std::FILE* f) {
-        std::string buffer;
-        buffer.reserve(1 << 20);
-        size_t start = 0;
-        while (start < post_.size()) {
-            const size_t at = post_.find('\n', start);
-            const size_t end = at == std::string::npos ? post_.size() : at;
-            buffer.append(post_, start, end - start);
-            if (at != std::string::npos) buffer += "\r\n";
-            start = end + 1;
-            if (buffer.size() >= (1 << 20) - 4096 || start >= post_.size()) {
-                if (std::fwrite(buffer.data(), 1, buffer.size(), f) != buffer.size()) return false;
-                buffer.clear();
+        constexpr size_t kBuffer = 1 << 20;
+        const std::unique_ptr<char[]> buffer(new char[kBuffer]);
+        size_t filled = 0;
+        auto flush = [&] {
+            const bool ok = std::fwrite(buffer.get(), 1, filled, f) == filled;
+            filled = 0;
+            return ok;
+        };
+        const char* const data = post_.data();
+        const size_t n = post_.size();
+        size_t i = 0;
+#ifdef __SSE2__
+        // Sixteen bytes at a time up to the next line end, which gains its CR.
+        const __m128i lf = _mm_set1_epi8('\n');
+        while (i + 16 <= n) {
+            if (filled + 18 > kBuffer && !flush()) return false;
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer.get() + filled), v);
+            const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+            if (!ends) {
+                filled += 16;
+                i += 16;
+                continue;
             }
+            const size_t e = static_cast<size_t>(std::countr_zero(ends));
+            filled += e;
+            buffer[filled++] = '\r';
+            buffer[filled++] = '\n';
+            i += e + 1;
         }
-        return true;
+#endif
+        for (; i < n; ++i) {
+            if (filled + 2 > kBuffer && !flush()) return false;
+            if (data[i] == '\n') buffer[filled++] = '\r';
+            buffer[filled++] = data[i];
+        }
+        return flush();
     });
 }
 

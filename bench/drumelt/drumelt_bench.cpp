@@ -150,6 +150,7 @@ void BM_ReadFilesWritePostBytes(benchmark::State& state) {
     const fs::path out = files.dir / "baseline.txt";
     for (auto _ : state) {
         std::string bytes;
+        bytes.reserve(static_cast<size_t>(files.postBytes) + 4096);
         for (const fs::path& input : inputs) {
             std::FILE* f = std::fopen(input.c_str(), "rb");
             char buffer[65536];
