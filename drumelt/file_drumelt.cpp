@@ -307,11 +307,13 @@ void ForEachMapLine(std::string_view text, LineFn&& line) {
         else
             i += 16;
     }
-    for (; i < n; ++i) {
-        if (data[i] == '\n' || data[i] == '\r')
-            endLine(i);
-        else if (data[i] == ',' && commas.count < 4)
-            commas.at[commas.count++] = i - start;
+    while (i < n) {
+        if (data[i] == '\n' || data[i] == '\r') {
+            endLine(i);  // moves i to the next line's start
+            continue;
+        }
+        if (data[i] == ',' && commas.count < 4) commas.at[commas.count++] = i - start;
+        ++i;
     }
     if (start < n) line(std::string_view(data + start, n - start), commas);
 #else

@@ -290,6 +290,27 @@ TEST_F(DrumeltPost, MarksThatDoNotFitAndValuesThatAreNoCharacters) {
     EXPECT_TRUE(collector_.unreadFiles.empty());
 }
 
+TEST_F(DrumeltPost, LineEndsAndCommasAtEveryPlace) {
+    // Short texts and the ends of long ones are walked byte by byte, the rest
+    // sixteen bytes at a time: the same lines either way.
+    const std::string tail = "x\n\n,y\r\n\r\r,,a,b,c,d,e\rz";
+    const std::vector<std::string> tailLines = {"x", "", ",y", "", "", ",a,b", "z"};
+    for (const size_t lead : {size_t{0}, size_t{5}, size_t{16}, size_t{31}, size_t{47}}) {
+        const std::string longLine = "IDE00001-MAS00001," + std::string(lead, 'v') + ",1,,u,extra";
+        const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+        const wxString map = Map("adpmap-01-A.csv", longLine + "\r\n" + tail);
+        collector_.BuildPost(report, folder(), {map});
+        std::vector<std::string> expected = {"Fullsweep: WVWZZZ1KZAW123456", "[CODE]", "VIN: x", "", "[/CODE]",
+                                             "adpmap-01-A.csv", "[CODE]"};
+        expected.push_back(S(FileDrumelt::RedactLine(wxString::FromUTF8(longLine))));
+        expected.insert(expected.end(), tailLines.begin(), tailLines.end());
+        expected.insert(expected.end(), {"", "[/CODE]"});
+        EXPECT_EQ(SplitLf(S(collector_.segments.at(0))), expected) << "lead " << lead;
+        const size_t expectedSize = expected.size();
+        EXPECT_EQ(collector_.segmentLineCounts.at(0), static_cast<int32_t>(expectedSize));
+    }
+}
+
 TEST_F(DrumeltPost, MapsThatCannotBeReadAreNamed) {
     const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
     const wxString kept = Map("adpmap-01-A.csv", "a\n");
