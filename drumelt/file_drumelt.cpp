@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <string_view>
+#include <utility>
 #include <memory>
 #include <new>
 #include <optional>
@@ -91,16 +93,28 @@ wxString FileDrumelt::GetFileName(const wxString& path) {
     return start == wxString::npos ? path.substr(0, end) : path.substr(start + 1, end - start - 1);
 }
 
-wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
-    if (fileName.empty()) return "-1";
-    const std::vector<wxString> fields = DelimiterSplit(fileName, '-');
-    const wxString first = FieldAt(fields, 1);
-    if (first == "blockmap" || first == "adpmap") {
-        const wxString second = FieldAt(fields, 2);
-        return second.StartsWith("OBD") ? wxString("OBD") : second;
-    }
-    if (fileName.Contains(".PLA") || fileName.Contains(".PLB")) return first;
+namespace {
+
+// The first and second fields of a name split at "-" (a field beyond the last reads empty).
+std::pair<wxString, wxString> FirstTwoFields(const wxString& name) {
+    const size_t first = name.find('-');
+    if (first == wxString::npos) return {name, wxString()};
+    const size_t second = name.find('-', first + 1);
+    return {name.substr(0, first), name.substr(first + 1, second == wxString::npos ? wxString::npos : second - first - 1)};
+}
+
+wxString MapAddressOf(const wxString& name, const wxString& first, const wxString& second) {
+    if (name.empty()) return "-1";
+    if (first == "blockmap" || first == "adpmap") return second.StartsWith("OBD") ? wxString("OBD") : second;
+    if (name.Contains(".PLA") || name.Contains(".PLB")) return first;
     return "-1";
+}
+
+}  // namespace
+
+wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
+    const auto [first, second] = FirstTwoFields(fileName);
+    return MapAddressOf(fileName, first, second);
 }
 
 namespace {
@@ -135,11 +149,19 @@ std::vector<ListedMap> ListNames(const wxString& mapFolder, const wxString& part
         if (!asciiPart && !name.Contains(part)) continue;
         names.push_back({it->path(), std::move(name)});
     }
-    std::sort(names.begin(), names.end(), [](const ListedMap& a, const ListedMap& b) {
-        const int c = a.name.CmpNoCase(b.name);
-        return c != 0 ? c < 0 : a.name.Cmp(b.name) < 0;
+    // The keep-newest rule compares names ignoring case: fold each name once, not at every comparison.
+    std::vector<std::pair<wxString, size_t>> order;
+    order.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) order.emplace_back(names[i].name.Lower(), i);
+    std::sort(order.begin(), order.end(), [&names](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : names[a.second].name.Cmp(names[b.second].name) < 0;
     });
-    return names;
+    std::vector<ListedMap> sorted;
+    sorted.reserve(names.size());
+    for (const auto& entry : order) sorted.push_back(std::move(names[entry.second]));
+    return sorted;
+
 }
 
 }  // namespace
@@ -154,7 +176,6 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
     // One listing serves every pass: the passes only differ in what they accept.
     struct Candidate {
         ListedMap file;
-        wxString shown;  // the folder text joined with the name
         wxString first;
         wxString second;
         wxString address;  // GetMapAddress of the name
@@ -162,25 +183,25 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
     };
     std::vector<Candidate> candidates;
     for (ListedMap& listed : ListNames(mapFolder, vin)) {
-        const std::vector<wxString> fields = DelimiterSplit(listed.name, '-');
-        Candidate c{std::move(listed), wxString(), FieldAt(fields, 1), FieldAt(fields, 2), wxString(), false};
-        c.shown = JoinPath(mapFolder, c.file.name);
-        c.address = GetMapAddress(c.file.name);
+        auto [first, second] = FirstTwoFields(listed.name);
+        Candidate c{std::move(listed), std::move(first), std::move(second), wxString(), false};
+        c.address = MapAddressOf(c.file.name, c.first, c.second);
         c.legacy = c.file.name.Contains(kind.legacyExt);
         candidates.push_back(std::move(c));
     }
 
     // The previously accepted name and its address; none before the first.
+    std::vector<size_t> accepted;  // the candidate behind each entry of mapFiles
     const wxString* previousName = nullptr;
     const wxString* previousAddress = nullptr;
-    auto place = [&](const Candidate& c, const wxString& address) {
+    auto place = [&](size_t i, const wxString& address) {
+        const Candidate& c = candidates[i];
         const bool replace = !showAll && previousName && *previousAddress == address &&
                              c.file.name.CmpNoCase(*previousName) > 0;
         if (replace)
-            mapFiles.back() = c.shown;
+            accepted.back() = i;
         else
-            mapFiles.push_back(c.shown);
-        mapPaths_[c.shown.utf8_string()] = c.file.path;
+            accepted.push_back(i);
         previousName = &c.file.name;
         previousAddress = &c.address;
     };
@@ -188,30 +209,35 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
     // The candidates each address accepts, in listing order: current names by
     // their second field, older names by their first. Built once, so a long
     // report and a large folder cost their sum, not their product.
-    std::unordered_map<std::string, std::vector<size_t>> current, legacy;
+    std::unordered_map<std::wstring_view, std::vector<size_t>> current, legacy;
+    auto key = [](const wxString& text) { return std::wstring_view(text.wc_str(), text.length()); };
     for (size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
-        if (c.first == kind.kindWord) current[c.second.utf8_string()].push_back(i);
-        if (c.legacy) legacy[c.first.utf8_string()].push_back(i);
+        if (c.first == kind.kindWord) current[key(c.second)].push_back(i);
+        if (c.legacy) legacy[key(c.first)].push_back(i);
     }
-    std::unordered_map<std::string, std::vector<size_t>> acceptedFor;
+    std::unordered_map<std::wstring_view, std::vector<size_t>> acceptedFor;
     for (const wxString& address : moduleAddresses) {
-        const std::string key = address.utf8_string();
-        auto [entry, added] = acceptedFor.try_emplace(key);
+        auto [entry, added] = acceptedFor.try_emplace(key(address));
         if (added) {
             static const std::vector<size_t> none;
-            const auto c = current.find(key);
-            const auto l = legacy.find(key);
+            const auto c = current.find(key(address));
+            const auto l = legacy.find(key(address));
             const std::vector<size_t>& a = c != current.end() ? c->second : none;
             const std::vector<size_t>& b = l != legacy.end() ? l->second : none;
             std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(entry->second));
         }
-        for (size_t i : entry->second) place(candidates[i], address);
+        for (size_t i : entry->second) place(i, address);
     }
     const wxString obd = "OBD";
-    for (const Candidate& c : candidates)
-        if (c.first == kind.kindWord && c.second.StartsWith(obd)) place(c, obd);
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (candidates[i].first == kind.kindWord && candidates[i].second.StartsWith(obd)) place(i, obd);
 
+    mapFiles.reserve(accepted.size());
+    for (size_t i : accepted) {
+        mapFiles.push_back(JoinPath(mapFolder, candidates[i].file.name));
+        mapPaths_.try_emplace(mapFiles.back().utf8_string(), candidates[i].file.path);
+    }
     return static_cast<uint32_t>(mapFiles.size());
 }
 
