@@ -165,32 +165,31 @@ bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.su
 
 std::string DecodeText(std::string bytes) {
     using namespace std::string_view_literals;
+    struct Mark {
+        std::string_view bytes;
+        std::optional<std::string> (*decode)(std::string_view, bool bigEndian);
+        bool bigEndian;
+    };
+    static const auto utf8 = [](std::string_view rest, bool) -> std::optional<std::string> {
+        if (!IsValidUtf8(rest)) return std::nullopt;
+        return std::string(rest);
+    };
+    // In the order that tells them apart: FF FE 00 00 is UTF-32, not UTF-16.
+    static const Mark marks[] = {
+        {"\xFF\xFE\x00\x00"sv, FromUtf32, false}, {"\x00\x00\xFE\xFF"sv, FromUtf32, true},
+        {"\xFF\xFE"sv, FromUtf16, false},         {"\xFE\xFF"sv, FromUtf16, true},
+        {"\xEF\xBB\xBF"sv, utf8, false},
+    };
     const std::string_view all = bytes;
-    std::optional<std::string> decoded;
-    size_t markLength = 0;
-    // The marks in the order that tells them apart: FF FE 00 00 is UTF-32, not UTF-16.
-    if (StartsWith(all, "\xFF\xFE\x00\x00"sv)) {
-        markLength = 4;
-        decoded = FromUtf32(all.substr(4), false);
-    } else if (StartsWith(all, "\x00\x00\xFE\xFF"sv)) {
-        markLength = 4;
-        decoded = FromUtf32(all.substr(4), true);
-    } else if (StartsWith(all, "\xFF\xFE"sv)) {
-        markLength = 2;
-        decoded = FromUtf16(all.substr(2), false);
-    } else if (StartsWith(all, "\xFE\xFF"sv)) {
-        markLength = 2;
-        decoded = FromUtf16(all.substr(2), true);
-    } else if (StartsWith(all, "\xEF\xBB\xBF"sv)) {
-        markLength = 3;
-        if (IsValidUtf8(all.substr(3))) decoded = std::string(all.substr(3));
-    } else {
-        if (IsValidUtf8(all)) return bytes;
-        return Latin1ToUtf8(all);
+    for (const Mark& mark : marks) {
+        if (!StartsWith(all, mark.bytes)) continue;
+        const std::string_view rest = all.substr(mark.bytes.size());
+        if (std::optional<std::string> decoded = mark.decode(rest, mark.bigEndian)) return std::move(*decoded);
+        // A mark followed by bytes that do not fit it: keep every byte after the mark.
+        return Latin1ToUtf8(rest);
     }
-    if (decoded) return std::move(*decoded);
-    // A mark followed by bytes that do not fit it: keep every byte after the mark.
-    return Latin1ToUtf8(all.substr(markLength));
+    if (IsValidUtf8(all)) return bytes;
+    return Latin1ToUtf8(all);
 }
 
 std::optional<std::string> ReadTextUtf8(const fs::path& path, bool* ascii) {

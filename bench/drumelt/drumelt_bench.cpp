@@ -61,12 +61,16 @@ struct SearchFolder {
     }
 };
 
-SearchFolder& Search(int scale) {
-    static std::map<int, std::unique_ptr<SearchFolder>> folders;
-    auto& folder = folders[scale];
-    if (!folder) folder = std::make_unique<SearchFolder>(scale);
-    return *folder;
+// Each set of files is made once per scale, at its first use.
+template <class Files>
+Files& Made(int scale) {
+    static std::map<int, std::unique_ptr<Files>> made;
+    auto& files = made[scale];
+    if (!files) files = std::make_unique<Files>(scale);
+    return *files;
 }
+
+SearchFolder& Search(int scale) { return Made<SearchFolder>(scale); }
 
 // What any search must do: list the folder and keep the plain files that hold the VIN.
 void BM_ListAndKeepVinNames(benchmark::State& state) {
@@ -135,12 +139,7 @@ struct PostFiles {
     }
 };
 
-PostFiles& Post(int scale) {
-    static std::map<int, std::unique_ptr<PostFiles>> sets;
-    auto& set = sets[scale];
-    if (!set) set = std::make_unique<PostFiles>(scale);
-    return *set;
-}
+PostFiles& Post(int scale) { return Made<PostFiles>(scale); }
 
 // What any build must do: read the report and the maps, and write the post's bytes.
 void BM_ReadFilesWritePostBytes(benchmark::State& state) {
