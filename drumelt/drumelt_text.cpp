@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <system_error>
 
 namespace drumelt {
@@ -223,11 +224,16 @@ Lines DecodeLines(const char* data, size_t size) {
 
 Lines ReadTextLines(const wxString& path) {
     if (!IsAbsolutePath(path)) return {};
-    const std::optional<std::string> text = ReadTextUtf8(ToPath(path));
-    if (!text) return {};
-    Lines lines;
-    ForEachLine(*text, [&lines](std::string_view line) { lines.push_back(wxString::FromUTF8(line.data(), line.size())); });
-    return lines;
+    try {
+        const std::optional<std::string> text = ReadTextUtf8(ToPath(path));
+        if (!text) return {};
+        Lines lines;
+        ForEachLine(*text, [&lines](std::string_view line) { lines.push_back(wxString::FromUTF8(line.data(), line.size())); });
+        return lines;
+    } catch (const std::bad_alloc&) {
+        // A file too large for the memory there is cannot be read, like any other.
+        return {};
+    }
 }
 
 std::vector<wxString> WhiteSpaceSplit(const wxString& text) {

@@ -68,4 +68,16 @@ TEST(DrumeltMemory, APostTooLargeToBuildIsAFailedCopy) {
     EXPECT_EQ(clipboard.content.size(), collector.segments.at(0).size());
 }
 
+TEST(DrumeltMemory, AReportTooLargeToReadHasNoVin) {
+    testutil::TempDir dir;
+    const wxString report = P(dir.Write("huge.txt", "VIN: WVWZZZ1KZAW123456\n" + std::string(4 << 20, 'x') + "\n"));
+    FileDrumelt collector;
+    refuseFrom = 1 << 20;
+    collector.ReadVin(report);
+    refuseFrom = 0;
+    EXPECT_FALSE(collector.IsVinValid()) << "read like a report that cannot be read, without ending the program";
+    collector.ReadVin(report);
+    EXPECT_TRUE(collector.IsVinValid());
+}
+
 }  // namespace
