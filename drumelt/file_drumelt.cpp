@@ -161,7 +161,6 @@ std::vector<ListedMap> ListNames(const wxString& mapFolder, const wxString& part
     sorted.reserve(names.size());
     for (const auto& entry : order) sorted.push_back(std::move(names[entry.second]));
     return sorted;
-
 }
 
 }  // namespace
