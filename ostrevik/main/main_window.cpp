@@ -398,6 +398,8 @@ void MainWindow::Clear() {
     for (wxTextCtrl* f : {_dvin, _dmyear, _dplate, _dmake, _dmodel, _dvariant, _dmodeltype, _dplatform, _dproduced,
                           _decu, _ddtc, _dmileage, _dengine, _dpower, _dcyl, _dvol})
         f->ChangeValue("");
+    // The power-per-litre figure belongs to the engine just cleared.
+    _dvol->UnsetToolTip();
     ComboBox1->Clear();
     ComboBox1->SetValue(FromUtf8(txt::SearchDtc));
     ComboBox2->SetValue(FromUtf8(txt::ChooseSearchJob));

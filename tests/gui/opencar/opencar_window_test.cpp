@@ -269,3 +269,16 @@ TEST(OpenCarWindow, AReportThatCannotBeReadIsStillDecodedFromItsName) {
     EXPECT_EQ(w->_manufactorlink->GetLabel(), "Volkswagen");
     EXPECT_EQ(w->Image2->GetToolTipText(), "Germany");
 }
+
+TEST(OpenCarWindow, ReportWithoutEngineShowsNoEarlierPowerPerLitre) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->OpenCar(testutil::Fixture(std::string("opencar/") + kVwReport).string());
+    ASSERT_FALSE(w->_dvol->GetToolTipText().empty()) << "the first report's engine gives a figure";
+    w->OpenCar(testutil::Fixture(std::string("opencar/") + kBentleyReport).string());
+    EXPECT_EQ(Text(w->_dengine), "");
+    EXPECT_EQ(w->_dvol->GetToolTipText(), "") << "the first report's figure was left standing";
+    w->OpenCar(testutil::Fixture(std::string("opencar/") + kVwReport).string());
+    EXPECT_FALSE(w->_dvol->GetToolTipText().empty());
+}
