@@ -23,20 +23,15 @@ namespace {
 class WxDialogs : public DialogService {
 public:
     MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption) override {
-        long style = 0;
-        switch (buttons) {
-            case MsgButtons::Ok: style |= wxOK; break;
-            case MsgButtons::OkCancel: style |= wxOK | wxCANCEL; break;
-            case MsgButtons::YesNo: style |= wxYES_NO; break;
-            case MsgButtons::YesNoCancel: style |= wxYES_NO | wxCANCEL; break;
-        }
-        switch (kind) {
-            case MsgKind::Error: style |= wxICON_ERROR; break;
-            case MsgKind::Warning: style |= wxICON_WARNING; break;
-            case MsgKind::Information: style |= wxICON_INFORMATION; break;
-            case MsgKind::Confirmation: style |= wxICON_QUESTION; break;
-            case MsgKind::Plain: break;
-        }
+        return Show(text, caption, MessageBoxStyle(kind, buttons, std::nullopt));
+    }
+    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption,
+                      MsgResult defaultButton) override {
+        return Show(text, caption, MessageBoxStyle(kind, buttons, defaultButton));
+    }
+
+private:
+    MsgResult Show(const std::string& text, const std::string& caption, long style) {
         wxString title = caption.empty() ? wxTheApp->GetAppDisplayName() : FromUtf8(caption);
         wxMessageDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(text), title, style);
         switch (dlg.ShowModal()) {
@@ -47,6 +42,7 @@ public:
         }
     }
 
+public:
     std::vector<std::string> OpenFiles(const FileDialogRequest& r) override {
         long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
         if (r.multiple) style |= wxFD_MULTIPLE;
@@ -101,6 +97,36 @@ public:
 };
 
 }  // namespace
+
+long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> defaultButton) {
+    long style = 0;
+    switch (buttons) {
+        case MsgButtons::Ok: style |= wxOK; break;
+        case MsgButtons::OkCancel: style |= wxOK | wxCANCEL; break;
+        case MsgButtons::YesNo: style |= wxYES_NO; break;
+        case MsgButtons::YesNoCancel: style |= wxYES_NO | wxCANCEL; break;
+    }
+    switch (kind) {
+        case MsgKind::Error: style |= wxICON_ERROR; break;
+        case MsgKind::Warning: style |= wxICON_WARNING; break;
+        case MsgKind::Information: style |= wxICON_INFORMATION; break;
+        case MsgKind::Confirmation: style |= wxICON_QUESTION; break;
+        case MsgKind::Plain: break;
+    }
+    if (defaultButton) {
+        switch (*defaultButton) {
+            case MsgResult::No:
+                if (style & wxNO) style |= wxNO_DEFAULT;
+                break;
+            case MsgResult::Cancel:
+                if (style & wxCANCEL) style |= wxCANCEL_DEFAULT;
+                break;
+            case MsgResult::Yes:
+            case MsgResult::Ok: break;  // the first button is the default anyway
+        }
+    }
+    return style;
+}
 
 void CompactTextFields() {
 #ifdef __WXGTK3__

@@ -1,14 +1,20 @@
 #pragma once
 // The wx implementations of the platform services. InstallWxPlatform() is
 // called once by the program at start; tests keep their scripted services.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "dialogs.h"
 
 class wxWindow;
 
 namespace ostrevik {
 
 void InstallWxPlatform();
+// The wx message-box style for a box of this kind, these buttons and this
+// default button (empty: the first).
+long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> defaultButton);
 // Makes text fields as compact as the pixel layouts expect (part of InstallWxPlatform).
 void CompactTextFields();
 
