@@ -3,6 +3,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/app.h>
@@ -77,6 +78,10 @@ public:
 class WxShell : public ShellLauncher {
 public:
     int Launch(const std::string& target, ShellTargetKind kind, const std::string& workingFolder) override {
+        // A failure is reported once, by the caller through the shell's own
+        // message table: the toolkit's log box ("Failed to open URL ...")
+        // would be a second, different message for the same failure.
+        wxLogNull quiet;
         switch (kind) {
             case ShellTargetKind::WebAddress:
                 return wxLaunchDefaultBrowser(FromUtf8(target)) ? kShellOk : 31;
@@ -142,12 +147,20 @@ void CompactTextFields() {
 #endif
 }
 
+ShellLauncher& NativeShell() {
+    static WxShell shell;
+    return shell;
+}
+
+DialogService& NativeDialogs() {
+    static WxDialogs dialogs;
+    return dialogs;
+}
+
 void InstallWxPlatform() {
     CompactTextFields();
-    static WxDialogs dialogs;
-    static WxShell shell;
-    SetDialogs(&dialogs);
-    SetDefaultShell(&shell);
+    SetDialogs(&NativeDialogs());
+    SetDefaultShell(&NativeShell());
 }
 
 bool ClipboardSetText(const std::string& utf8) {

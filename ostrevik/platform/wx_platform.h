@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "dialogs.h"
+#include "shell_open.h"
 
 class wxWindow;
 
 namespace ostrevik {
 
 void InstallWxPlatform();
+// The message boxes and file dialogs of the toolkit (what InstallWxPlatform installs).
+DialogService& NativeDialogs();
+// Opens documents, programs and web addresses with the desktop's applications.
+ShellLauncher& NativeShell();
 // The wx message-box style for a box of this kind, these buttons and this
 // default button (empty: the first).
 long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> defaultButton);
