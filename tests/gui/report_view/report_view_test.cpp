@@ -1,5 +1,118 @@
-// The report view: drops after fills, the fault-code list, the folder tree.
+// The report view as the user works with it: report after report dropped on
+// the view with real drags, the fault-code list, the folder tree.
 #include <gtest/gtest.h>
+#include <wx/dnd.h>
+#include <wx/uiaction.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "app/app_state.h"
 #include "gui/harness.h"
 #include "main/main_window.h"
+#include "platform/wx_text.h"
+
+using namespace ostrevik;
+using guitest::ProgramUnderTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& cond, int ms = 3000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        guitest::Pump(1);
+        if (cond()) return true;
+        wxMilliSleep(20);
+    }
+    return cond();
+}
+
+// A small window that starts a drag of one file when the left button goes
+// down on it; the drag itself is driven by xdotool through the X server.
+class DragSource {
+public:
+    DragSource() {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(1000, 100), wxSize(200, 200));
+        pad_ = new wxPanel(frame_);
+        pad_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
+            wxFileDataObject data;
+            data.AddFile(FromUtf8(file_));
+            wxDropSource drag(data, pad_);
+            drag.DoDragDrop(wxDrag_CopyOnly);
+            ++drags_;
+        });
+        frame_->Show();
+    }
+    ~DragSource() { frame_->Destroy(); }
+    bool Ready() const { return frame_->IsShownOnScreen(); }
+    int drags() const { return drags_; }
+
+    // Drags `file` onto the middle of `onto`.
+    void DragOnto(const std::string& file, wxWindow* onto) {
+        file_ = file;
+        wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
+        wxRect rect = onto->GetScreenRect();
+        wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+        std::string cmd =
+            wxString::Format("(xdotool mousemove %d %d; sleep 0.3; xdotool mousedown 1; sleep 0.3; "
+                             "for i in 1 2 3 4 5 6 7 8; do xdotool mousemove_relative -- %d %d; sleep 0.1; done; "
+                             "xdotool mousemove %d %d; sleep 0.3; xdotool mousemove %d %d; sleep 0.3; "
+                             "xdotool mouseup 1) >/dev/null 2>&1 &",
+                             from.x, from.y, (to.x - from.x) / 8, (to.y - from.y) / 8, to.x, to.y, to.x + 2, to.y + 1)
+                .utf8_string();
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+
+private:
+    wxFrame* frame_;
+    wxPanel* pad_;
+    std::string file_;
+    int drags_ = 0;
+};
+
+fs::path Report(const ProgramUnderTest& program, const std::string& vin, int faults) {
+    fs::path p = program.folder() / "Logs" / ("Fullsweep-" + vin + ".txt");
+    std::string text = "Pelorn VERSION: RELEASE 25.3.0 (x64) Windows Based\r\n\r\nVIN: " + vin +
+                       "   License Plate: AB12345\r\n\r\nAddress 01: Engine (CAXA)        Labels: x.clb\r\n" +
+                       std::to_string(faults) + " Faults Found:\r\n";
+    for (int i = 0; i < faults; ++i) text += std::to_string(16684 + i) + " - Fault " + std::to_string(i) + "\r\n   x\r\n";
+    text += "End" + std::string(70, '-') + "\r\n";
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+}
+
+}  // namespace
+
+TEST(ReportViewDrops, ViewTakesReportAfterReport) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    w->Move(20, 30);
+    DragSource source;
+    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
+    guitest::Pump(5);
+    wxMilliSleep(200);
+    guitest::Pump(5);
+
+    const std::vector<fs::path> reports = {Report(program, "WVWZZZ1KZ6W000001", 3),
+                                           Report(program, "WVWZZZ1KZ6W000002", 40),
+                                           Report(program, "WVWZZZ1KZ6W000003", 7)};
+    for (size_t i = 0; i < reports.size(); ++i) {
+        SCOPED_TRACE(reports[i].filename().string());
+        AppState().ScanFileName.clear();
+        source.DragOnto(reports[i].string(), w->Richedit);
+        ASSERT_TRUE(WaitFor([&] { return AppState().ScanFileName == reports[i].string(); }, 15000))
+            << "drop " << i + 1 << " on the view was not taken (drags started: " << source.drags() << ")";
+        WaitFor([] { return false; }, 500);  // the drag source's loop ends
+        w->Timer1Timer();  // the dispatcher's tick opens the report into the view
+        guitest::Pump(3);
+        EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), reports[i].filename().string());
+        EXPECT_NE(ToUtf8(w->Richedit->GetValue()).find("16684 - Fault 0"), std::string::npos);
+        EXPECT_NE(w->Richedit->GetDropTarget(), nullptr);
+    }
+}
