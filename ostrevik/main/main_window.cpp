@@ -205,7 +205,14 @@ void MainWindow::BindEvents() {
         editKeyDown(e.GetKeyCode());
         e.Skip();
     });
-    TreeView1->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { TreeView1Click(); });
+    // A click opens the dialog, not a change of selection: moving through the
+    // tree with the arrow keys must not open it at every step, and a click on
+    // the node already selected (after a cancelled dialog) must open it again.
+    // Handled once the click is over, so the tree has selected the node.
+    TreeView1->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+        CallAfter([this] { TreeView1Click(); });
+        e.Skip();
+    });
     ComboBox1->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox1Change(); });
     // A code typed into the box opens its wiki page on a double-click.
     ComboBox1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {

@@ -116,3 +116,87 @@ TEST(ReportViewDrops, ViewTakesReportAfterReport) {
         EXPECT_NE(w->Richedit->GetDropTarget(), nullptr);
     }
 }
+
+namespace {
+
+wxTreeItemId Node(wxTreeCtrl* tree, const wxString& text) {
+    std::vector<wxTreeItemId> todo = {tree->GetRootItem()};
+    while (!todo.empty()) {
+        wxTreeItemId item = todo.back();
+        todo.pop_back();
+        if (item != tree->GetRootItem() && tree->GetItemText(item) == text) return item;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree->GetFirstChild(item, cookie); c.IsOk(); c = tree->GetNextChild(item, cookie))
+            todo.push_back(c);
+    }
+    return {};
+}
+
+void ClickNode(wxTreeCtrl* tree, const wxString& text) {
+    wxTreeItemId item = Node(tree, text);
+    ASSERT_TRUE(item.IsOk()) << text.utf8_string();
+    wxRect r;
+    ASSERT_TRUE(tree->GetBoundingRect(item, r, true));
+    wxPoint at = tree->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    guitest::Pump(2);
+    sim.MouseClick();
+    WaitFor([] { return false; }, 300);
+}
+
+}  // namespace
+
+TEST(ReportViewTree, DialogOnClickAndEnterNotOnArrowKeys) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    w->Move(20, 30);
+    ASSERT_TRUE(WaitFor([&] { return w->TreeView1->IsShownOnScreen(); }));
+    WaitFor([] { return false; }, 300);
+    auto& requests = program.dialogs().fileRequests;
+
+    ClickNode(w->TreeView1, "Audi");
+    ASSERT_EQ(requests.size(), 1u) << "a click opens the dialog";
+    EXPECT_EQ(fs::path(requests.back().initialDir).filename(), "Audi");
+
+    // Clicked again after the cancelled dialog: it opens again.
+    ClickNode(w->TreeView1, "Audi");
+    EXPECT_EQ(requests.size(), 2u);
+
+    // Moving with the arrow keys changes the selection, opens nothing.
+    wxUIActionSimulator sim;
+    for (int i = 0; i < 3; ++i) {
+        sim.Char(WXK_DOWN);
+        WaitFor([] { return false; }, 150);
+    }
+    EXPECT_EQ(requests.size(), 2u) << "an arrow key opened the dialog";
+    EXPECT_NE(w->TreeView1->GetItemText(w->TreeView1->GetSelection()), "Audi") << "the keys reached the tree";
+
+    // Enter opens it for the node reached.
+    const wxString reached = w->TreeView1->GetItemText(w->TreeView1->GetSelection());
+    sim.Char(WXK_RETURN);
+    WaitFor([&] { return requests.size() == 3; }, 1000);
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(fs::path(requests.back().initialDir).filename(), reached.utf8_string());
+}
+
+TEST(ReportViewFaultList, DoubleClickOnTheStartTextOpensNoPage) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    ASSERT_EQ(ToUtf8(w->ComboBox1->GetValue()), " Search DTC");
+    for (int i = 0; i < 2; ++i) {
+        wxMouseEvent dbl(wxEVT_LEFT_DCLICK);
+        dbl.SetEventObject(w->ComboBox1);
+        w->ComboBox1->GetEventHandler()->ProcessEvent(dbl);
+    }
+    EXPECT_TRUE(program.shell().calls.empty()) << "a wiki page was opened for the start-up text";
+    w->ComboBox1->SetValue("P0300");
+    wxMouseEvent dbl(wxEVT_LEFT_DCLICK);
+    dbl.SetEventObject(w->ComboBox1);
+    w->ComboBox1->GetEventHandler()->ProcessEvent(dbl);
+    EXPECT_EQ(program.shell().calls.size(), 1u) << "a typed code still opens its page";
+}
