@@ -91,6 +91,8 @@ void MainWindow::BuildControls() {
     ComboBox3 = new wxComboBox(p, wxID_ANY, "", wxPoint(106, 166), wxSize(92, 22));
     for (const auto& row : ModelYearCodes()) ComboBox3->Append(row.tic + " " + row.year);
     ComboBox1 = new wxComboBox(p, wxID_ANY, "", wxPoint(3, 191), wxSize(194, 24));
+    // A report may hold a hundred thousand fault codes.
+    UseListPopup(ComboBox1);
 
     // The vehicle group; its controls are placed relative to its corner.
     const int gx = 201, gy = 22;

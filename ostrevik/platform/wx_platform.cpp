@@ -1,6 +1,7 @@
 #include "wx_platform.h"
 
 #include <wx/clipbrd.h>
+#include <wx/combobox.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -155,6 +156,21 @@ ShellLauncher& NativeShell() {
 DialogService& NativeDialogs() {
     static WxDialogs dialogs;
     return dialogs;
+}
+
+void UseListPopup(wxComboBox* box) {
+#ifdef __WXGTK3__
+    // GTK's default pop-up is a menu that is rebuilt item by item as rows are
+    // added: filling it with thousands of fault codes takes minutes. The list
+    // form of the pop-up takes any number of rows at once.
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "* { -GtkComboBox-appears-as-list: 1; }", -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(static_cast<GtkWidget*>(box->GetHandle())),
+                                   GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+#else
+    (void)box;
+#endif
 }
 
 void InstallWxPlatform() {

@@ -9,6 +9,7 @@
 #include "shell_open.h"
 
 class wxWindow;
+class wxComboBox;
 
 namespace ostrevik {
 
@@ -22,6 +23,8 @@ ShellLauncher& NativeShell();
 long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> defaultButton);
 // Makes text fields as compact as the pixel layouts expect (part of InstallWxPlatform).
 void CompactTextFields();
+// Makes a combo box's pop-up a list that takes any number of rows quickly.
+void UseListPopup(wxComboBox* box);
 
 // Clipboard: UTF-8 text, and file lists (for pasted compare pairs).
 bool ClipboardSetText(const std::string& utf8);

@@ -200,3 +200,22 @@ TEST(ReportViewFaultList, DoubleClickOnTheStartTextOpensNoPage) {
     w->ComboBox1->GetEventHandler()->ProcessEvent(dbl);
     EXPECT_EQ(program.shell().calls.size(), 1u) << "a typed code still opens its page";
 }
+
+TEST(ReportViewFaultList, ThousandsOfCodesFillTheListQuickly) {
+    // The list's pop-up was rebuilt item by item: a few thousand codes took
+    // many seconds, a report of a hundred thousand minutes.
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    const int codes = 4000;
+    fs::path report = Report(program, "WVWZZZ1KZ6W000004", codes);
+    for (int round = 0; round < 2; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        w->OpenCar(report.string());
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(w->ComboBox1->GetCount(), static_cast<unsigned>(codes));
+        EXPECT_EQ(ToUtf8(w->ComboBox1->GetString(codes - 1)), std::to_string(16684 + codes - 1));
+        EXPECT_LT(seconds, 6.0);
+    }
+}
