@@ -6,6 +6,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/tooltip.h>
+#include <wx/weakref.h>
 
 #include "app/app_state.h"
 #include "main/main_window_logic.h"
@@ -526,7 +527,22 @@ void MainWindow::OnMenu(wxCommandEvent& event) {
         case kCmdInjectorCoding:
         case kCmdAnalyzeLogs: WMSyscommand(event.GetId()); break;
         case ID_PrintScan: _mPrintClick(); break;
-        case ID_PrintScreen: _mPrintScreenClick(); break;
+        case ID_PrintScreen: {
+            // The command comes while the context menu that started it is
+            // still on the screen: the picture is taken once the menu has
+            // closed and the window has repainted what the menu covered.
+            auto* later = new wxTimer();
+            wxWeakRef<MainWindow> self(this);
+            later->Bind(wxEVT_TIMER, [self, later](wxTimerEvent&) {
+                if (self) {
+                    self->Update();
+                    self->_mPrintScreenClick();
+                }
+                wxTheApp->CallAfter([later] { delete later; });
+            });
+            later->StartOnce(250);
+            break;
+        }
         case ID_CopyMarked: CopyMarkedClick(); break;
         case ID_SelectAll: _mCopyallClick(); break;
         case ID_FaultStatus: _mFaultStatus1Click(); break;

@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "gui/harness.h"
 #include "main/main_window.h"
+#include "platform/printing.h"
 #include "platform/wx_text.h"
 
 using namespace ostrevik;
@@ -216,6 +217,52 @@ TEST(ReportViewFaultList, ThousandsOfCodesFillTheListQuickly) {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(w->ComboBox1->GetCount(), static_cast<unsigned>(codes));
         EXPECT_EQ(ToUtf8(w->ComboBox1->GetString(codes - 1)), std::to_string(16684 + codes - 1));
-        EXPECT_LT(seconds, 6.0);
+        EXPECT_LT(seconds, 3.0);
+    }
+}
+
+TEST(ReportViewMenu, PrintScreenTakesThePictureOnceTheMenuHasClosed) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    w->Move(20, 30);
+    ASSERT_TRUE(WaitFor([&] { return w->Richedit->IsShownOnScreen(); }));
+    WaitFor([] { return false; }, 300);
+
+    // The keys that reach "Print screen" in the menu: one Down per selectable entry up to it.
+    int downs = 0;
+    for (wxMenuItem* item : w->richEditContextMenu.GetMenuItems()) {
+        if (item->IsSeparator() || !item->IsEnabled()) continue;
+        ++downs;
+        if (item->GetId() == w->richEditContextMenu.FindItem(wxString::FromUTF8("Print screen"))) break;
+    }
+    ASSERT_GT(downs, 0);
+
+    for (int round = 0; round < 2; ++round) {
+        fs::path out = program.folder() / ("screen" + std::to_string(round) + ".ps");
+        ScopedPrintToFile redirect(out.string());
+        bool closed = false, printedBeforeClose = false;
+        auto onClose = [&](wxMenuEvent& e) {
+            closed = true;
+            printedBeforeClose = fs::exists(out);
+            e.Skip();
+        };
+        w->Bind(wxEVT_MENU_CLOSE, onClose);
+        wxTimer keys;
+        keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxUIActionSimulator sim;
+            for (int i = 0; i < downs; ++i) sim.Char(WXK_DOWN);
+            sim.Char(WXK_RETURN);
+        });
+        keys.StartOnce(700);
+        wxUIActionSimulator sim;
+        wxRect r = w->Richedit->GetScreenRect();
+        sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+        guitest::Pump(2);
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(WaitFor([&] { return closed && fs::exists(out); }, 5000));
+        w->Unbind(wxEVT_MENU_CLOSE, onClose);
+        EXPECT_FALSE(printedBeforeClose) << "the picture was taken with the menu on the screen";
     }
 }
