@@ -2,6 +2,8 @@
 // the view with real drags, the fault-code list, the folder tree.
 #include <gtest/gtest.h>
 #include <wx/dnd.h>
+#include <gtk/gtk.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
@@ -221,14 +223,38 @@ TEST(ReportViewFaultList, ThousandsOfCodesFillTheListQuickly) {
     }
 }
 
+// The picture data of a printed PostScript file (comments, with the date, left out).
+std::string PictureOf(const fs::path& ps) {
+    std::string text = testutil::ReadBytes(ps), out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(at, 2, "%%") != 0) out.append(text, at, end - at + 1);
+        at = end + 1;
+    }
+    return out;
+}
+
 TEST(ReportViewMenu, PrintScreenTakesThePictureOnceTheMenuHasClosed) {
     ProgramUnderTest program;
     program.Start();
     MainWindow* w = program.windows().Main;
     w->Timer1.Stop();
     w->Move(20, 30);
+    wxToolTip::Enable(false);
+    g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
     ASSERT_TRUE(WaitFor([&] { return w->Richedit->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 300);
+    w->Richedit->SetFocus();
+    WaitFor([] { return false; }, 500);
+
+    // The window as it shows without any menu.
+    fs::path plain = program.folder() / "plain.ps";
+    {
+        ScopedPrintToFile redirect(plain.string());
+        w->_mPrintScreenClick();
+    }
+    ASSERT_TRUE(fs::exists(plain));
 
     // The keys that reach "Print screen" in the menu: one Down per selectable entry up to it.
     int downs = 0;
@@ -242,13 +268,6 @@ TEST(ReportViewMenu, PrintScreenTakesThePictureOnceTheMenuHasClosed) {
     for (int round = 0; round < 2; ++round) {
         fs::path out = program.folder() / ("screen" + std::to_string(round) + ".ps");
         ScopedPrintToFile redirect(out.string());
-        bool closed = false, printedBeforeClose = false;
-        auto onClose = [&](wxMenuEvent& e) {
-            closed = true;
-            printedBeforeClose = fs::exists(out);
-            e.Skip();
-        };
-        w->Bind(wxEVT_MENU_CLOSE, onClose);
         wxTimer keys;
         keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             wxUIActionSimulator sim;
@@ -261,8 +280,9 @@ TEST(ReportViewMenu, PrintScreenTakesThePictureOnceTheMenuHasClosed) {
         sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
         guitest::Pump(2);
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
-        EXPECT_TRUE(WaitFor([&] { return closed && fs::exists(out); }, 5000));
-        w->Unbind(wxEVT_MENU_CLOSE, onClose);
-        EXPECT_FALSE(printedBeforeClose) << "the picture was taken with the menu on the screen";
+        ASSERT_TRUE(WaitFor([&] { return fs::exists(out); }, 5000));
+        WaitFor([] { return false; }, 300);
+        EXPECT_TRUE(PictureOf(out) == PictureOf(plain)) << "the printed picture differs from the window: the menu is in it";
     }
+    wxToolTip::Enable(true);
 }
