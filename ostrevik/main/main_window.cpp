@@ -1,6 +1,7 @@
 #include "main/main_window.h"
 
 #include <wx/app.h>
+#include <wx/artprov.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -44,6 +45,30 @@ constexpr int kFrameDecoration = 29;
 constexpr int kDesignStatusHeight = 20;
 
 wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"); }
+
+// The layout is in pixels for the original's font; where a caption the user
+// set or a fixed text is wider than its control here, the control's font
+// steps down (never below 6 points) until the text fits, the text itself kept.
+void FitFontToWidth(wxWindow* control, const wxString& text, int width) {
+    wxFont font = control->GetFont();
+    while (font.GetPointSize() > 6 && control->GetTextExtent(text).x > width) {
+        font.SetPointSize(font.GetPointSize() - 1);
+        control->SetFont(font);
+    }
+}
+
+// A link button's caption: on one line in a smaller font where that fits,
+// else wrapped onto two lines by the toolkit; the caption itself is kept.
+void FitCaption(wxButton* button, const wxString& caption) {
+    button->SetFont(ArialFont());
+    button->SetLabel(caption);
+    const int width = button->GetSize().x - 12;
+    FitFontToWidth(button, caption, width);
+    if (button->GetTextExtent(caption).x <= width) return;
+    button->SetFont(ArialFont());
+    FitFontToWidth(button, CaptionOnTwoLines(caption), width);
+    WrapButtonCaption(button);
+}
 }  // namespace
 
 wxString MainWindow::ProgramTitle() { return FromUtf8(txt::MainCaption); }
@@ -128,7 +153,8 @@ void MainWindow::BuildControls() {
     _ddtc = AddEdit(p, gx + 4, gy + 169, 37, 19, false);
     _decu = AddEdit(p, gx + 43, gy + 169, 37, 19, false);
     _ddistrb = AddEdit(p, gx + 83, gy + 170, 40, 19, true);
-    Image1 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 87, gy + 125), wxSize(24, 24));
+    Image1 = new wxStaticBitmap(p, wxID_ANY, wxArtProvider::GetBitmap(wxART_WARNING, wxART_OTHER, wxSize(24, 24)),
+                                wxPoint(gx + 87, gy + 125), wxSize(24, 24));
     Image2 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 215, gy + 174), wxSize(22, 11));
 
     const int cols[] = {2, 102, 200, 298, 396, 494};
@@ -153,6 +179,10 @@ void MainWindow::BuildControls() {
     StatusBar1 = CreateStatusBar(2, wxSTB_SIZEGRIP | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
     int widths[] = {490, 90};
     StatusBar1->SetStatusWidths(2, widths);
+    // Tall enough for the accents of capitals ("Å", "É") above the text.
+    int textHeight = 0, descent = 0, leading = 0;
+    StatusBar1->GetTextExtent(wxString::FromUTF8("\xC3\x85\xC3\x89gy"), nullptr, &textHeight, &descent, &leading);
+    StatusBar1->SetMinHeight(textHeight + leading + 8);
 
     // The generic tree draws its items with a font of its own, taken from the
     // theme when it is created, and replaces it only when it is given a font
@@ -265,8 +295,7 @@ void MainWindow::FormCreate() {
     st.EmailHistory = settings_.EmailHistory;
     LinkButtons links = SplitLinks(settings_);
     for (int i = 1; i <= 19; ++i) settings_.Links[static_cast<size_t>(i)] = links.target[static_cast<size_t>(i)];
-    for (int i = 1; i <= 6; ++i)
-        knap[static_cast<size_t>(i)]->SetLabel(FromAnsi(links.knapCaption[static_cast<size_t>(i)]));
+    for (int i = 1; i <= 6; ++i) FitCaption(knap[static_cast<size_t>(i)], FromAnsi(links.knapCaption[static_cast<size_t>(i)]));
     for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 18})
         Prog[static_cast<size_t>(i)]->SetLabel(FromAnsi(links.progCaption[static_cast<size_t>(i)]));
     // 10
@@ -286,6 +315,8 @@ void MainWindow::FormCreate() {
     for (const char* job : txt::SearchJobs) ComboBox2->Append(FromUtf8(job));
     ComboBox2->SetValue(FromUtf8(txt::ChooseSearchJob));
     ComboBox3->SetValue(FromUtf8(txt::ModelYear));
+    // Beside the drop-down arrow.
+    FitFontToWidth(ComboBox3, ComboBox3->GetValue(), ComboBox3->GetSize().x - 44);
     StatusBar1->SetStatusText(FromUtf8(txt::StatusF1), 0);
     Prog6Sendscan->SetLabel(FromUtf8(txt::Sendscan));
     Prog12BatHist->SetLabel(FromUtf8(txt::BHistory));

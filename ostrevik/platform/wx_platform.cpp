@@ -1,6 +1,7 @@
 #include "wx_platform.h"
 
 #include <wx/clipbrd.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -13,6 +14,8 @@
 #ifdef __WXGTK3__
 #include <gtk/gtk.h>
 #endif
+
+#include <cstdlib>
 
 #include "dialogs.h"
 #include "shell_open.h"
@@ -170,6 +173,34 @@ void UseListPopup(wxComboBox* box) {
     g_object_unref(css);
 #else
     (void)box;
+#endif
+}
+
+wxString CaptionOnTwoLines(const wxString& caption) {
+    int best = -1;
+    const int length = static_cast<int>(caption.length());
+    for (int i = 0; i < length; ++i)
+        if (caption[static_cast<size_t>(i)] == ' ' && (best < 0 || std::abs(2 * i - length) < std::abs(2 * best - length)))
+            best = i;
+    if (best < 0) return caption;
+    return caption.Left(static_cast<size_t>(best)) + "\n" + caption.Mid(static_cast<size_t>(best) + 1);
+}
+
+void WrapButtonCaption(wxButton* button) {
+#ifdef __WXGTK3__
+    GtkWidget* widget = static_cast<GtkWidget*>(button->GetHandle());
+    GtkWidget* child = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+    if (child && GTK_IS_LABEL(child)) {
+        gtk_label_set_line_wrap(GTK_LABEL(child), TRUE);
+        gtk_label_set_justify(GTK_LABEL(child), GTK_JUSTIFY_CENTER);
+    }
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "* { padding: 0 2px; }", -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+#else
+    button->SetLabel(CaptionOnTwoLines(button->GetLabel()));
 #endif
 }
 

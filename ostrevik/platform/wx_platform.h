@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
 #include "dialogs.h"
 #include "shell_open.h"
 
 class wxWindow;
 class wxComboBox;
+class wxButton;
 
 namespace ostrevik {
 
@@ -25,6 +28,10 @@ long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> 
 void CompactTextFields();
 // Makes a combo box's pop-up a list that takes any number of rows quickly.
 void UseListPopup(wxComboBox* box);
+// A caption broken at the blank nearest its middle (as the wrapped caption shows).
+wxString CaptionOnTwoLines(const wxString& caption);
+// Lets a button show its caption on two lines within its height; the caption is unchanged.
+void WrapButtonCaption(wxButton* button);
 
 // Clipboard: UTF-8 text, and file lists (for pasted compare pairs).
 bool ClipboardSetText(const std::string& utf8);

@@ -15,6 +15,7 @@
 #include "gui/harness.h"
 #include "main/main_window.h"
 #include "platform/printing.h"
+#include "platform/wx_platform.h"
 #include "platform/wx_text.h"
 
 using namespace ostrevik;
@@ -285,4 +286,29 @@ TEST(ReportViewMenu, PrintScreenTakesThePictureOnceTheMenuHasClosed) {
         EXPECT_TRUE(PictureOf(out) == PictureOf(plain)) << "the printed picture differs from the window: the menu is in it";
     }
     wxToolTip::Enable(true);
+}
+
+TEST(MainWindowLooks, PicturesAndCaptionsFitTheirControls) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    EXPECT_TRUE(w->Image1->GetBitmap().IsOk()) << "the warning-lamp picture beside the fault count";
+    for (int i = 1; i <= 6; ++i) {
+        wxButton* b = w->knap[static_cast<size_t>(i)];
+        SCOPED_TRACE(b->GetLabel().utf8_string());
+        wxSize one = b->GetTextExtent(b->GetLabel()), two = b->GetTextExtent(CaptionOnTwoLines(b->GetLabel()));
+        EXPECT_TRUE(one.x <= b->GetSize().x - 12 || (two.x <= b->GetSize().x - 12 && two.y <= b->GetSize().y))
+            << "the caption is cut";
+        EXPECT_GE(b->GetFont().GetPointSize(), 6);
+    }
+    EXPECT_EQ(w->knap[3]->GetLabel(), "Click to open Bugatti homepage") << "the fallback caption, all of it";
+    EXPECT_EQ(w->ComboBox3->GetValue(), "Model Year") << "the text is kept";
+    EXPECT_LE(w->ComboBox3->GetTextExtent(w->ComboBox3->GetValue()).x, w->ComboBox3->GetSize().x - 44);
+    // The status bar holds a capital with an accent above it.
+    wxRect field;
+    ASSERT_TRUE(w->StatusBar1->GetFieldRect(0, field));
+    int height = 0, descent = 0, leading = 0;
+    w->StatusBar1->GetTextExtent(wxString::FromUTF8("\xC3\x85\xC3\x89gy"), nullptr, &height, &descent, &leading);
+    EXPECT_GE(field.height, height + leading + 2);
 }
