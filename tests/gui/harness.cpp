@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/evtloop.h>
+#include <wx/utils.h>
 #include <wx/init.h>
 
+#include <chrono>
 #include <clocale>
+#include <cstdlib>
 
 #include "app/app_state.h"
 #include "main/main_window.h"
@@ -25,6 +28,27 @@ void Pump(int rounds) {
             wxTheApp->ProcessIdle();
         }
     }
+}
+
+bool WaitFor(const std::function<bool()>& cond, int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        Pump(1);
+        if (cond()) return true;
+        wxMilliSleep(20);
+    }
+    return cond();
+}
+
+bool StartXDrag(int fromX, int fromY, int toX, int toY) {
+    std::string cmd =
+        wxString::Format("(xdotool mousemove %d %d; sleep 0.3; xdotool mousedown 1; sleep 0.3; "
+                         "for i in 1 2 3 4 5 6 7 8; do xdotool mousemove_relative -- %d %d; sleep 0.1; done; "
+                         "xdotool mousemove %d %d; sleep 0.3; xdotool mousemove %d %d; sleep 0.3; "
+                         "xdotool mouseup 1) >/dev/null 2>&1 &",
+                         fromX, fromY, (toX - fromX) / 8, (toY - fromY) / 8, toX, toY, toX + 2, toY + 1)
+            .utf8_string();
+    return std::system(cmd.c_str()) == 0;
 }
 
 ProgramUnderTest::ProgramUnderTest() {

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ namespace guitest {
 
 // Processes pending events (and idle handlers) a few times.
 void Pump(int rounds = 3);
+
+// Starts, in the background, a real drag with the left button from one screen
+// point to another through the X server (xdotool): press, move in steps, release.
+// True when it could be started.
+bool StartXDrag(int fromX, int fromY, int toX, int toY);
+
+// Runs the event loop until cond holds or the time (ms) is up; whether it holds.
+bool WaitFor(const std::function<bool()>& cond, int ms = 3000);
 
 class ProgramUnderTest {
 public:

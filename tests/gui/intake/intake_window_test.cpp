@@ -30,16 +30,7 @@ namespace {
 
 const std::string kNotSupported = "Hey.. this is not an supported file!";
 
-// Runs the event loop until cond holds or the time is up.
-bool WaitFor(const std::function<bool()>& cond, int ms = 3000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        guitest::Pump(1);
-        if (cond()) return true;
-        wxMilliSleep(20);
-    }
-    return cond();
-}
+using guitest::WaitFor;
 
 void Drop(wxWindow* onto, const std::vector<std::string>& paths) {
     auto* target = dynamic_cast<wxFileDropTarget*>(onto->GetDropTarget());
@@ -406,14 +397,7 @@ TEST(IntakeWindowRealDrag, FileDraggedOntoTheReportViewIsTaken) {
         wxPoint from = pad->GetScreenRect().GetPosition() + wxPoint(50, 50);
         wxRect rect = onto->GetScreenRect();
         wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-        std::string cmd =
-            wxString::Format("(xdotool mousemove %d %d; sleep 0.3; xdotool mousedown 1; sleep 0.3; "
-                             "for i in 1 2 3 4 5 6 7 8; do xdotool mousemove_relative -- %d %d; sleep 0.1; done; "
-                             "xdotool mousemove %d %d; sleep 0.3; xdotool mousemove %d %d; sleep 0.3; "
-                             "xdotool mouseup 1) >/dev/null 2>&1 &",
-                             from.x, from.y, (to.x - from.x) / 8, (to.y - from.y) / 8, to.x, to.y, to.x + 2, to.y + 1)
-                .utf8_string();
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        ASSERT_TRUE(guitest::StartXDrag(from.x, from.y, to.x, to.y));
         EXPECT_TRUE(WaitFor([&] { return AppState().ScanFileName == report.string(); }, 15000))
             << ToUtf8(onto->GetName()) << " dragged=" << dragged;
         WaitFor([] { return false; }, 500);  // the drag source's loop ends

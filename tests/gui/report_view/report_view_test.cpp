@@ -24,15 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& cond, int ms = 3000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        guitest::Pump(1);
-        if (cond()) return true;
-        wxMilliSleep(20);
-    }
-    return cond();
-}
+using guitest::WaitFor;
 
 // A small window that starts a drag of one file when the left button goes
 // down on it; the drag itself is driven by xdotool through the X server.
@@ -60,14 +52,7 @@ public:
         wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
         wxRect rect = onto->GetScreenRect();
         wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-        std::string cmd =
-            wxString::Format("(xdotool mousemove %d %d; sleep 0.3; xdotool mousedown 1; sleep 0.3; "
-                             "for i in 1 2 3 4 5 6 7 8; do xdotool mousemove_relative -- %d %d; sleep 0.1; done; "
-                             "xdotool mousemove %d %d; sleep 0.3; xdotool mousemove %d %d; sleep 0.3; "
-                             "xdotool mouseup 1) >/dev/null 2>&1 &",
-                             from.x, from.y, (to.x - from.x) / 8, (to.y - from.y) / 8, to.x, to.y, to.x + 2, to.y + 1)
-                .utf8_string();
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        ASSERT_TRUE(guitest::StartXDrag(from.x, from.y, to.x, to.y));
     }
 
 private:

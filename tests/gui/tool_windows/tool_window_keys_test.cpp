@@ -19,15 +19,7 @@ using guitest::ProgramUnderTest;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    for (int waited = 0; waited < ms; waited += 20) {
-        guitest::Pump(2);
-        if (done()) return true;
-        wxMilliSleep(20);
-    }
-    guitest::Pump(2);
-    return done();
-}
+using guitest::WaitFor;
 
 // Shows the window, puts the pointer over it (without a window manager the
 // keyboard follows the pointer) and presses the key.
