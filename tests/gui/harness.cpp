@@ -1,7 +1,9 @@
 #include "gui/harness.h"
 
 #include <gtest/gtest.h>
+#include <wx/dnd.h>
 #include <wx/evtloop.h>
+#include <wx/panel.h>
 #include <wx/utils.h>
 #include <wx/init.h>
 
@@ -28,6 +30,31 @@ void Pump(int rounds) {
             wxTheApp->ProcessIdle();
         }
     }
+}
+
+DragSource::DragSource() {
+    frame_ = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(1000, 100), wxSize(200, 200));
+    pad_ = new wxPanel(frame_);
+    pad_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
+        wxFileDataObject data;
+        data.AddFile(wxString::FromUTF8(file_));
+        wxDropSource drag(data, pad_);
+        drag.DoDragDrop(wxDrag_CopyOnly);
+        ++drags_;
+    });
+    frame_->Show();
+}
+
+DragSource::~DragSource() { frame_->Destroy(); }
+
+bool DragSource::Ready() const { return frame_->IsShownOnScreen(); }
+
+bool DragSource::DragOnto(const std::string& file, wxWindow* onto) {
+    file_ = file;
+    wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
+    wxRect rect = onto->GetScreenRect();
+    wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    return StartXDrag(from.x, from.y, to.x, to.y);
 }
 
 bool WaitFor(const std::function<bool()>& cond, int ms) {

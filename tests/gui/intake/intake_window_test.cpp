@@ -375,18 +375,8 @@ TEST(IntakeWindowRealDrag, FileDraggedOntoTheReportViewIsTaken) {
     fs::copy_file(testutil::Fixture("intake/Fullsweep-WVWZZZ1KZ6W000001.txt"), report);
 
     // The drag source: a small window that starts a file drag on a click.
-    auto* source = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(900, 100), wxSize(200, 200));
-    auto* pad = new wxPanel(source);
-    bool dragged = false;
-    pad->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent&) {
-        wxFileDataObject data;
-        data.AddFile(FromUtf8(report.string()));
-        wxDropSource drag(data, pad);
-        drag.DoDragDrop(wxDrag_CopyOnly);
-        dragged = true;
-    });
-    source->Show();
-    ASSERT_TRUE(WaitFor([&] { return source->IsShownOnScreen() && w->Richedit->IsShownOnScreen(); }));
+    guitest::DragSource source;
+    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
     guitest::Pump(5);
     wxMilliSleep(200);
     guitest::Pump(5);
@@ -394,16 +384,11 @@ TEST(IntakeWindowRealDrag, FileDraggedOntoTheReportViewIsTaken) {
     // The report view (read only) and the search box (editable): both take the drop.
     for (wxWindow* onto : {static_cast<wxWindow*>(w->Richedit), static_cast<wxWindow*>(w->_dsearch)}) {
         AppState().ScanFileName.clear();
-        wxPoint from = pad->GetScreenRect().GetPosition() + wxPoint(50, 50);
-        wxRect rect = onto->GetScreenRect();
-        wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-        ASSERT_TRUE(guitest::StartXDrag(from.x, from.y, to.x, to.y));
+        ASSERT_TRUE(source.DragOnto(report.string(), onto));
         EXPECT_TRUE(WaitFor([&] { return AppState().ScanFileName == report.string(); }, 15000))
-            << ToUtf8(onto->GetName()) << " dragged=" << dragged;
+            << ToUtf8(onto->GetName()) << " drags started=" << source.drags();
         WaitFor([] { return false; }, 500);  // the drag source's loop ends
     }
-    source->Destroy();
-    guitest::Pump();
 }
 
 }  // namespace

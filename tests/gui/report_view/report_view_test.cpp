@@ -26,42 +26,6 @@ namespace {
 
 using guitest::WaitFor;
 
-// A small window that starts a drag of one file when the left button goes
-// down on it; the drag itself is driven by xdotool through the X server.
-class DragSource {
-public:
-    DragSource() {
-        frame_ = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(1000, 100), wxSize(200, 200));
-        pad_ = new wxPanel(frame_);
-        pad_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
-            wxFileDataObject data;
-            data.AddFile(FromUtf8(file_));
-            wxDropSource drag(data, pad_);
-            drag.DoDragDrop(wxDrag_CopyOnly);
-            ++drags_;
-        });
-        frame_->Show();
-    }
-    ~DragSource() { frame_->Destroy(); }
-    bool Ready() const { return frame_->IsShownOnScreen(); }
-    int drags() const { return drags_; }
-
-    // Drags `file` onto the middle of `onto`.
-    void DragOnto(const std::string& file, wxWindow* onto) {
-        file_ = file;
-        wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
-        wxRect rect = onto->GetScreenRect();
-        wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-        ASSERT_TRUE(guitest::StartXDrag(from.x, from.y, to.x, to.y));
-    }
-
-private:
-    wxFrame* frame_;
-    wxPanel* pad_;
-    std::string file_;
-    int drags_ = 0;
-};
-
 fs::path Report(const ProgramUnderTest& program, const std::string& vin, int faults) {
     fs::path p = program.folder() / "Logs" / ("Fullsweep-" + vin + ".txt");
     std::string text = "Pelorn VERSION: RELEASE 25.3.0 (x64) Windows Based\r\n\r\nVIN: " + vin +
@@ -82,7 +46,7 @@ TEST(ReportViewDrops, ViewTakesReportAfterReport) {
     MainWindow* w = program.windows().Main;
     w->Timer1.Stop();
     w->Move(20, 30);
-    DragSource source;
+    guitest::DragSource source;
     ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
     guitest::Pump(5);
     wxMilliSleep(200);
@@ -94,7 +58,7 @@ TEST(ReportViewDrops, ViewTakesReportAfterReport) {
     for (size_t i = 0; i < reports.size(); ++i) {
         SCOPED_TRACE(reports[i].filename().string());
         AppState().ScanFileName.clear();
-        source.DragOnto(reports[i].string(), w->Richedit);
+        ASSERT_TRUE(source.DragOnto(reports[i].string(), w->Richedit));
         ASSERT_TRUE(WaitFor([&] { return AppState().ScanFileName == reports[i].string(); }, 15000))
             << "drop " << i + 1 << " on the view was not taken (drags started: " << source.drags() << ")";
         WaitFor([] { return false; }, 500);  // the drag source's loop ends
