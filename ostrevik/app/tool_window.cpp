@@ -21,6 +21,10 @@ bool ToolWindow::FormKeyDown(int keyCode) {
 }
 
 void ToolWindow::OnCharHook(wxKeyEvent& event) {
+    // A key hook event travels on to the owner when not consumed; the owner is
+    // the main window, whose Esc ends the program and whose F1 opens its manual.
+    // A key not consumed here goes to this window's focused control only.
+    event.StopPropagation();
     if (!FormKeyDown(event.GetKeyCode())) event.Skip();
 }
 

@@ -13,7 +13,8 @@ public:
 
 protected:
     // Called for every key before the focused control; return true when handled.
-    // The default hides the window on Esc.
+    // The default hides the window on Esc. A key that is not handled reaches
+    // the focused control of this window, never the main window.
     virtual bool FormKeyDown(int keyCode);
 
 private:

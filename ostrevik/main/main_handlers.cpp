@@ -5,6 +5,7 @@
 #include "main/settings.h"
 #include "platform/cp1252.h"
 #include "platform/pascal_text.h"
+#include "resources/strings.h"
 #include "resources/strings_intake.h"
 
 namespace ostrevik {
@@ -40,7 +41,8 @@ DtcChoice FaultCodeChoice(const std::string& dtcWikiSetting, const std::optional
         if (chosenRow) choice.address = DtcWikiAddress(dtcWikiSetting, *chosenRow);
         return choice;
     }
-    if (!editText.empty()) {
+    // The list's own start-up text is no code: it opens no wiki page.
+    if (!editText.empty() && editText != txt::SearchDtc) {
         choice.address = DtcWikiAddress(dtcWikiSetting, editText);
         // Each matching row scrolls the view to its line; the last one stays.
         int used = std::min<int>(dtcCount, static_cast<int>(dtcList.size()));

@@ -1,11 +1,13 @@
 #include "main/main_window.h"
 
 #include <wx/app.h>
+#include <wx/artprov.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/tooltip.h>
+#include <wx/weakref.h>
 
 #include "app/app_state.h"
 #include "main/main_window_logic.h"
@@ -43,6 +45,30 @@ constexpr int kFrameDecoration = 29;
 constexpr int kDesignStatusHeight = 20;
 
 wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"); }
+
+// The layout is in pixels for the original's font; where a caption the user
+// set or a fixed text is wider than its control here, the control's font
+// steps down (never below 6 points) until the text fits, the text itself kept.
+void FitFontToWidth(wxWindow* control, const wxString& text, int width) {
+    wxFont font = control->GetFont();
+    while (font.GetPointSize() > 6 && control->GetTextExtent(text).x > width) {
+        font.SetPointSize(font.GetPointSize() - 1);
+        control->SetFont(font);
+    }
+}
+
+// A link button's caption: on one line in a smaller font where that fits,
+// else wrapped onto two lines by the toolkit; the caption itself is kept.
+void FitCaption(wxButton* button, const wxString& caption) {
+    button->SetFont(ArialFont());
+    button->SetLabel(caption);
+    const int width = button->GetSize().x - 12;
+    FitFontToWidth(button, caption, width);
+    if (button->GetTextExtent(caption).x <= width) return;
+    button->SetFont(ArialFont());
+    FitFontToWidth(button, CaptionOnTwoLines(caption), width);
+    WrapButtonCaption(button);
+}
 }  // namespace
 
 wxString MainWindow::ProgramTitle() { return FromUtf8(txt::MainCaption); }
@@ -92,6 +118,8 @@ void MainWindow::BuildControls() {
     ComboBox3 = new wxComboBox(p, wxID_ANY, "", wxPoint(106, 166), wxSize(92, 22));
     for (const auto& row : ModelYearCodes()) ComboBox3->Append(row.tic + " " + row.year);
     ComboBox1 = new wxComboBox(p, wxID_ANY, "", wxPoint(3, 191), wxSize(194, 24));
+    // A report may hold a hundred thousand fault codes.
+    UseListPopup(ComboBox1);
 
     // The vehicle group; its controls are placed relative to its corner.
     const int gx = 201, gy = 22;
@@ -126,7 +154,8 @@ void MainWindow::BuildControls() {
     _ddtc = AddEdit(p, gx + 4, gy + 169, 37, 19, false);
     _decu = AddEdit(p, gx + 43, gy + 169, 37, 19, false);
     _ddistrb = AddEdit(p, gx + 83, gy + 170, 40, 19, true);
-    Image1 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 87, gy + 125), wxSize(24, 24));
+    Image1 = new wxStaticBitmap(p, wxID_ANY, wxArtProvider::GetBitmap(wxART_WARNING, wxART_OTHER, wxSize(24, 24)),
+                                wxPoint(gx + 87, gy + 125), wxSize(24, 24));
     Image2 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 215, gy + 174), wxSize(22, 11));
 
     const int cols[] = {2, 102, 200, 298, 396, 494};
@@ -151,6 +180,10 @@ void MainWindow::BuildControls() {
     StatusBar1 = CreateStatusBar(2, wxSTB_SIZEGRIP | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
     int widths[] = {490, 90};
     StatusBar1->SetStatusWidths(2, widths);
+    // Tall enough for the accents of capitals ("Å", "É") above the text.
+    int textHeight = 0, descent = 0, leading = 0;
+    StatusBar1->GetTextExtent(wxString::FromUTF8("\xC3\x85\xC3\x89gy"), nullptr, &textHeight, &descent, &leading);
+    StatusBar1->SetMinHeight(textHeight + leading + 8);
 
     // The generic tree draws its items with a font of its own, taken from the
     // theme when it is created, and replaces it only when it is given a font
@@ -206,7 +239,14 @@ void MainWindow::BindEvents() {
         editKeyDown(e.GetKeyCode());
         e.Skip();
     });
-    TreeView1->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { TreeView1Click(); });
+    // A click opens the dialog, not a change of selection: moving through the
+    // tree with the arrow keys must not open it at every step, and a click on
+    // the node already selected (after a cancelled dialog) must open it again.
+    // Handled once the click is over, so the tree has selected the node.
+    TreeView1->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+        CallAfter([this] { TreeView1Click(); });
+        e.Skip();
+    });
     ComboBox1->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox1Change(); });
     // A code typed into the box opens its wiki page on a double-click.
     ComboBox1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
@@ -257,8 +297,7 @@ void MainWindow::FormCreate() {
     st.EmailHistory = settings_.EmailHistory;
     LinkButtons links = SplitLinks(settings_);
     for (int i = 1; i <= 19; ++i) settings_.Links[static_cast<size_t>(i)] = links.target[static_cast<size_t>(i)];
-    for (int i = 1; i <= 6; ++i)
-        knap[static_cast<size_t>(i)]->SetLabel(FromAnsi(links.knapCaption[static_cast<size_t>(i)]));
+    for (int i = 1; i <= 6; ++i) FitCaption(knap[static_cast<size_t>(i)], FromAnsi(links.knapCaption[static_cast<size_t>(i)]));
     for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 18})
         Prog[static_cast<size_t>(i)]->SetLabel(FromAnsi(links.progCaption[static_cast<size_t>(i)]));
     // 10
@@ -278,6 +317,8 @@ void MainWindow::FormCreate() {
     for (const char* job : txt::SearchJobs) ComboBox2->Append(FromUtf8(job));
     ComboBox2->SetValue(FromUtf8(txt::ChooseSearchJob));
     ComboBox3->SetValue(FromUtf8(txt::ModelYear));
+    // Beside the drop-down arrow.
+    FitFontToWidth(ComboBox3, ComboBox3->GetValue(), ComboBox3->GetSize().x - 44);
     StatusBar1->SetStatusText(FromUtf8(txt::StatusF1), 0);
     Prog6Sendscan->SetLabel(FromUtf8(txt::Sendscan));
     Prog12BatHist->SetLabel(FromUtf8(txt::BHistory));
@@ -401,6 +442,8 @@ void MainWindow::Clear() {
     for (wxTextCtrl* f : {_dvin, _dmyear, _dplate, _dmake, _dmodel, _dvariant, _dmodeltype, _dplatform, _dproduced,
                           _decu, _ddtc, _dmileage, _dengine, _dpower, _dcyl, _dvol})
         f->ChangeValue("");
+    // The power-per-litre figure belongs to the engine just cleared.
+    _dvol->UnsetToolTip();
     ComboBox1->Clear();
     ComboBox1->SetValue(FromUtf8(txt::SearchDtc));
     ComboBox2->SetValue(FromUtf8(txt::ChooseSearchJob));
@@ -518,7 +561,22 @@ void MainWindow::OnMenu(wxCommandEvent& event) {
         case kCmdInjectorCoding:
         case kCmdAnalyzeLogs: WMSyscommand(event.GetId()); break;
         case ID_PrintScan: _mPrintClick(); break;
-        case ID_PrintScreen: _mPrintScreenClick(); break;
+        case ID_PrintScreen: {
+            // The command comes while the context menu that started it is
+            // still on the screen: the picture is taken once the menu has
+            // closed and the window has repainted what the menu covered.
+            auto* later = new wxTimer();
+            wxWeakRef<MainWindow> self(this);
+            later->Bind(wxEVT_TIMER, [self, later](wxTimerEvent&) {
+                if (self) {
+                    self->Update();
+                    self->_mPrintScreenClick();
+                }
+                wxTheApp->CallAfter([later] { delete later; });
+            });
+            later->StartOnce(250);
+            break;
+        }
         case ID_CopyMarked: CopyMarkedClick(); break;
         case ID_SelectAll: _mCopyallClick(); break;
         case ID_FaultStatus: _mFaultStatus1Click(); break;

@@ -77,8 +77,8 @@ void MainWindow::_dvinClick(wxTextCtrl* field) {
                          field == _dvariant || field == _dmodeltype || field == _dplatform;
     FieldCopy copy = CopyFieldText(ToAnsi(field->GetValue()), decoded, field == _dvin);
     if (copy.askPartsCatalogue &&
-        Dialogs().Message(txt::VinCopiedQuestion, MsgKind::Confirmation, MsgButtons::YesNo, txt::ConfirmCaption) ==
-            MsgResult::Yes)
+        Dialogs().Message(txt::VinCopiedQuestion, MsgKind::Confirmation, MsgButtons::YesNo, txt::ConfirmCaption,
+                          MsgResult::No) == MsgResult::Yes)
         ShellOpenFile(factory::kPartsCatalogue, "");
     if (!copy.text.empty()) ClipboardSetText(ToUtf8(FromAnsi(copy.text)));
 }

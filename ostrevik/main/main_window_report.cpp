@@ -11,6 +11,7 @@
 #include "main/report_reader.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"
+#include "platform/text_view_fill.h"
 #include "platform/wx_text.h"
 
 namespace ostrevik {
@@ -21,29 +22,22 @@ std::filesystem::path PathFromUtf8(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// The whole report goes into the view in one call and the fault lines are
-// styled by range afterwards: line-by-line appends through the toolkit are
-// far too slow for a large report.
+// The whole report goes into the view as one text, the fault lines styled by
+// line: line-by-line appends through the toolkit are far too slow for a
+// large report.
 void FillReportView(wxTextCtrl* view, const std::vector<ReportViewLine>& lines) {
-    wxString all;
-    std::vector<std::pair<long, long>> faultRanges;
+    std::string all;
+    size_t size = 0;
+    for (const ReportViewLine& l : lines) size += l.text.size() + 1;
+    all.reserve(size);
+    std::vector<int> faultLines;
     for (size_t i = 0; i < lines.size(); ++i) {
-        wxString line = FromUtf8(lines[i].text);
-        long start = static_cast<long>(all.length());
-        all += line;
-        if (lines[i].style == ReportLineStyle::FaultLine && !line.empty())
-            faultRanges.push_back({start, start + static_cast<long>(line.length())});
+        if (lines[i].style == ReportLineStyle::FaultLine && !lines[i].text.empty())
+            faultLines.push_back(static_cast<int>(i));
+        all += lines[i].text;
         if (i + 1 < lines.size()) all += '\n';
     }
-    view->Freeze();
-    view->ChangeValue(all);
-    // The whole font, not only its weight: a weight alone makes the toolkit
-    // fill in its default face and size for the range.
-    wxTextAttr red;
-    red.SetTextColour(*wxRED);
-    red.SetFont(view->GetFont().Bold());
-    for (auto [from, to] : faultRanges) view->SetStyle(from, to, red);
-    view->Thaw();
+    FillTextView(view, all, faultLines);
     view->ShowPosition(0);
 }
 

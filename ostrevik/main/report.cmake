@@ -2,4 +2,5 @@
 target_sources(ostrevik_logic PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/report_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_keywords.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/report_repair.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/report_repair.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fault_code_index.cpp)

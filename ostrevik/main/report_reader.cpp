@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <unordered_set>
 
+#include "main/fault_code_index.h"
 #include "platform/ansi_text_file.h"
 #include "platform/cp1252.h"
 #include "platform/locale_info.h"
@@ -73,91 +72,6 @@ std::string ToDisplay(std::string_view ansi) {
     MakeDisplaySafe(s);
     return s;
 }
-
-// The fault-code list's duplicate test: a code is a duplicate when some item
-// of the list contains it. Items are short; every substring of a short item is
-// kept so the test stays fast for tens of thousands of codes: substrings of up
-// to seven characters packed into one 64-bit key (bytes and length) in an
-// open-addressing set, longer ones as views into the kept items.
-class FaultCodeItems {
-public:
-    FaultCodeItems() : keys_(1024, 0) {}
-    bool ContainedInAny(std::string_view code) const {
-        if (code.empty()) return false;
-        if (code.size() <= kPacked) {
-            if (HasKey(Pack(code))) return true;
-        } else if (code.size() <= kShort && longSubstrings_.count(code)) {
-            return true;
-        }
-        for (const std::string& item : longItems_)
-            if (item.find(code) != std::string::npos) return true;
-        return false;
-    }
-    void Add(const std::string& item) {
-        if (item.size() > kShort) {
-            longItems_.push_back(item);
-            return;
-        }
-        const std::string& kept = shortItems_.emplace_back(item);
-        std::string_view v(kept);
-        for (size_t from = 0; from < v.size(); ++from)
-            for (size_t len = 1; from + len <= v.size(); ++len) {
-                std::string_view sub = v.substr(from, len);
-                if (len <= kPacked) AddKey(Pack(sub));
-                else longSubstrings_.insert(sub);
-            }
-    }
-
-private:
-    static constexpr size_t kPacked = 7;
-    static constexpr size_t kShort = 16;
-
-    // The length in the top byte keeps every key non-zero and distinct.
-    static uint64_t Pack(std::string_view s) {
-        uint64_t k = static_cast<uint64_t>(s.size()) << 56;
-        for (size_t i = 0; i < s.size(); ++i) k |= static_cast<uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
-        return k;
-    }
-    static size_t Slot(uint64_t key, size_t mask) {
-        key ^= key >> 33;
-        key *= 0xff51afd7ed558ccdULL;
-        key ^= key >> 33;
-        return static_cast<size_t>(key) & mask;
-    }
-    bool HasKey(uint64_t key) const {
-        size_t mask = keys_.size() - 1;
-        for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
-            if (keys_[i] == key) return true;
-            if (keys_[i] == 0) return false;
-        }
-    }
-    void AddKey(uint64_t key) {
-        if ((used_ + 1) * 2 > keys_.size()) Grow();
-        size_t mask = keys_.size() - 1;
-        for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
-            if (keys_[i] == key) return;
-            if (keys_[i] == 0) {
-                keys_[i] = key;
-                ++used_;
-                return;
-            }
-        }
-    }
-    void Grow() {
-        std::vector<uint64_t> old;
-        old.swap(keys_);
-        keys_.assign(old.size() * 2, 0);
-        used_ = 0;
-        for (uint64_t k : old)
-            if (k) AddKey(k);
-    }
-
-    std::vector<uint64_t> keys_;
-    size_t used_ = 0;
-    std::deque<std::string> shortItems_;  // stable storage behind the views
-    std::unordered_set<std::string_view> longSubstrings_;
-    std::vector<std::string> longItems_;
-};
 
 class Reader {
 public:
@@ -225,7 +139,7 @@ private:
     std::string name_;  // module name of the current address line, UTF-8
     int lastComponentRow_ = 0;
     bool stopped_ = false;
-    FaultCodeItems items_;
+    FaultCodeIndex items_;
 };
 
 void Reader::Run(AnsiTextReader& in) {
@@ -319,9 +233,11 @@ void Reader::CheckShow() {
     if ((Length(line_) > 1 && newCode_) || duplicate_) {
         if (!shown_) Show(line_);
         shown_ = true;
-        newCode_ = false;
-        duplicate_ = false;
     }
+    // Cleared whether or not the line was shown: a flag left standing would
+    // make a later line that merely looks like a fault line appear as one.
+    newCode_ = false;
+    duplicate_ = false;
 }
 
 void Reader::StatusTests(int width) {
@@ -384,9 +300,11 @@ void Reader::R8FaultLine() {
 void Reader::R9IsolatedFaultLine() {
     if (!(Length(line_) < 2 && previousShort_)) return;
     Advance();
-    if (!FaultDashAt5to9()) return;
-    std::string code = StripChar(" ", Copy(line_, 1, Pos(" -", line_) - 1));
-    if (TryStrToInt(code) && Length(code) > 3 && !IsDuplicate(code)) RecordFaultCode(code, true, true);
+    if (FaultDashAt5to9()) {
+        std::string code = StripChar(" ", Copy(line_, 1, Pos(" -", line_) - 1));
+        if (TryStrToInt(code) && Length(code) > 3 && !IsDuplicate(code)) RecordFaultCode(code, true, true);
+    }
+    // Whatever line the advance landed on.
     duplicate_ = false;
     CheckShow();
 }
@@ -690,7 +608,8 @@ ReportResult ReadReportText(std::string bytes, OstrevikState& state) {
         }
     } catch (const EConvertError& e) {
         // The conversion message ends the reading; what was read stays.
-        result.messages.push_back({e.what(), MsgKind::Error, MsgButtons::Ok});
+        // The failed text comes from the report (Windows-1252); messages are display text.
+        result.messages.push_back({Cp1252ToUtf8(e.what()), MsgKind::Error, MsgButtons::Ok});
         result.conversionFailed = true;
     }
     in.Close();

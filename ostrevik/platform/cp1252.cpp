@@ -109,14 +109,39 @@ std::u32string DecodeUtf8Lenient(std::string_view bytes) {
     return out;
 }
 
+namespace {
+// The end of an invalid sequence starting at i: its lead byte and the
+// continuation bytes that could still have completed it (the maximal
+// subpart), so a truncated character becomes one replacement, not one per byte.
+size_t EndOfInvalidSequence(std::string_view s, size_t i) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the first continuation byte
+    if (b >= 0xC2 && b <= 0xDF) len = 2;
+    else if (b >= 0xE0 && b <= 0xEF) len = 3, lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
+    else if (b >= 0xF0 && b <= 0xF4) len = 4, lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
+    size_t end = i + 1;
+    for (int k = 1; k < len && end < s.size(); ++k, ++end) {
+        auto c = static_cast<unsigned char>(s[end]);
+        if (k == 1 ? (c < lo || c > hi) : (c & 0xC0) != 0x80) break;
+    }
+    return end;
+}
+}  // namespace
+
 std::string RepairUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     size_t i = 0;
     while (i < bytes.size()) {
         char32_t cp;
-        if (NextUtf8(bytes, i, cp)) AppendUtf8(out, cp);
-        else AppendUtf8(out, 0xFFFD);
+        size_t start = i;
+        if (NextUtf8(bytes, i, cp)) {
+            AppendUtf8(out, cp);
+        } else {
+            AppendUtf8(out, 0xFFFD);
+            i = EndOfInvalidSequence(bytes, start);
+        }
     }
     return out;
 }

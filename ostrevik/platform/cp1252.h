@@ -28,7 +28,9 @@ std::string Ansi(std::string_view utf8Literal);
 void AppendUtf8(std::string& out, char32_t cp);
 // Decodes UTF-8 bytes; an invalid sequence becomes U+FFFD (one per bad byte).
 std::u32string DecodeUtf8Lenient(std::string_view bytes);
-// The bytes decoded as UTF-8 with invalid sequences as U+FFFD, as UTF-8 again.
+// The bytes decoded as UTF-8, as UTF-8 again: each invalid sequence (a byte
+// that cannot start one, or a lead byte with the continuation bytes that
+// could still have completed it) becomes one U+FFFD.
 std::string RepairUtf8(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 // The first `characters` characters of a UTF-8 text (a character never cut).

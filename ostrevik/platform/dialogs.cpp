@@ -20,8 +20,15 @@ std::optional<std::string> DialogService::OpenFile(const FileDialogRequest& requ
 }
 
 MsgResult ScriptedDialogs::Message(const std::string& text, MsgKind kind, MsgButtons buttons,
+                                   const std::string& caption, MsgResult defaultButton) {
+    MsgResult r = Message(text, kind, buttons, caption);
+    messages.back().defaultButton = defaultButton;
+    return r;
+}
+
+MsgResult ScriptedDialogs::Message(const std::string& text, MsgKind kind, MsgButtons buttons,
                                    const std::string& caption) {
-    messages.push_back({text, kind, buttons, caption});
+    messages.push_back({text, kind, buttons, caption, std::nullopt});
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     if (answers.empty()) return defaultAnswer;
     MsgResult r = answers.front();

@@ -28,8 +28,16 @@ struct FileDialogRequest {
 class DialogService {
 public:
     virtual ~DialogService() = default;
+    // The first button is the default: Enter presses it.
     virtual MsgResult Message(const std::string& text, MsgKind kind = MsgKind::Plain,
                               MsgButtons buttons = MsgButtons::Ok, const std::string& caption = "") = 0;
+    // The same with another default button (MsgResult::No for "No", MsgResult::Cancel
+    // for "Cancel"), for a question whose first answer must not be given by a stray Enter.
+    virtual MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption,
+                              MsgResult defaultButton) {
+        (void)defaultButton;
+        return Message(text, kind, buttons, caption);
+    }
     // Chosen paths; empty when cancelled.
     virtual std::vector<std::string> OpenFiles(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
@@ -65,6 +73,7 @@ public:
         MsgKind kind;
         MsgButtons buttons;
         std::string caption;
+        std::optional<MsgResult> defaultButton;  // empty: the first button
     };
     std::vector<Shown> messages;
     std::vector<FileDialogRequest> fileRequests;
@@ -75,6 +84,8 @@ public:
     MsgResult defaultAnswer = MsgResult::Ok;
 
     MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption) override;
+    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption,
+                      MsgResult defaultButton) override;
     std::vector<std::string> OpenFiles(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;

@@ -15,7 +15,7 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
         if (line.front() == '[') {
             size_t close = line.find(']');
             if (close == std::string::npos) continue;  // malformed header: ignore the line
-            sections_.push_back({Trim(line.substr(1, close - 1)), {}});
+            sections_.push_back({Trim(line.substr(1, close - 1)), {}, {}});
             current = &sections_.back();
             continue;
         }
@@ -24,11 +24,19 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {
         std::string key = Trim(line.substr(0, eq));
         if (key.empty()) continue;
         std::string value = Trim(line.substr(eq + 1));
-        bool exists = false;
-        for (auto& e : current->entries)
-            if (SameTextAscii(e.key, key)) exists = true;  // first occurrence wins, as Windows reads it
-        if (!exists) current->entries.push_back({key, value});
+        // The first occurrence wins, as Windows reads it.
+        if (!current->Lookup(key)) current->Append(key, value);
     }
+}
+
+const IniFile::Entry* IniFile::Section::Lookup(const std::string& key) const {
+    auto it = index.find(UpperCaseAscii(key));
+    return it == index.end() ? nullptr : &entries[it->second];
+}
+
+void IniFile::Section::Append(const std::string& key, const std::string& value) {
+    index.emplace(UpperCaseAscii(key), entries.size());
+    entries.push_back({key, value});
 }
 
 const IniFile::Section* IniFile::Find(const std::string& section) const {
@@ -39,8 +47,7 @@ const IniFile::Section* IniFile::Find(const std::string& section) const {
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
     if (const Section* s = Find(section))
-        for (const auto& e : s->entries)
-            if (SameTextAscii(e.key, key)) return e.value;
+        if (const Entry* e = s->Lookup(key)) return e->value;
     return def;
 }
 
@@ -51,24 +58,21 @@ int IniFile::ReadInteger(const std::string& section, const std::string& key, int
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-    if (const Section* s = Find(section))
-        for (const auto& e : s->entries)
-            if (SameTextAscii(e.key, key)) return true;
+    if (const Section* s = Find(section)) return s->Lookup(key) != nullptr;
     return false;
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     Section* s = const_cast<Section*>(Find(section));
     if (!s) {
-        sections_.push_back({section, {}});
+        sections_.push_back({section, {}, {}});
         s = &sections_.back();
     }
-    for (auto& e : s->entries)
-        if (SameTextAscii(e.key, key)) {
-            e.value = value;
-            return;
-        }
-    s->entries.push_back({key, value});
+    if (const Entry* e = s->Lookup(key)) {
+        const_cast<Entry*>(e)->value = value;
+        return;
+    }
+    s->Append(key, value);
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {

@@ -6,6 +6,7 @@
 // memory; UpdateFile() writes the whole file atomically and reports failure.
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ostrevik {
@@ -32,6 +33,11 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        // Entry index by the key in upper case: a section of thousands of keys
+        // is read and searched without comparing every key with every other.
+        std::unordered_map<std::string, size_t> index;
+        const Entry* Lookup(const std::string& key) const;
+        void Append(const std::string& key, const std::string& value);
     };
     const Section* Find(const std::string& section) const;
     std::filesystem::path path_;

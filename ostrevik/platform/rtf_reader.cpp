@@ -118,7 +118,10 @@ public:
                 } else if (word == "cf") {
                     st.colour = static_cast<int>(param);
                 } else if (word == "uc") {
-                    st.ucSkip = static_cast<int>(param);
+                    // The count of fallback characters after each \u. Writers use
+                    // 0 to 2; a negative or absurd count would swallow the rest
+                    // of the document, so it is ignored and the count stays.
+                    if (hasParam && param >= 0 && param <= kMaxFallback) st.ucSkip = static_cast<int>(param);
                 } else if (word == "u") {
                     // A signed 16-bit unit: a surrogate pair is one character;
                     // anything that is no character becomes U+FFFD, as invalid
@@ -189,6 +192,7 @@ private:
     std::vector<RtfColour> colours_;
     char32_t high_ = 0;  // a high surrogate half waiting for its low half
     static constexpr char32_t kReplacement = 0xFFFD;
+    static constexpr long kMaxFallback = 8;
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "wx_platform.h"
 
 #include <wx/clipbrd.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/app.h>
@@ -11,6 +14,8 @@
 #ifdef __WXGTK3__
 #include <gtk/gtk.h>
 #endif
+
+#include <cstdlib>
 
 #include "dialogs.h"
 #include "shell_open.h"
@@ -23,20 +28,15 @@ namespace {
 class WxDialogs : public DialogService {
 public:
     MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption) override {
-        long style = 0;
-        switch (buttons) {
-            case MsgButtons::Ok: style |= wxOK; break;
-            case MsgButtons::OkCancel: style |= wxOK | wxCANCEL; break;
-            case MsgButtons::YesNo: style |= wxYES_NO; break;
-            case MsgButtons::YesNoCancel: style |= wxYES_NO | wxCANCEL; break;
-        }
-        switch (kind) {
-            case MsgKind::Error: style |= wxICON_ERROR; break;
-            case MsgKind::Warning: style |= wxICON_WARNING; break;
-            case MsgKind::Information: style |= wxICON_INFORMATION; break;
-            case MsgKind::Confirmation: style |= wxICON_QUESTION; break;
-            case MsgKind::Plain: break;
-        }
+        return Show(text, caption, MessageBoxStyle(kind, buttons, std::nullopt));
+    }
+    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption,
+                      MsgResult defaultButton) override {
+        return Show(text, caption, MessageBoxStyle(kind, buttons, defaultButton));
+    }
+
+private:
+    MsgResult Show(const std::string& text, const std::string& caption, long style) {
         wxString title = caption.empty() ? wxTheApp->GetAppDisplayName() : FromUtf8(caption);
         wxMessageDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(text), title, style);
         switch (dlg.ShowModal()) {
@@ -47,6 +47,7 @@ public:
         }
     }
 
+public:
     std::vector<std::string> OpenFiles(const FileDialogRequest& r) override {
         long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
         if (r.multiple) style |= wxFD_MULTIPLE;
@@ -81,6 +82,10 @@ public:
 class WxShell : public ShellLauncher {
 public:
     int Launch(const std::string& target, ShellTargetKind kind, const std::string& workingFolder) override {
+        // A failure is reported once, by the caller through the shell's own
+        // message table: the toolkit's log box ("Failed to open URL ...")
+        // would be a second, different message for the same failure.
+        wxLogNull quiet;
         switch (kind) {
             case ShellTargetKind::WebAddress:
                 return wxLaunchDefaultBrowser(FromUtf8(target)) ? kShellOk : 31;
@@ -102,6 +107,36 @@ public:
 
 }  // namespace
 
+long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> defaultButton) {
+    long style = 0;
+    switch (buttons) {
+        case MsgButtons::Ok: style |= wxOK; break;
+        case MsgButtons::OkCancel: style |= wxOK | wxCANCEL; break;
+        case MsgButtons::YesNo: style |= wxYES_NO; break;
+        case MsgButtons::YesNoCancel: style |= wxYES_NO | wxCANCEL; break;
+    }
+    switch (kind) {
+        case MsgKind::Error: style |= wxICON_ERROR; break;
+        case MsgKind::Warning: style |= wxICON_WARNING; break;
+        case MsgKind::Information: style |= wxICON_INFORMATION; break;
+        case MsgKind::Confirmation: style |= wxICON_QUESTION; break;
+        case MsgKind::Plain: break;
+    }
+    if (defaultButton) {
+        switch (*defaultButton) {
+            case MsgResult::No:
+                if (style & wxNO) style |= wxNO_DEFAULT;
+                break;
+            case MsgResult::Cancel:
+                if (style & wxCANCEL) style |= wxCANCEL_DEFAULT;
+                break;
+            case MsgResult::Yes:
+            case MsgResult::Ok: break;  // the first button is the default anyway
+        }
+    }
+    return style;
+}
+
 void CompactTextFields() {
 #ifdef __WXGTK3__
     // The windows are laid out in pixels for 8-point text. GTK's theme pads an
@@ -116,12 +151,63 @@ void CompactTextFields() {
 #endif
 }
 
+ShellLauncher& NativeShell() {
+    static WxShell shell;
+    return shell;
+}
+
+DialogService& NativeDialogs() {
+    static WxDialogs dialogs;
+    return dialogs;
+}
+
+void UseListPopup(wxComboBox* box) {
+#ifdef __WXGTK3__
+    // GTK's default pop-up is a menu that is rebuilt item by item as rows are
+    // added: filling it with thousands of fault codes takes minutes. The list
+    // form of the pop-up takes any number of rows at once.
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "* { -GtkComboBox-appears-as-list: 1; }", -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(static_cast<GtkWidget*>(box->GetHandle())),
+                                   GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+#else
+    (void)box;
+#endif
+}
+
+wxString CaptionOnTwoLines(const wxString& caption) {
+    int best = -1;
+    const int length = static_cast<int>(caption.length());
+    for (int i = 0; i < length; ++i)
+        if (caption[static_cast<size_t>(i)] == ' ' && (best < 0 || std::abs(2 * i - length) < std::abs(2 * best - length)))
+            best = i;
+    if (best < 0) return caption;
+    return caption.Left(static_cast<size_t>(best)) + "\n" + caption.Mid(static_cast<size_t>(best) + 1);
+}
+
+void WrapButtonCaption(wxButton* button) {
+#ifdef __WXGTK3__
+    GtkWidget* widget = static_cast<GtkWidget*>(button->GetHandle());
+    GtkWidget* child = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+    if (child && GTK_IS_LABEL(child)) {
+        gtk_label_set_line_wrap(GTK_LABEL(child), TRUE);
+        gtk_label_set_justify(GTK_LABEL(child), GTK_JUSTIFY_CENTER);
+    }
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, "* { padding: 0 2px; }", -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+#else
+    button->SetLabel(CaptionOnTwoLines(button->GetLabel()));
+#endif
+}
+
 void InstallWxPlatform() {
     CompactTextFields();
-    static WxDialogs dialogs;
-    static WxShell shell;
-    SetDialogs(&dialogs);
-    SetDefaultShell(&shell);
+    SetDialogs(&NativeDialogs());
+    SetDefaultShell(&NativeShell());
 }
 
 bool ClipboardSetText(const std::string& utf8) {

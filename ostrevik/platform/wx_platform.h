@@ -1,16 +1,37 @@
 #pragma once
 // The wx implementations of the platform services. InstallWxPlatform() is
 // called once by the program at start; tests keep their scripted services.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
+#include "dialogs.h"
+#include "shell_open.h"
+
 class wxWindow;
+class wxComboBox;
+class wxButton;
 
 namespace ostrevik {
 
 void InstallWxPlatform();
+// The message boxes and file dialogs of the toolkit (what InstallWxPlatform installs).
+DialogService& NativeDialogs();
+// Opens documents, programs and web addresses with the desktop's applications.
+ShellLauncher& NativeShell();
+// The wx message-box style for a box of this kind, these buttons and this
+// default button (empty: the first).
+long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> defaultButton);
 // Makes text fields as compact as the pixel layouts expect (part of InstallWxPlatform).
 void CompactTextFields();
+// Makes a combo box's pop-up a list that takes any number of rows quickly.
+void UseListPopup(wxComboBox* box);
+// A caption broken at the blank nearest its middle (as the wrapped caption shows).
+wxString CaptionOnTwoLines(const wxString& caption);
+// Lets a button show its caption on two lines within its height; the caption is unchanged.
+void WrapButtonCaption(wxButton* button);
 
 // Clipboard: UTF-8 text, and file lists (for pasted compare pairs).
 bool ClipboardSetText(const std::string& utf8);

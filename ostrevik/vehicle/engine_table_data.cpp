@@ -172,7 +172,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CEUC", "CEUC", "4,0", "420", "V8", ""},  // engine table
         {"CEX", "CEXA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records) (figures of CEXA); layout from displacement class
         {"CEXA", "CEXA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
-        {"CFCA", "CFCA", "2,0", "", "R4CRbit", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"CFCA", "CFCA", "2,0", "", "R4bitCR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CFFA", "CFFA", "2,0", "136", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CFFB", "CFFB", "2,0", "140", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CFFD", "CFFD", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
@@ -317,7 +317,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CNFB", "CNFB", "", "", "", ""},  // unknown
         {"CNHA", "CNHA", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CNHC", "CNHC", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"CNKA", "CNKA", "1,6", "81", "R4hy", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"CNKA", "CNKA", "1,6", "81", "R4Hy", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CNLA", "CNLA", "1,4", "150", "", ""},  // US engine rules
         {"CNNA", "CNNA", "3,6", "280", "VR6", ""},  // lemon-manuals VW service data (US)
         {"CNRA", "CNRA", "", "", "", ""},  // unknown
@@ -363,7 +363,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CRZ", "CRZA", "2,0", "256", "", ""},  // US engine rules (figures of CRZA)
         {"CRZA", "CRZA", "2,0", "256", "", ""},  // US engine rules
         {"CSHA", "CSHA", "", "", "", ""},  // unknown
-        {"CSJ", "CSJ", "", "", "", ""},  // unknown
+        {"CSJ", "CSJ", "5,2", "", "V10", ""},  // Lamborghini model rules (Huracan rows: V10 rows write 5,2 and V10; power differs by model, so none here)
         {"CSJC", "CSJC", "5,2", "610", "V10", ""},  // engine table
         {"CSLB", "CSLB", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CSLC", "CSLC", "", "", "", ""},  // unknown
@@ -410,7 +410,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CTWB", "CTWB", "", "", "", ""},  // unknown
         {"CTXA", "CTXA", "3,0", "", "V6tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CTY", "CTYA", "", "", "", ""},  // unknown
-        {"CUAA", "CUAA", "2,0", "239", "R4CRbit", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"CUAA", "CUAA", "2,0", "239", "R4bitCR", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CUBA", "CUBA", "", "", "", ""},  // unknown
         {"CUDB", "CUDB", "", "", "", ""},  // unknown
         {"CUDC", "CUDC", "", "", "", ""},  // unknown
@@ -507,7 +507,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CZMA", "CZMA", "", "", "", ""},  // unknown
         {"CZMB", "CZMB", "", "", "", ""},  // unknown
         {"CZPA", "CZPA", "2,0", "180", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
-        {"CZPB", "CZPB", "2,0", "190", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"CZPB", "CZPB", "2,0", "190", "R4", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class; the type records mix names, so no fuel suffix (a diesel suffix had been inferred for this petrol family)
         {"CZPC", "CZPC", "2,0", "200", "R4tfsi", "GTI"},  // engine table
         {"CZRA", "CZRA", "", "", "", ""},  // unknown
         {"CZSE", "CZSE", "3,0", "", "V6tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
@@ -625,7 +625,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DHHA", "DHHA", "", "", "", ""},  // unknown
         {"DHSB", "DHSB", "", "", "", ""},  // unknown
         {"DHSD", "DHSD", "", "", "", ""},  // unknown
-        {"DHUA", "DHUA", "", "", "", ""},  // unknown
+        {"DHUA", "DHUA", "4,0", "650", "V8 tfs", ""},  // Lamborghini model rules (Urus row: 650, 4,0, V8 tfs)
         {"DHUB", "DHUB", "4,0", "", "V8hy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DHVA", "DHVA", "4,0", "", "V8CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DHXA", "DHXA", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
@@ -803,19 +803,19 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"EAZA", "EAZA", "0,0", "", "E-mot", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records)
         {"EBEA", "EBEA", "0,0", "", "E-mot", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records)
         {"EBFA", "EBFA", "0,0", "", "E-mot", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records)
-        {"EBHA", "EBHA", "", "", "", ""},  // unknown
+        {"EBHA", "EBHA", "0,0", "", "E-mot", ""},  // electric motor (key beginning with E): displacement 0,0 and label E-mot; no power source
         {"EBJA", "EBJA", "0,0", "204", "E-mot", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records)
         {"EBJC", "EBJC", "0,0", "204", "E-mot", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records)
         {"EBJD", "EBJD", "0,0", "", "E-mot", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records)
         {"EBMA", "EBMA", "0,0", "83", "E-mot", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records)
-        {"EBNA", "EBNA", "", "", "", ""},  // unknown
-        {"EBPA", "EBPA", "", "", "", ""},  // unknown
+        {"EBNA", "EBNA", "0,0", "", "E-mot", ""},  // electric motor (key beginning with E): displacement 0,0 and label E-mot; no power source
+        {"EBPA", "EBPA", "0,0", "", "E-mot", ""},  // electric motor (key beginning with E): displacement 0,0 and label E-mot; no power source
         {"EBRA", "EBRA", "0,0", "", "E-mot", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/vw.json (KBA type records)
         {"EBSA", "EBSA", "0,0", "", "E-mot", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records)
-        {"ECUA", "ECUA", "", "", "", ""},  // unknown
-        {"ECWA", "ECWA", "", "", "", ""},  // unknown
-        {"ECWB", "ECWB", "", "", "", ""},  // unknown
-        {"ECXA", "ECXA", "", "", "", ""},  // unknown
+        {"ECUA", "ECUA", "0,0", "", "E-mot", ""},  // electric motor (key beginning with E): displacement 0,0 and label E-mot; no power source
+        {"ECWA", "ECWA", "0,0", "", "E-mot", ""},  // electric motor (key beginning with E): displacement 0,0 and label E-mot; no power source
+        {"ECWB", "ECWB", "0,0", "", "E-mot", ""},  // electric motor (key beginning with E): displacement 0,0 and label E-mot; no power source
+        {"ECXA", "ECXA", "0,0", "", "E-mot", ""},  // electric motor (key beginning with E): displacement 0,0 and label E-mot; no power source
     }};
     return table;
 }

@@ -1,12 +1,15 @@
 #include "gui/harness.h"
 
 #include <gtest/gtest.h>
+#include <wx/dnd.h>
 #include <wx/evtloop.h>
-#include <wx/init.h>
+#include <wx/panel.h>
 #include <wx/utils.h>
+#include <wx/init.h>
 
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 
 #include "app/app_state.h"
 #include "main/main_window.h"
@@ -29,6 +32,31 @@ void Pump(int rounds) {
     }
 }
 
+DragSource::DragSource() {
+    frame_ = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(1000, 100), wxSize(200, 200));
+    pad_ = new wxPanel(frame_);
+    pad_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
+        wxFileDataObject data;
+        data.AddFile(wxString::FromUTF8(file_));
+        wxDropSource drag(data, pad_);
+        drag.DoDragDrop(wxDrag_CopyOnly);
+        ++drags_;
+    });
+    frame_->Show();
+}
+
+DragSource::~DragSource() { frame_->Destroy(); }
+
+bool DragSource::Ready() const { return frame_->IsShownOnScreen(); }
+
+bool DragSource::DragOnto(const std::string& file, wxWindow* onto) {
+    file_ = file;
+    wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
+    wxRect rect = onto->GetScreenRect();
+    wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    return StartXDrag(from.x, from.y, to.x, to.y);
+}
+
 bool WaitFor(const std::function<bool()>& cond, int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
@@ -37,6 +65,17 @@ bool WaitFor(const std::function<bool()>& cond, int ms) {
         wxMilliSleep(10);
     }
     return cond();
+}
+
+bool StartXDrag(int fromX, int fromY, int toX, int toY) {
+    std::string cmd =
+        wxString::Format("(xdotool mousemove %d %d; sleep 0.3; xdotool mousedown 1; sleep 0.3; "
+                         "for i in 1 2 3 4 5 6 7 8; do xdotool mousemove_relative -- %d %d; sleep 0.1; done; "
+                         "xdotool mousemove %d %d; sleep 0.3; xdotool mousemove %d %d; sleep 0.3; "
+                         "xdotool mouseup 1) >/dev/null 2>&1 &",
+                         fromX, fromY, (toX - fromX) / 8, (toY - fromY) / 8, toX, toY, toX + 2, toY + 1)
+            .utf8_string();
+    return std::system(cmd.c_str()) == 0;
 }
 
 ProgramUnderTest::ProgramUnderTest() {

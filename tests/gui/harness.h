@@ -4,6 +4,7 @@
 // folder, with scripted dialogs and a recording shell installed, drives them
 // through their handlers and reads their controls.
 #include <wx/app.h>
+#include <wx/frame.h>
 
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,30 @@ namespace guitest {
 void Pump(int rounds = 3);
 // Runs the event loop until cond holds or ms milliseconds have passed; cond's last answer.
 bool WaitFor(const std::function<bool()>& cond, int ms = 3000);
+
+// Starts, in the background, a real drag with the left button from one screen
+// point to another through the X server (xdotool): press, move in steps, release.
+// True when it could be started.
+bool StartXDrag(int fromX, int fromY, int toX, int toY);
+
+// A small window that starts a drag of one file when the left button goes
+// down on it; the drag itself is driven through the X server (StartXDrag).
+class DragSource {
+public:
+    DragSource();
+    ~DragSource();
+    bool Ready() const;
+    int drags() const { return drags_; }
+    // Drags `file` (UTF-8 path) onto the middle of `onto`; false when the drag could not start.
+    bool DragOnto(const std::string& file, wxWindow* onto);
+
+private:
+    wxFrame* frame_;
+    wxWindow* pad_;
+    std::string file_;
+    int drags_ = 0;
+};
+
 
 class ProgramUnderTest {
 public:

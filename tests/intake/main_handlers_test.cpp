@@ -95,6 +95,10 @@ TEST(MainHandlersDtc, ChoiceAndJump) {
     EXPECT_EQ(FaultCodeChoice("Kestrowe", std::nullopt, "", list, 3).address, "");
     // Exact match only.
     EXPECT_FALSE(FaultCodeChoice("Kestrowe", std::nullopt, "P010", list, 3).jumpLine);
+    // The list's start-up text is no code to look up.
+    EXPECT_EQ(FaultCodeChoice("Kestrowe", std::nullopt, " Search DTC", list, 3).address, "");
+    EXPECT_EQ(FaultCodeChoice("Kestrowe", std::string("P0101"), " Search DTC", list, 3).address,
+              DtcWikiAddress("Kestrowe", "P0101"));
 }
 
 TEST(MainHandlersModelYear, LineOfAChosenRow) {

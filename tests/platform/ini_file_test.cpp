@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "test_util.h"
 
 using namespace ostrevik;
@@ -39,4 +41,22 @@ TEST(IniFile, WritesAndReportsFailure) {
     IniFile unwritable(dir / "no/such/folder/o.ini");
     unwritable.WriteString("S", "k", "v");
     EXPECT_FALSE(unwritable.UpdateFile());
+}
+
+TEST(IniFile, LargeSectionReadsInLinearTimeFirstKeyWinning) {
+    testutil::TempDir dir;
+    const int keys = 60000;
+    std::string text = "[Software]\r\n";
+    for (int i = 0; i < keys; ++i) text += "Key" + std::to_string(i) + "=v" + std::to_string(i) + "\r\n";
+    text += "KEY7=later\r\n";  // the same key again, another case: the first one counts
+    auto p = dir.Write("big.ini", text);
+    auto start = std::chrono::steady_clock::now();
+    IniFile ini(p);
+    for (int i = 0; i < keys; ++i) ini.WriteString("Software", "key" + std::to_string(i), "w");
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5.0) << "every key compared with every other";
+    EXPECT_EQ(ini.SectionKeys("Software").size(), static_cast<size_t>(keys));
+    EXPECT_EQ(ini.ReadString("software", "key59999", ""), "w");
+    IniFile fresh(p);
+    EXPECT_EQ(fresh.ReadString("Software", "key7", ""), "v7");
 }

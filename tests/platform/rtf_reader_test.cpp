@@ -51,3 +51,21 @@ TEST(RtfReader, UnicodeUnitsAlwaysGiveValidUtf8) {
         EXPECT_EQ(doc.PlainText(), c.text) << c.why;
     }
 }
+
+TEST(RtfReader, FallbackCountOutOfRangeKeepsTheText) {
+    struct Case {
+        const char* rtf;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"{\\rtf1 \\uc2 a\\u8364xyb}", "a\xE2\x82\xAC" "b", "two fallback characters skipped"},
+        {"{\\rtf1 \\uc-1 a\\u8364?rest of the text}", "a\xE2\x82\xAC" "rest of the text", "a negative count"},
+        {"{\\rtf1 \\uc99999999999999999999 a\\u8364?rest}", "a\xE2\x82\xAC" "rest", "a count beyond any number"},
+        {"{\\rtf1 \\uc4294967295 a\\u8364?rest}", "a\xE2\x82\xAC" "rest", "a count that wraps in 32 bits"},
+    };
+    for (const auto& c : cases) {
+        RtfDocument doc;
+        ASSERT_TRUE(ParseRtf(c.rtf, doc)) << c.why;
+        EXPECT_EQ(doc.PlainText(), c.text) << c.why;
+    }
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/pascal_text.h"
 #include "report_test_util.h"
@@ -276,6 +277,47 @@ TEST(ReportReaderFaults, SubstringOfAnEarlierCodeIsADuplicate) {
     EXPECT_EQ(st.DtcCount, 1);
 }
 
+TEST(ReportReaderFaults, IsolatedFaultRuleClearsTheNewCodeFlagOnAnyLine) {
+    // The code line of a fault section leaves the new-code flag set; two short
+    // steps later the isolated-fault rule lands on a plain line, and its check
+    // clears the flag, so the later candidate that is no number stays unshown.
+    OstrevikState st;
+    ReportResult r = ReadUtf8("Pelorn Windows Based\n2 Faults Found:\n01314 - Engine\nP0123\n\n\n\n\n"
+                              "Some text\nABCD - not a number\nnext line\n",
+                              st);
+    ASSERT_TRUE(r.completed);
+    auto lines = Texts(r);
+    EXPECT_EQ(r.faultCodes, (std::vector<std::string>{"01314", "P0123"}));
+    EXPECT_TRUE(Has(lines, "Some text"));
+    EXPECT_TRUE(Has(lines, "next line"));
+    EXPECT_FALSE(Has(lines, "ABCD - not a number"));
+}
+
+TEST(ReportReaderFaults, ConversionMessageIsDisplayText) {
+    OstrevikState st;
+    ReportResult r = ReadUtf8("Pelorn Windows Based\n\xC3\xA9 Fault Found:\n", st);
+    ASSERT_TRUE(r.conversionFailed);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, "'\xC3\xA9' is not a valid integer value") << "é in UTF-8, as the window shows it";
+}
+
+TEST(ReportReaderFaults, ManyDistinctLongCodesReadInLinearTime) {
+    // Lines of a fault section that qualify by " [" and carry " -" far to the
+    // right record the whole text before it as their code.
+    std::string text = "Pelorn Windows Based\n" + kSep + "\nAddress 01: Engine   Labels: x\n";
+    const int codes = 40000;
+    for (int i = 0; i < codes; ++i) {
+        std::string code = "LONGCODE" + std::to_string(1000000 + i * 7919 % 1000003) + "QWERTYUIOPASDFGHJKL";
+        text += "1 Fault Found:\n" + code + " [x] -\n\n";
+    }
+    OstrevikState st;
+    auto start = std::chrono::steady_clock::now();
+    ReportResult r = ReadUtf8(text, st);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.faultCodes.size(), static_cast<size_t>(codes));
+    EXPECT_LT(seconds, 8.0) << "the duplicate test scans every earlier code";
+}
+
 // --- warning-lamp status tests -------------------------------------------------------
 
 TEST(ReportReaderStatus, WidthFourAndFive) {
@@ -488,6 +530,13 @@ TEST(ReportReaderText, Repairs) {
         EXPECT_EQ(c.repair(c.in), c.out);
     }
     EXPECT_EQ(Redecode("Ã¤ – →"), "ä \uFFFD ?") << "a lone 0x96 is no UTF-8; what the code page cannot hold becomes '?'";
+    // One replacement per invalid sequence: a lead byte with the continuation
+    // bytes that could still have completed it is one sequence; a stray
+    // continuation byte is one of its own.
+    EXPECT_EQ(Redecode("x\u00E2\u201Ay"), "x\uFFFDy") << "E2 82: a three-byte character cut short";
+    EXPECT_EQ(Redecode("\u00C3("), "\uFFFD(") << "C3 before a byte that continues nothing";
+    EXPECT_EQ(Redecode("\u20AC\u20AC"), "\uFFFD\uFFFD") << "two stray continuation bytes";
+    EXPECT_EQ(Redecode("\u00E0\u20AC\u20AC"), "\uFFFD\uFFFD\uFFFD") << "E0 80 80: an overlong form, byte by byte";
 }
 
 TEST(ReportReaderText, AverageFaultsPerModule) {

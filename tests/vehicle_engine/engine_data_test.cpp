@@ -38,18 +38,22 @@ Decoded Lookup(const std::string& engine, int makeCode = 1, char sep = ',') {
 TEST(EngineTable, KeysAndLabels) {
     const auto& table = EngineTable();
     std::set<std::string> keys;
-    int three = 0, electric = 0;
+    int three = 0, electric = 0, electricLabels = 0;
     for (const auto& row : table) {
         EXPECT_TRUE(keys.insert(std::string(row.key)).second) << row.key;
         three += row.key.size() == 3;
         EXPECT_LE(row.cyl.size(), 8u) << row.key;
         if (row.key.front() == 'E') {
             ++electric;
-            if (!row.vol.empty()) {
-                EXPECT_EQ(row.vol, "0,0") << row.key;
-            }
+            EXPECT_EQ(row.vol, "0,0") << row.key;
+            EXPECT_TRUE(row.cyl == "E-mot" || row.cyl == "Emot F" || row.cyl == "Emot R") << row.key;
+            electricLabels += row.cyl == "E-mot";
         }
+        // Label spellings as the table has them, never a reordered form.
+        EXPECT_NE(row.cyl, "R4CRbit") << row.key;
+        EXPECT_NE(row.cyl, "R4hy") << row.key;
     }
+    EXPECT_EQ(electricLabels, 18);
     EXPECT_EQ(keys.size(), 808u);
     EXPECT_EQ(three, 81);
     EXPECT_EQ(electric, 20);
@@ -68,6 +72,10 @@ TEST(EngineData, TellingRowsAndCodeMapping) {
         {"CCZB", 1, {"CCZB", "2,0", "211", "R4tfsi", "", " Engine power for 1 litre: 105,5 hp", "2,0"}},
         {"CAV", 1, {"CAVx", "1,4", "", "R4", "", "", "1,4"}},
         {"EAGA", 1, {"EAGA", "0,0", "116", "E-mot", "", "", "0,0"}},
+        {"CSJ", 1, {"CSJ", "5,2", "", "V10", "", "", "5,2"}},
+        {"DHUA", 1, {"DHUA", "4,0", "650", "V8 tfs", "", " Engine power for 1 litre: 162,5 hp", "4,0"}},
+        {"ECXA", 1, {"ECXA", "0,0", "", "E-mot", "", "", "0,0"}},
+        {"CZPB", 1, {"CZPB", "2,0", "190", "R4", "", " Engine power for 1 litre: 95,0 hp", "2,0"}},
         {"EASA", 1, {"EASA", "0,0", "192", "Emot F", "", "", "0,0"}},
         {"CUKB", 1, {"CUKB", "1,4", "150", "R4", "Hybrid", " Engine power for 1 litre: 107,1 hp", "1,4"}},
         {"DBUC", 1, {"DBUC", "4,0", "422", "V8CR", "Eng.:MDB.UC", " Engine power for 1 litre: 105,5 hp", "4,0"}},

@@ -488,3 +488,23 @@ TEST(VehicleRoad, RecordFieldsAreCutToTheirCapacity) {
     EXPECT_EQ(car.Produced.size(), 30u);
     EXPECT_EQ(car.Softwarevers.str(), "12345");
 }
+
+TEST(VehicleRoad, LamborghiniEnginesKeepTheirFiguresThroughTheEngineTable) {
+    // The model rules set the engine code with figures; the engine look-up
+    // that follows on the road must not empty them.
+    Fresh urus;
+    ReadCarFromFileName(urus.ctx, "SCAN-ZHWUA1ZL0JLA00001");
+    const TGroups& car = urus.state.VehicleData;
+    ASSERT_EQ(car.Engine.str(), "DHUA") << urus.ctx.display.Text(VehicleField::dmodel);
+    EXPECT_EQ(urus.ctx.display.Text(VehicleField::dvol), "4,0");
+    EXPECT_EQ(car.Power.str(), "650");
+    EXPECT_EQ(car.Cyl.str(), "V8 tfs");
+    EXPECT_EQ(urus.ctx.display.Text(VehicleField::dcyl), "V8 tfs");
+
+    Fresh huracan;
+    ReadCarFromFileName(huracan.ctx, "SCAN-ZHWEC1ZF0GLA00001");
+    const TGroups& h = huracan.state.VehicleData;
+    ASSERT_EQ(h.Engine.str(), "CSJ") << huracan.ctx.display.Text(VehicleField::dmodel);
+    EXPECT_EQ(huracan.ctx.display.Text(VehicleField::dvol), "5,2");
+    EXPECT_EQ(h.Cyl.str(), "V10");
+}

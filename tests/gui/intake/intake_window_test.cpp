@@ -30,16 +30,7 @@ namespace {
 
 const std::string kNotSupported = "Hey.. this is not an supported file!";
 
-// Runs the event loop until cond holds or the time is up.
-bool WaitFor(const std::function<bool()>& cond, int ms = 3000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        guitest::Pump(1);
-        if (cond()) return true;
-        wxMilliSleep(20);
-    }
-    return cond();
-}
+using guitest::WaitFor;
 
 void Drop(wxWindow* onto, const std::vector<std::string>& paths) {
     auto* target = dynamic_cast<wxFileDropTarget*>(onto->GetDropTarget());
@@ -377,18 +368,8 @@ TEST(IntakeWindowRealDrag, FileDraggedOntoTheReportViewIsTaken) {
     fs::copy_file(testutil::Fixture("intake/Fullsweep-WVWZZZ1KZ6W000001.txt"), report);
 
     // The drag source: a small window that starts a file drag on a click.
-    auto* source = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(900, 100), wxSize(200, 200));
-    auto* pad = new wxPanel(source);
-    bool dragged = false;
-    pad->Bind(wxEVT_LEFT_DOWN, [&](wxMouseEvent&) {
-        wxFileDataObject data;
-        data.AddFile(FromUtf8(report.string()));
-        wxDropSource drag(data, pad);
-        drag.DoDragDrop(wxDrag_CopyOnly);
-        dragged = true;
-    });
-    source->Show();
-    ASSERT_TRUE(WaitFor([&] { return source->IsShownOnScreen() && w->Richedit->IsShownOnScreen(); }));
+    guitest::DragSource source;
+    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
     guitest::Pump(5);
     wxMilliSleep(200);
     guitest::Pump(5);
@@ -396,23 +377,11 @@ TEST(IntakeWindowRealDrag, FileDraggedOntoTheReportViewIsTaken) {
     // The report view (read only) and the search box (editable): both take the drop.
     for (wxWindow* onto : {static_cast<wxWindow*>(w->Richedit), static_cast<wxWindow*>(w->_dsearch)}) {
         AppState().ScanFileName.clear();
-        wxPoint from = pad->GetScreenRect().GetPosition() + wxPoint(50, 50);
-        wxRect rect = onto->GetScreenRect();
-        wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-        std::string cmd =
-            wxString::Format("(xdotool mousemove %d %d; sleep 0.3; xdotool mousedown 1; sleep 0.3; "
-                             "for i in 1 2 3 4 5 6 7 8; do xdotool mousemove_relative -- %d %d; sleep 0.1; done; "
-                             "xdotool mousemove %d %d; sleep 0.3; xdotool mousemove %d %d; sleep 0.3; "
-                             "xdotool mouseup 1) >/dev/null 2>&1 &",
-                             from.x, from.y, (to.x - from.x) / 8, (to.y - from.y) / 8, to.x, to.y, to.x + 2, to.y + 1)
-                .utf8_string();
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        ASSERT_TRUE(source.DragOnto(report.string(), onto));
         EXPECT_TRUE(WaitFor([&] { return AppState().ScanFileName == report.string(); }, 15000))
-            << ToUtf8(onto->GetName()) << " dragged=" << dragged;
+            << ToUtf8(onto->GetName()) << " drags started=" << source.drags();
         WaitFor([] { return false; }, 500);  // the drag source's loop ends
     }
-    source->Destroy();
-    guitest::Pump();
 }
 
 }  // namespace

@@ -269,3 +269,18 @@ TEST(OpenCarWindow, AReportThatCannotBeReadIsStillDecodedFromItsName) {
     EXPECT_EQ(w->_manufactorlink->GetLabel(), "Volkswagen");
     EXPECT_EQ(w->Image2->GetToolTipText(), "Germany");
 }
+
+TEST(OpenCarWindow, ReportWithoutEngineShowsNoEarlierPowerPerLitre) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    // Its engine module names CAXA: 1,4 litres and a power, so a figure per litre.
+    const std::string withEngine = testutil::Fixture("intake/Fullsweep-WVWZZZ1KZ6W000001.txt").string();
+    w->OpenCar(withEngine);
+    ASSERT_FALSE(w->_dvol->GetToolTipText().empty()) << "the first report's engine gives a figure";
+    w->OpenCar(testutil::Fixture(std::string("opencar/") + kBentleyReport).string());
+    EXPECT_EQ(Text(w->_dengine), "");
+    EXPECT_EQ(w->_dvol->GetToolTipText(), "") << "the first report's figure was left standing";
+    w->OpenCar(withEngine);
+    EXPECT_FALSE(w->_dvol->GetToolTipText().empty());
+}

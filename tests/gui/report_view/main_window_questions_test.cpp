@@ -1,0 +1,52 @@
+// Questions of the main window: the default button is the one a stray Enter
+// may press without harm.
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "gui/harness.h"
+#include "main/main_window.h"
+#include "platform/wx_platform.h"
+#include "platform/wx_text.h"
+
+using namespace ostrevik;
+using guitest::ProgramUnderTest;
+
+TEST(MainWindowQuestions, EnterInTheVinQuestionAnswersNo) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    w->_dvin->ChangeValue(" WVWZZZ1KZAW123456");
+
+    // The scripted service sees which button the question makes the default.
+    w->_dvinClick(w->_dvin);
+    ASSERT_FALSE(program.dialogs().messages.empty());
+    EXPECT_EQ(program.dialogs().messages.back().defaultButton, MsgResult::No);
+    EXPECT_TRUE(MessageBoxStyle(MsgKind::Confirmation, MsgButtons::YesNo, MsgResult::No) & wxNO_DEFAULT);
+    EXPECT_FALSE(MessageBoxStyle(MsgKind::Confirmation, MsgButtons::YesNo, std::nullopt) & wxNO_DEFAULT);
+
+    // The toolkit's own box, answered by a real Enter key: No, so the
+    // catalogue page is not opened.
+    for (int round = 0; round < 2; ++round) {
+        bool pressed = false;
+        wxTimer enter;
+        enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (pressed) return;
+            // The box stands over the middle of its parent; the keyboard
+            // follows the pointer when no window manager runs.
+            wxUIActionSimulator sim;
+            wxRect r = w->GetScreenRect();
+            sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+            wxMilliSleep(100);
+            sim.Char(WXK_RETURN);
+            pressed = true;
+        });
+        enter.StartOnce(700);
+        MsgResult answer = NativeDialogs().Message("VIN is copied, do you want to start Partslink24 homepage ?",
+                                                   MsgKind::Confirmation, MsgButtons::YesNo, "Confirm", MsgResult::No);
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(answer, MsgResult::No) << "Enter pressed Yes";
+    }
+}
