@@ -6,6 +6,7 @@
 
 #include "battery12v/battery_history_window.h"
 #include "gui/harness.h"
+#include "main/main_window.h"
 #include "platform/pascal_text.h"
 #include "platform/printing.h"
 #include "platform/wx_text.h"
@@ -157,5 +158,54 @@ TEST(BatteryHistoryBrowse, RecordsOfEveryGroupGraphPrintAndASecondFile) {
     PickRecord(f, "16:");
     Pick(f->Date, 1);
     EXPECT_EQ(Caption(f, 2), "Engine start counter ?");
+    EXPECT_TRUE(program.dialogs().messages.empty());
+}
+
+namespace {
+
+// A key as the toolkit delivers it: the key hook event starts at the focused
+// control and travels up its windows.
+void PressKey(wxWindow* focused, int key) {
+    wxKeyEvent e(wxEVT_CHAR_HOOK);
+    e.m_keyCode = key;
+    e.SetEventObject(focused);
+    focused->GetEventHandler()->ProcessEvent(e);
+    guitest::Pump(1);
+}
+
+}  // namespace
+
+// F1 shows the help over the rows of a decoded line; Esc takes the help away
+// and leaves the rows; a second Esc closes the window, and a file opened
+// afterwards shows its rows and no help. The keys stay in this window: the
+// main window neither opens its manual on F1 nor ends the program on Esc.
+TEST(BatteryHistoryBrowse, HelpAndEscapeWithRealKeys) {
+    ProgramUnderTest program;
+    program.Start();
+    BatteryHistoryWindow* f = program.windows().BatteryHistory;
+    f->Show();
+    guitest::Pump();
+    f->TodayOverride = bat::CivilDate{2023, 4, 2};
+    Open(f, kMixed);
+    PickRecord(f, "14:");
+    f->Record->SetFocus();
+    PressKey(f->Record, WXK_F1);
+    EXPECT_TRUE(f->RichEdit1->IsShown());
+    EXPECT_TRUE(f->RichEdit1->GetValue().StartsWith("Quick help"));
+    PressKey(f->Record, WXK_ESCAPE);
+    EXPECT_FALSE(f->RichEdit1->IsShown());
+    EXPECT_TRUE(f->IsShown());
+    EXPECT_EQ(Value(f, 1), "0088120 km") << "the rows stay under the help";
+    PressKey(f->Record, WXK_ESCAPE);
+    EXPECT_FALSE(f->IsShown());
+    EXPECT_EQ(f->Record->GetCount(), 0u) << "closing empties the lists";
+    EXPECT_TRUE(program.windows().Main->IsShown()) << "the program goes on";
+    EXPECT_TRUE(program.shell().calls.empty()) << "F1 opens only this window's help";
+
+    f->Show();
+    guitest::Pump();
+    Open(f, "Hist-19-8U0-907-468-2023-03-14.txt");
+    EXPECT_FALSE(f->RichEdit1->IsShown());
+    EXPECT_EQ(Caption(f, 2), "Reason why Stop of engine is not allowed");
     EXPECT_TRUE(program.dialogs().messages.empty());
 }
