@@ -306,13 +306,6 @@ constexpr Op kRecord8Type11[] = {
 // InstallDateHint: the record's first line is the installation, the later
 // lines are the monthly checks.
 
-constexpr Op kRecord9Type1[] = {
-    Row(1, 1, AsIs, cap::Unknown),
-    Caption(2, cap::Unknown),
-    Row(2, 2, AsIs, cap::Unknown).When(NotEmpty(2)),
-    SaveData(),
-};
-
 constexpr Op kRecord9Type2[] = {
     NoDataTest(1),
     Row(1, 1, AsIs, cap::DateTimeMin),
@@ -409,13 +402,6 @@ constexpr Op kRecord9Type11[] = {
 
 // ---- record 10: Dynamic energy management -------------------------------------------
 
-constexpr Op kRecord10Type1[] = {
-    Row(1, 1, AsIs, cap::Unknown),
-    Caption(2, cap::Unknown),
-    Row(2, 2, AsIs, cap::Unknown).When(NotEmpty(2)),
-    SaveData(),
-};
-
 // The kind of event is told by which fields the line holds; every event that
 // fits replaces the rows and the message of the one before.
 constexpr Op kRecord10Events[] = {
@@ -487,13 +473,6 @@ constexpr Op kRecord11Type0[] = {
     Row(3, 7, AsIs, cap6::ShutOffStage3),
     Row(4, 8, AsIs, cap6::ShutOffStage5),
     Row(5, 9, AsIs, cap6::ShutOffStage6),
-    SaveData(),
-};
-
-constexpr Op kRecord11Type1[] = {
-    Rows(1, 3, 1, AsIs, cap::Unknown),
-    Caption(4, cap::Unknown),
-    Row(4, 4, AsIs, cap::Unknown).When(NotEmpty(4)),
     SaveData(),
 };
 
@@ -577,18 +556,18 @@ constexpr Branch kBranches[] = {
     {8, DataTypes(8), kRecord8Type8},
     {8, DataTypes(9), kRecord8Type9},
     {8, DataTypes(11), kRecord8Type11},
-    {9, DataTypes(1), kRecord9Type1},
+    {9, DataTypes(1), kTwoUnknowns},
     {9, DataTypes(2), kRecord9Type2},
     {9, DataTypes(3, 5, 7, 8), kRecord9Types3578},
     {9, DataTypes(4), kRecord9Type4},
     {9, DataTypes(6, 9), kRecord9Types6And9},
     {9, DataTypes(11), kRecord9Type11},
-    {10, DataTypes(1), kRecord10Type1},
+    {10, DataTypes(1), kTwoUnknowns},
     {10, DataTypes(2, 3, 4, 5, 7, 8), kRecord10Events},
     {10, DataTypes(6, 9), kRecord10Types6And9},
     {10, DataTypes(11), kRecord10Type11},
     {11, DataTypes(0), kRecord11Type0},
-    {11, DataTypes(1), kRecord11Type1},
+    {11, DataTypes(1), kFourUnknowns},
     {11, DataTypes(2), kRecord11Type2},
     {11, DataTypes(3, 4, 5, 7, 8), kRecord11Types34578},
     {11, DataTypes(6, 9), kRecord11Types6And9},
