@@ -22,8 +22,6 @@ namespace fixed = txt::bat::late::fixed;
 namespace hint = txt::bat::late::hint;
 using enum Transform;
 
-constexpr const char* kDefaultDate = "2000-01-01";
-
 template <int N>
 bool LineIndexIs(const DecodeState& s) {
     return s.LineIndex() == N;

@@ -20,8 +20,6 @@ namespace hint6 = txt::bat::rec6to11::hint;
 namespace info6 = txt::bat::rec6to11::info;
 using enum Transform;
 
-constexpr const char* kNoDate = "2000-01-01";
-
 // Takes back the colour and hint an earlier op gave the rows.
 constexpr Op Plain(Op o) {
     o.setColour = true, o.colour = RowColour::Window, o.hint = "";
@@ -176,11 +174,11 @@ constexpr Op kRecord8Type2[] = {
     // rows 4 to 7: the date is in field 5 or in field 6
     Row(4, 4, AsIs, cap6::ChargerCounter12).When(NotEmpty(4)),
     NoDataTest(5).When(NotEmpty(4)),
-    Row(5, 5, AsIs, cap::DateTimeMin).When(NotEmpty(4)).When(Contains(5, kNoDate)),
-    Row(6, 6, AsIs, cap::Unknown).When(NotEmpty(4)).When(Contains(5, kNoDate)),
-    NoDataTest(6).When(NotEmpty(4)).When(Lacks(5, kNoDate)),
-    Row(5, 5, AsIs, cap::Unknown).When(NotEmpty(4)).When(Lacks(5, kNoDate)),
-    Row(6, 6, AsIs, cap::DateTimeMin).When(NotEmpty(4)).When(Lacks(5, kNoDate)),
+    Row(5, 5, AsIs, cap::DateTimeMin).When(NotEmpty(4)).When(Contains(5, kDefaultDate)),
+    Row(6, 6, AsIs, cap::Unknown).When(NotEmpty(4)).When(Contains(5, kDefaultDate)),
+    NoDataTest(6).When(NotEmpty(4)).When(Lacks(5, kDefaultDate)),
+    Row(5, 5, AsIs, cap::Unknown).When(NotEmpty(4)).When(Lacks(5, kDefaultDate)),
+    Row(6, 6, AsIs, cap::DateTimeMin).When(NotEmpty(4)).When(Lacks(5, kDefaultDate)),
     Row(7, 7, NoLeadZeros, cap::BatterySequentialNumber).When(NotEmpty(4)),
     SaveData(),
 };
