@@ -52,6 +52,17 @@ void Open(BatteryHistoryWindow* f, const std::string& name) {
     f->OpenBatFile(testutil::Fixture("battery12v/" + name).string());
     guitest::Pump();
 }
+// The program started, the battery window shown (as the main window shows it)
+// with the file of every record group open.
+BatteryHistoryWindow* ShownWithTheMixedFile(ProgramUnderTest& program) {
+    program.Start();
+    BatteryHistoryWindow* f = program.windows().BatteryHistory;
+    f->Show();
+    guitest::Pump();
+    f->TodayOverride = bat::CivilDate{2023, 4, 2};
+    Open(f, kMixed);
+    return f;
+}
 std::string Value(BatteryHistoryWindow* f, int row) { return ToUtf8(f->D[row]->GetValue()); }
 std::string Caption(BatteryHistoryWindow* f, int row) { return ToUtf8(f->LD[row]->GetLabel()); }
 
@@ -75,12 +86,7 @@ TEST(BatteryHistoryBrowse, RecordsOfEveryGroupGraphPrintAndASecondFile) {
     const bool canPrint =
         std::system("command -v ps2pdf >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0;
     ProgramUnderTest program;
-    program.Start();
-    BatteryHistoryWindow* f = program.windows().BatteryHistory;
-    f->Show();
-    guitest::Pump();
-    f->TodayOverride = bat::CivilDate{2023, 4, 2};
-    Open(f, kMixed);
+    BatteryHistoryWindow* f = ShownWithTheMixedFile(program);
     ASSERT_EQ(ToUtf8(f->GetTitle()), "Battery history:[19]-8U0-907-468 | SW:42 | T:3 | F1 = Help |");
     ASSERT_EQ(f->Record->GetCount(), 6u);
 
@@ -181,12 +187,7 @@ void PressKey(wxWindow* focused, int key) {
 // main window neither opens its manual on F1 nor ends the program on Esc.
 TEST(BatteryHistoryBrowse, HelpAndEscapeWithRealKeys) {
     ProgramUnderTest program;
-    program.Start();
-    BatteryHistoryWindow* f = program.windows().BatteryHistory;
-    f->Show();
-    guitest::Pump();
-    f->TodayOverride = bat::CivilDate{2023, 4, 2};
-    Open(f, kMixed);
+    BatteryHistoryWindow* f = ShownWithTheMixedFile(program);
     PickRecord(f, "14:");
     f->Record->SetFocus();
     PressKey(f->Record, WXK_F1);
