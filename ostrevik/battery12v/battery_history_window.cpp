@@ -59,6 +59,9 @@ wxString HintText(const std::string& ansi) {
 
 BatteryHistoryWindow::BatteryHistoryWindow(wxWindow* owner) : ToolWindow(owner, FromUtf8(tb::WindowCaption), wxSize(kClientWidth, kClientHeight)) {
     SetFont(ArialPx(11));
+    // Esc and F1 go on to the focused control, but never up to the main
+    // window, where Esc ends the program and F1 opens the manual.
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     BuildControls();
     SetTexts();
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {

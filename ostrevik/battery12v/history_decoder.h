@@ -290,7 +290,9 @@ constexpr Op Row(int row, int field, Transform xf, const char* caption) { return
 constexpr Op Caption(int row, const char* caption) { return Rows(row, row, 0, Transform::AsIs, caption); }
 // Only the look of rows (colour, hint, bold), without value or caption.
 constexpr Op Style(int first, int last) { return Rows(first, last, 0, Transform::AsIs, nullptr); }
-constexpr Op NoDataTest(int field, const char* pattern = "2000-01-01") {
+// The date a module writes when it has no data.
+inline constexpr const char* kDefaultDate = "2000-01-01";
+constexpr Op NoDataTest(int field, const char* pattern = kDefaultDate) {
     Op o;
     o.kind = OpKind::NoDataTest, o.field = field, o.text = pattern;
     return o;

@@ -83,7 +83,11 @@ GraphData BuildGraph(const HistoryTables& tables, int record, const std::vector<
     if (wanted.empty()) return g;
     g.lines = tables.RecordLines(record);
     g.lineScale = LineScale(g.lines);
-    if (g.lines < 1) return g;
+    if (g.lines < 1) {
+        // The record's lines were never stored: there is no value to draw.
+        g.info = Ansi(txt::bat::late::NotValidForGraphics);
+        return g;
+    }
     try {
         for (GraphSeries& s : wanted)
             if (s.field < 1 || !ReadSeries(tables, record, g.lines, s)) {

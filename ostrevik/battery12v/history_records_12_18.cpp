@@ -22,15 +22,10 @@ namespace fixed = txt::bat::late::fixed;
 namespace hint = txt::bat::late::hint;
 using enum Transform;
 
-constexpr const char* kDefaultDate = "2000-01-01";
-
 template <int N>
 bool LineIndexIs(const DecodeState& s) {
     return s.LineIndex() == N;
 }
-
-// Only the look of a row (colour, hint), without value or caption.
-constexpr Op Style(int first, int last) { return Rows(first, last, 0, AsIs, nullptr); }
 
 // The "no data" message, written only that step's caption: a mileage ("km")
 // in field 1 is no date.
@@ -91,14 +86,6 @@ constexpr std::array<Op, 5> CycleCounterLayout(int lastRow) {
             Rows(3, lastRow, 3, NoLeadZeros, cap::Unknown), SaveData()};
 }
 
-// Data type 1 of records 13 and 14: two unknown values.
-constexpr Op kTwoUnknowns[] = {
-    Row(1, 1, AsIs, cap::Unknown),
-    Caption(2, cap::Unknown),
-    Row(2, 2, AsIs, cap::Unknown).When(NotEmpty(2)),
-    SaveData(),
-};
-
 // Data type 1 of records 15 and 16: five unknown values.
 constexpr Op kFiveUnknowns[] = {
     Rows(1, 3, 1, AsIs, cap::Unknown),
@@ -110,13 +97,6 @@ constexpr Op kFiveUnknowns[] = {
 };
 
 // ---- record 12: Start-Stop -------------------------------------------------------------
-
-constexpr Op kRecord12Type1[] = {
-    Rows(1, 3, 1, AsIs, cap::Unknown),
-    Caption(4, cap::Unknown),
-    Row(4, 4, AsIs, cap::Unknown).When(NotEmpty(4)),
-    SaveData(),
-};
 
 constexpr Op kRecord12Type2[] = {
     NoDataTest(1),
@@ -401,7 +381,7 @@ constexpr Op kRecord18Type1[] = {
 };
 
 constexpr Branch kBranches[] = {
-    {12, DataTypes(1), kRecord12Type1},
+    {12, DataTypes(1), kFourUnknowns},
     {12, DataTypes(2), kRecord12Type2},
     {12, DataTypes(3, 4, 5, 7, 8), kRecord12StartStop},
     {12, DataTypes(6, 9), kRecord12Types6And9},

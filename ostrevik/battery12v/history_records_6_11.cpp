@@ -20,8 +20,6 @@ namespace hint6 = txt::bat::rec6to11::hint;
 namespace info6 = txt::bat::rec6to11::info;
 using enum Transform;
 
-constexpr const char* kNoDate = "2000-01-01";
-
 // Takes back the colour and hint an earlier op gave the rows.
 constexpr Op Plain(Op o) {
     o.setColour = true, o.colour = RowColour::Window, o.hint = "";
@@ -176,11 +174,11 @@ constexpr Op kRecord8Type2[] = {
     // rows 4 to 7: the date is in field 5 or in field 6
     Row(4, 4, AsIs, cap6::ChargerCounter12).When(NotEmpty(4)),
     NoDataTest(5).When(NotEmpty(4)),
-    Row(5, 5, AsIs, cap::DateTimeMin).When(NotEmpty(4)).When(Contains(5, kNoDate)),
-    Row(6, 6, AsIs, cap::Unknown).When(NotEmpty(4)).When(Contains(5, kNoDate)),
-    NoDataTest(6).When(NotEmpty(4)).When(Lacks(5, kNoDate)),
-    Row(5, 5, AsIs, cap::Unknown).When(NotEmpty(4)).When(Lacks(5, kNoDate)),
-    Row(6, 6, AsIs, cap::DateTimeMin).When(NotEmpty(4)).When(Lacks(5, kNoDate)),
+    Row(5, 5, AsIs, cap::DateTimeMin).When(NotEmpty(4)).When(Contains(5, kDefaultDate)),
+    Row(6, 6, AsIs, cap::Unknown).When(NotEmpty(4)).When(Contains(5, kDefaultDate)),
+    NoDataTest(6).When(NotEmpty(4)).When(Lacks(5, kDefaultDate)),
+    Row(5, 5, AsIs, cap::Unknown).When(NotEmpty(4)).When(Lacks(5, kDefaultDate)),
+    Row(6, 6, AsIs, cap::DateTimeMin).When(NotEmpty(4)).When(Lacks(5, kDefaultDate)),
     Row(7, 7, NoLeadZeros, cap::BatterySequentialNumber).When(NotEmpty(4)),
     SaveData(),
 };
@@ -306,13 +304,6 @@ constexpr Op kRecord8Type11[] = {
 // InstallDateHint: the record's first line is the installation, the later
 // lines are the monthly checks.
 
-constexpr Op kRecord9Type1[] = {
-    Row(1, 1, AsIs, cap::Unknown),
-    Caption(2, cap::Unknown),
-    Row(2, 2, AsIs, cap::Unknown).When(NotEmpty(2)),
-    SaveData(),
-};
-
 constexpr Op kRecord9Type2[] = {
     NoDataTest(1),
     Row(1, 1, AsIs, cap::DateTimeMin),
@@ -409,13 +400,6 @@ constexpr Op kRecord9Type11[] = {
 
 // ---- record 10: Dynamic energy management -------------------------------------------
 
-constexpr Op kRecord10Type1[] = {
-    Row(1, 1, AsIs, cap::Unknown),
-    Caption(2, cap::Unknown),
-    Row(2, 2, AsIs, cap::Unknown).When(NotEmpty(2)),
-    SaveData(),
-};
-
 // The kind of event is told by which fields the line holds; every event that
 // fits replaces the rows and the message of the one before.
 constexpr Op kRecord10Events[] = {
@@ -487,13 +471,6 @@ constexpr Op kRecord11Type0[] = {
     Row(3, 7, AsIs, cap6::ShutOffStage3),
     Row(4, 8, AsIs, cap6::ShutOffStage5),
     Row(5, 9, AsIs, cap6::ShutOffStage6),
-    SaveData(),
-};
-
-constexpr Op kRecord11Type1[] = {
-    Rows(1, 3, 1, AsIs, cap::Unknown),
-    Caption(4, cap::Unknown),
-    Row(4, 4, AsIs, cap::Unknown).When(NotEmpty(4)),
     SaveData(),
 };
 
@@ -577,18 +554,18 @@ constexpr Branch kBranches[] = {
     {8, DataTypes(8), kRecord8Type8},
     {8, DataTypes(9), kRecord8Type9},
     {8, DataTypes(11), kRecord8Type11},
-    {9, DataTypes(1), kRecord9Type1},
+    {9, DataTypes(1), kTwoUnknowns},
     {9, DataTypes(2), kRecord9Type2},
     {9, DataTypes(3, 5, 7, 8), kRecord9Types3578},
     {9, DataTypes(4), kRecord9Type4},
     {9, DataTypes(6, 9), kRecord9Types6And9},
     {9, DataTypes(11), kRecord9Type11},
-    {10, DataTypes(1), kRecord10Type1},
+    {10, DataTypes(1), kTwoUnknowns},
     {10, DataTypes(2, 3, 4, 5, 7, 8), kRecord10Events},
     {10, DataTypes(6, 9), kRecord10Types6And9},
     {10, DataTypes(11), kRecord10Type11},
     {11, DataTypes(0), kRecord11Type0},
-    {11, DataTypes(1), kRecord11Type1},
+    {11, DataTypes(1), kFourUnknowns},
     {11, DataTypes(2), kRecord11Type2},
     {11, DataTypes(3, 4, 5, 7, 8), kRecord11Types34578},
     {11, DataTypes(6, 9), kRecord11Types6And9},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -243,4 +244,35 @@ TEST(BatteryHistoryFrame, DecodeWithoutABranchOnlyShowsTheDays) {
     EXPECT_FALSE(r.daysText.has_value()) << "row 1 is empty";
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(tables.Field(25, 1, 1), "");
+}
+
+// The three groups of record layouts join in one list: every record and data
+// type finds exactly the branch its table gives, and never two.
+TEST(BatteryHistoryFrame, EveryRecordAndDataTypeHasItsOneBranch) {
+    const std::vector<int> upTo9And11 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
+    const std::vector<int> from1To9And11 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
+    const std::vector<std::vector<int>> typesWithABranch = {
+        {},                                     // no record 0
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, // 1: type 10 shows its message box
+        upTo9And11, upTo9And11, upTo9And11, upTo9And11,
+        from1To9And11, from1To9And11, from1To9And11, from1To9And11, from1To9And11,
+        upTo9And11,                             // 11: data type 0 counts shut-off stages
+        from1To9And11, from1To9And11,
+        {1, 2, 3, 6, 7, 9, 11},                 // 14
+        {1, 2, 3, 4, 6, 7, 8, 9, 11},           // 15
+        {1, 3, 4, 5, 6, 7, 8, 9, 11},           // 16
+        {3},                                    // 17
+        {1},                                    // 18
+    };
+    for (int record = 0; record <= 31; ++record)
+        for (int type = 0; type <= 12; ++type) {
+            int found = 0;
+            for (const Branch& b : DecodingBranches())
+                if (b.record == record && (b.types & (1u << type))) ++found;
+            const bool expected = record >= 1 && record <= 18 &&
+                                  std::find(typesWithABranch[static_cast<size_t>(record)].begin(),
+                                            typesWithABranch[static_cast<size_t>(record)].end(),
+                                            type) != typesWithABranch[static_cast<size_t>(record)].end();
+            EXPECT_EQ(found, expected ? 1 : 0) << "record " << record << ", data type " << type;
+        }
 }

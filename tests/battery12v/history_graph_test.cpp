@@ -147,6 +147,13 @@ TEST(BatteryHistoryGraph, ValuesThatCannotBeDrawn) {
     g = heading.Graph(12, {12});
     EXPECT_EQ(g.info, " Not valid for Graphics");
 
+    // A record whose lines were never stored (its data type decodes nothing)
+    // has no value to draw: the message, not an empty chart.
+    const Browsed unstored(12, 12, {"2023-01-05-10:00*003*0003", "2023-01-06-10:00*004*0004"});
+    g = unstored.Graph(12, {2});
+    EXPECT_EQ(g.info, " Not valid for Graphics");
+    EXPECT_FALSE(g.first);
+
     // Nothing ticked: nothing to draw, no message.
     g = heading.Graph(12, {});
     EXPECT_TRUE(g.Drawable());
