@@ -298,10 +298,11 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
         needsRebuild = false;
         EnableSaveAs(true);
         if (!collector.unreadFiles.empty()) ShowBox(UnreadFilesMessage(collector.unreadFiles));
-        const bool done = collector.lastCopyOk && collector.postFileWritten;
-        if (!done)
+        if (!collector.lastCopyOk || !collector.postFileWritten)
             ShowBox(CopyFailureMessage(collector.lastCopyOk, collector.postFileWritten,
                                        FileDrumelt::PostFilePath(logDir)));
+        // The post on the clipboard is a successful copy, even when ChannelMapsPost.txt could not be written.
+        const bool done = collector.lastCopyOk;
         if (collector.segmented) {
             if (done) {
                 ShowBox(SegmentedNotice());
