@@ -211,7 +211,8 @@ void DrumeltFrame::OnScanFileChanged(wxFileDirPickerEvent&) {
     if (!IsAbsolutePath(scanPath) || !fs::is_regular_file(ToPath(scanPath), ec)) return;
     collector.ReadVin(scanPath);
     if (collector.IsVinValid()) {
-        vinLabel->SetLabel("VIN: " + collector.vin);
+        // The VIN is the report's text: an "&" in it is a character, not a mnemonic.
+        vinLabel->SetLabelText("VIN: " + collector.vin);
         if (collector.FindMaps(scanPath, logDir, measuringMode, showAllMaps) > 0) {
             ListFoundMaps();
             mapsLoaded = true;

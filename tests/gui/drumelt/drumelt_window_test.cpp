@@ -319,6 +319,11 @@ TEST_F(DrumeltWindow, SearchStateAcrossReportsAndModes) {
               std::make_pair(std::string("No maps found!"),
                              noMapsText + "\nYou can change where the Drumelt will search for Maps in the Settings tab."));
 
+    // A VIN token holding "&" shows as written.
+    const fs::path ampersand = program_.Write("ampersand.txt", "VIN: WVWZZZ1&ZAW123456\nAddress 09: x\n");
+    PickReport(ampersand);
+    EXPECT_EQ(S(frame_->vinLabel->GetLabelText()), "VIN: WVWZZZ1&ZAW123456");
+
     // An invalid VIN after listed maps: empty list, no VIN, Copy! stays enabled, no more mode searches.
     PickReport(listed);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"blockmap-09-WVWZZZ1KZAW123456-2024-02-02.csv"}));
