@@ -20,15 +20,6 @@ using namespace drumelt_test;
 
 namespace {
 
-class KeepClipboard : public ClipboardTarget {
-public:
-    bool SetText(std::string_view text) override {
-        content = text;
-        return true;
-    }
-    std::string content;
-};
-
 // ---- the rules, written plainly ----
 
 std::vector<wxString> PlainLines(const std::filesystem::path& path) {
@@ -198,7 +189,7 @@ TEST(DrumeltPostRules, GeneratedFilesInSeveralEncodingsMatchThePlainRules) {
                                  large ? 3000 + rng() % 6000 : rng() % 3 == 0 ? 0 : rng() % 40));
         if (rng() % 4 == 0) maps.push_back(maps.front());  // a map chosen twice
 
-        KeepClipboard clipboard;
+        KeepingClipboard clipboard;
         FileDrumelt collector;
         collector.SetClipboard(&clipboard);
         collector.vin = vin;
