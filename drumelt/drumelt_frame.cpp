@@ -211,7 +211,8 @@ void DrumeltFrame::OnScanFileChanged(wxFileDirPickerEvent&) {
     if (!IsAbsolutePath(scanPath) || !fs::is_regular_file(ToPath(scanPath), ec)) return;
     collector.ReadVin(scanPath);
     if (collector.IsVinValid()) {
-        vinLabel->SetLabel("VIN: " + collector.vin);
+        // The VIN is the report's text: an "&" in it is a character, not a mnemonic.
+        vinLabel->SetLabelText("VIN: " + collector.vin);
         if (collector.FindMaps(scanPath, logDir, measuringMode, showAllMaps) > 0) {
             ListFoundMaps();
             mapsLoaded = true;
@@ -298,10 +299,11 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
         needsRebuild = false;
         EnableSaveAs(true);
         if (!collector.unreadFiles.empty()) ShowBox(UnreadFilesMessage(collector.unreadFiles));
-        const bool done = collector.lastCopyOk && collector.postFileWritten;
-        if (!done)
+        if (!collector.lastCopyOk || !collector.postFileWritten)
             ShowBox(CopyFailureMessage(collector.lastCopyOk, collector.postFileWritten,
                                        FileDrumelt::PostFilePath(logDir)));
+        // The post on the clipboard is a successful copy, even when ChannelMapsPost.txt could not be written.
+        const bool done = collector.lastCopyOk;
         if (collector.segmented) {
             if (done) {
                 ShowBox(SegmentedNotice());

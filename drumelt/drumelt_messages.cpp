@@ -62,7 +62,8 @@ Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFi
         if (!text.empty()) text += "\n";
         text += "The post could not be written to " + postFilePath;
     }
-    return {"Copy Failed", text, true};
+    // With the post on the clipboard, only the file failed: the copy itself must not read as failed.
+    return {clipboardOk ? "Save Failed" : "Copy Failed", text, true};
 }
 
 Message UnreadFilesMessage(const std::vector<wxString>& fileNames) {

@@ -27,7 +27,8 @@ Message SegmentedNotice();
 Message BuildSuccessMessage(int32_t ticked, int32_t lines, bool segmented);
 // After copying a segment again; `segmentIndex` from 0, or -1 when the post has one segment.
 Message RecopySuccessMessage(int32_t segmentIndex, int32_t lines);
-// What went wrong with the clipboard and/or ChannelMapsPost.txt.
+// What went wrong with the clipboard and/or ChannelMapsPost.txt; captioned as a
+// failed copy only when the clipboard did not take the post.
 Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFilePath);
 // The report and maps that could not be read while the post was built (each gave an empty block).
 Message UnreadFilesMessage(const std::vector<wxString>& fileNames);

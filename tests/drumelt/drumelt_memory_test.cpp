@@ -36,21 +36,12 @@ using namespace drumelt_test;
 
 namespace {
 
-class Clipboard : public ClipboardTarget {
-public:
-    bool SetText(std::string_view text) override {
-        content = text;
-        return true;
-    }
-    std::string content;
-};
-
 TEST(DrumeltMemory, APostTooLargeToBuildIsAFailedCopy) {
     testutil::TempDir maps;
     const wxString report = P(maps.Write("scan.txt", "VIN: x\n"));
     const wxString small = P(maps.Write("adpmap-01-A.csv", "a\n"));
     const wxString large = P(maps.Write("adpmap-02-B.csv", std::string(4 << 20, 'b') + "\n"));
-    Clipboard clipboard;
+    KeepingClipboard clipboard;
     FileDrumelt collector;
     collector.SetClipboard(&clipboard);
     collector.vin = "WVWZZZ1KZAW123456";

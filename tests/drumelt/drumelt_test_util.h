@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drumelt_text.h"
+#include "file_drumelt.h"
 #include "test_util.h"
 
 namespace drumelt_test {
@@ -22,6 +23,16 @@ inline std::vector<std::string> Strings(const std::vector<wxString>& v) {
     for (const wxString& s : v) out.push_back(s.utf8_string());
     return out;
 }
+
+// A clipboard that keeps what it is given.
+class KeepingClipboard : public drumelt::ClipboardTarget {
+public:
+    bool SetText(std::string_view text) override {
+        content = text;
+        return true;
+    }
+    std::string content;
+};
 
 // The folder text with a final separator, as the window keeps it.
 inline wxString FolderText(const std::filesystem::path& p) { return P(p) + drumelt::PathSeparator(); }

@@ -246,10 +246,26 @@ TEST_F(DrumeltWindow, FailedWriteIsNoSuccess) {
     ASSERT_EQ(frame_->mapList->GetCount(), 1u);
     dialogs_.shown.clear();
     PressCopy();
-    ASSERT_EQ(dialogs_.shown.size(), 1u);
-    EXPECT_EQ(LastMessage().first, "Copy Failed");
-    EXPECT_NE(LastMessage().second.find("could not be written"), std::string::npos);
+    // The file failed, the copy did not: the user is told both, and neither as the other.
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Save Failed");
+    EXPECT_EQ(S(dialogs_.shown[0].second),
+              "The post could not be written to " + S(MapFolder()) + "ChannelMapsPost.txt");
+    EXPECT_EQ(S(dialogs_.shown[1].first), "Copy Successful");
     EXPECT_EQ(S(ClipboardText()), S(frame_->collector.segments.at(0))) << "the clipboard still took the post";
+
+    // A post in segments keeps its notice about the drop-down.
+    maps_.Write("adpmap-01-WVWZZZ1KZAW123456-1.csv", std::string(200000, 'a') + "\n");
+    maps_.Write("adpmap-17-WVWZZZ1KZAW123456-1.csv", std::string(60000, 'b') + "\n");
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 3u);
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_EQ(dialogs_.shown.size(), 3u);
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Save Failed");
+    EXPECT_EQ(S(dialogs_.shown[1].first), "Copy Successful! - Segmented");
+    EXPECT_EQ(S(dialogs_.shown[2].first), "Copy Successful");
+    EXPECT_TRUE(frame_->segmentChooser->IsShown());
 }
 
 TEST_F(DrumeltWindow, SearchStateAcrossReportsAndModes) {
@@ -302,6 +318,11 @@ TEST_F(DrumeltWindow, SearchStateAcrossReportsAndModes) {
     EXPECT_EQ(LastMessage(),
               std::make_pair(std::string("No maps found!"),
                              noMapsText + "\nYou can change where the Drumelt will search for Maps in the Settings tab."));
+
+    // A VIN token holding "&" shows as written.
+    const fs::path ampersand = program_.Write("ampersand.txt", "VIN: WVWZZZ1&ZAW123456\nAddress 09: x\n");
+    PickReport(ampersand);
+    EXPECT_EQ(S(frame_->vinLabel->GetLabelText()), "VIN: WVWZZZ1&ZAW123456");
 
     // An invalid VIN after listed maps: empty list, no VIN, Copy! stays enabled, no more mode searches.
     PickReport(listed);
