@@ -134,6 +134,22 @@ TEST_F(FtpUpload, UnreadableLocalFileIsAFailedCopy) {
     EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
 }
 
+TEST_F(FtpUpload, OfferedTlsIsUsedAndAnUntrustedServerGetsNeitherPasswordNorFile) {
+    testutil::FtpTestServer server(home, kUser, kPassword,
+                                   testutil::FtpTestServer::Tls::OfferedWithUntrustedCertificate);
+    fs::create_directories(home / "oo");
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Log-X.txt"));
+    EXPECT_EQ(shown.dialogs.Texts(), std::vector<std::string>{"Host \"127.0.0.1\" is not available"});
+    ExpectNoPasswordShown();
+    // The session went into TLS and ended there: no login in clear after a
+    // failed handshake, and nothing arrived.
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("SSL handshake failed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("logged in"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(home / "oo" / "Log-X.txt"));
+}
+
 TEST(FtpText, AddressEscapesEveryNameAndCarriesNoCredentials) {
     EXPECT_EQ(FtpAddress("127.0.0.1", 2121, "oo/Log-X.txt"), "ftp://127.0.0.1:2121/oo/Log-X.txt");
     EXPECT_EQ(FtpAddress("ftp.example", 21, "oo/a b#1%.txt"), "ftp://ftp.example:21/oo/a%20b%231%25.txt");
