@@ -8,7 +8,7 @@
 namespace ostrevik {
 
 namespace {
-const std::array<AcronymRow, 1221> kAcronymTable = {{
+const std::array<AcronymRow, 1218> kAcronymTable = {{
     {"2WD", "bUJH12IOsoCLu7D30bnb"},  // GEN
     {"3GR", "btlkWPfjQKZDM7"},  // J1930
     {"3PMSF", "bt7JnLOZ2NYDEa25CTaUg_m7bhd03x3wNTUnfBkLdH7AYXisVI8FJRJHTTR"},  // GEN
@@ -61,7 +61,6 @@ const std::array<AcronymRow, 1221> kAcronymTable = {{
     {"AGR", "SozSXDQEy8kNtuBSmZbgQwpsrfC09z_FQutzOyPhj_uIXn9W4MlkDendTyHZO0FJrES9X7"},  // VAG
     {"Ah", "jclLurZ9RB_GOqz"},  // ELEC
     {"AHB", "jJcqoZKcbZOvgAUGPxAmoPaWZe"},  // GEN
-    {"AHL", "jx8iIZlv1dhf7Nc-SHI05Gcy2e"},  // GEN
     {"AID", "jo7PidubnEl4DVT0yAAJI02I9X"},  // VAG
     {"AIR", "TJezKquWFIQg3sUtCoUN0nHWvTUc9n2"},  // J1930
     {"ALDL", "jotNtmtZk4AKmCPDbreveVoCxQjnN7C_tBuvSZm"},  // OBDIICOM
@@ -700,7 +699,6 @@ const std::array<AcronymRow, 1221> kAcronymTable = {{
     {"LSB", "4UtCL6CB-y6K4LZCQuge3r6lMQ1A"},  // ELEC
     {"LSD", "43c0r-HID01d3dq2eH7PuCeMbQ1TSU1Zve"},  // GEN
     {"LSU", "V3umxzrJRfSIrfldUXyqdRZHxwip9cV_5vKZaILGWOFPQiHcHO4TGIFZeBuxkS_5"},  // GEN
-    {"LTC", "4xJ2rzK4pJaUiiwO9co_JvPIuP13M7"},  // GEN
     {"LTE", "4xtXYzhEAcYH36CRlLZv5qr_6FnIqRcnqUJxnzSbMN1wwfvOB-S_"},  // GEN
     {"LTFT", "4xtXYzhEAcYH3swSX8OyxgSWC7"},  // J1930
     {"LV", "4xJ2rqyj2vOBi2T"},  // J1715
@@ -1020,7 +1018,6 @@ const std::array<AcronymRow, 1221> kAcronymTable = {{
     {"SFNS", "TJNKA7M79mA9jDjeAx55VuzvDoFPA8CvFTfH2ktj2rU7AgRYAY3IJOJCBYbmgaGfynvlMoZPy3z"},  // UDS
     {"SFNSIAS", "TJNKA7M79mA9jDjeAx55VuzvDoFPA8CvFTfHivC12cAwlwG6rj78IH0baHqWXP5cUMwKUr4iDZ59azjs31CyOwaQfxYLAMU0pPe"},  // UDS
     {"SG", "-9fmr6Mb9UW6aKNldYnrZjikGY3ZWaHKCFMyk-V0X7WAGq"},  // VAG
-    {"SH", "TJrzFDiYU8liu9ae"},  // GEN
     {"SHE", "TJezf2Wn0tyQkorNtJdn_VNC5F4w4aoHIe"},  // ELEC
     {"SHZ", "TJrzFDiUiT6yhl3Lr4VwsJ-el_hWIZBAw0iI820LPpbE8X"},  // VAG
     {"SI", "TEXI2jB-j3uE2cI2vlz"},  // GEN

@@ -169,13 +169,16 @@ TEST(AcronymListing, NoMeaningThatTheTradeDoesNotUse) {
         const char* text;
         const char* wrongLine;
     } cases[] = {
+        {"AHL", "AHL = Adaptive Headlights"},
         {"ARA", "ARA = Area View (surround-view camera system)"},
         {"BTP", "BTP = Belt Tensioner Pretensioner"},
         {"CCM", "CCM = Central Comfort Module"},
         {"ESBS", "ESBS = Electronic Stability Brake System"},
         {"HVS", "HVS = High Voltage Switch"},
+        {"LTC", "LTC = Low Temperature Cooler"},
         {"NA", "NA = Network Address"},
         {"RTA", "RTA = Repair Time Allocation"},
+        {"SH", "SH = Seat Heating"},
         {"SOM", "SOM = Start Of Message"},
         {"SVM", "SVM = Target installation list check (German: Soll-Verbau-Management)"},
         {"SWS", "SWS = Steering Wheel Sensor"},
