@@ -10,6 +10,7 @@ PACKAGES=(
   famfamfam-flag-png
   xvfb xauth x11-apps xdotool imagemagick
   python3-pyftpdlib
+  python3-openssl
   ghostscript poppler-utils
   clang libclang-rt-14-dev
 )

@@ -8,7 +8,7 @@
 namespace ostrevik {
 
 namespace {
-const std::array<AcronymRow, 1231> kAcronymTable = {{
+const std::array<AcronymRow, 1218> kAcronymTable = {{
     {"2WD", "bUJH12IOsoCLu7D30bnb"},  // GEN
     {"3GR", "btlkWPfjQKZDM7"},  // J1930
     {"3PMSF", "bt7JnLOZ2NYDEa25CTaUg_m7bhd03x3wNTUnfBkLdH7AYXisVI8FJRJHTTR"},  // GEN
@@ -61,7 +61,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"AGR", "SozSXDQEy8kNtuBSmZbgQwpsrfC09z_FQutzOyPhj_uIXn9W4MlkDendTyHZO0FJrES9X7"},  // VAG
     {"Ah", "jclLurZ9RB_GOqz"},  // ELEC
     {"AHB", "jJcqoZKcbZOvgAUGPxAmoPaWZe"},  // GEN
-    {"AHL", "jx8iIZlv1dhf7Nc-SHI05Gcy2e"},  // GEN
     {"AID", "jo7PidubnEl4DVT0yAAJI02I9X"},  // VAG
     {"AIR", "TJezKquWFIQg3sUtCoUN0nHWvTUc9n2"},  // J1930
     {"ALDL", "jotNtmtZk4AKmCPDbreveVoCxQjnN7C_tBuvSZm"},  // OBDIICOM
@@ -78,7 +77,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"APP", "jolS6rvs3Ne3dM8JOAXISI2L20zTrlEZIce"},  // J1930
     {"APQP", "jx0tBy-jtNKzDunCRtTgsGxr37WzRuEC1adlh_IDEmzp"},  // GEN
     {"APS", "jolUhMS_QDx-f3NLPcTy0ssnPxl13S_"},  // VAG
-    {"ARA", "j3t3Pgobt4FtlI9U3p4DOLPz1SfNV9siAL7YvDyTUtlsl_QwDSBY"},  // VAG
     {"ARC", "jo7PidubnzcEIstfr7SxKhtXZ7"},  // GEN
     {"ARXML", "jJXP676Vu19yeYp0BDESXyclyvqCJamHWp6iQ7"},  // AUTOSAR
     {"ASAM", "jotNs6vV8r8peeHGH3mDrFoMLcSPZWtImUTkjLT3ZePi56I0EaqbynGlvcOHUJ4EKxT8QtobrjnpOCbYREB0lONrFq"},  // GEN
@@ -145,7 +143,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"BswM", "dOyFSTdVVtiOeyv5dYJpyK2omKW7lKEV_R2P"},  // AUTOSAR
     {"BT", "dzvvP1V6BTi5"},  // GEN
     {"BTDC", "d3SKjAB1hpuMcKp_gJYGiFDBoVPloe"},  // GEN
-    {"BTP", "d3yVaFPuppSHDfixKdWhcqqcrrIHVijNOqX8"},  // GEN
     {"C", "-cL1ZI3HTgSVxHRJrwxujJ1iAigH8ETMVYCrAFyBIwZFq7"},  // J2012
     {"C-ITS", "-9LmTiS2D8d3T9V_0xS2b0bAXgO5gxxPLQjl1s8M6AkW6rwDqJIgY4X"},  // GEN
     {"C2X", "-xMMKgoj8D-I0JCGA3eUG_mJrWt94e"},  // VAG
@@ -167,7 +164,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"CC", "-9imddYrAGR0pGuxqM1FKihTcOMc"},  // UDS
     {"CC", "-nYLmDq1xLOa3_LDt7X"},  // GEN
     {"CCA", "-9MmZiS0EvsiVDWuwuRv0bmS"},  // GEN
-    {"CCM", "-EicIPCthW7UHxtkNlz7y6o6EgIVoq"},  // VAG
     {"CCM", "-9imLUtcatLaub9t5apHLMLmUV_3ni9XSJn5AfDdvq"},  // J1979
     {"CCP", "-xDzSgd3ti6Q3tzUqQOyMCEfkiSF_v0i"},  // GEN
     {"CCS", "-9imHJKqR9B-Jrf6F9skMTyujky_4kw0"},  // J1715
@@ -387,7 +383,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"ER", "S2ugBsvg5s78"},  // UDS
     {"EROTAN", "SozSXDQEy86Sr0YXIIPZnbD_FxMkI9H5MCGUr5cJZ6bxqGtlEPmrYJ6O"},  // J1979
     {"ERTTL", "SJTf8sNHCWyv-vl3A8Bny4JSQOifnDoThj10yer55Ry-WMUnoyogWHpVqoRlAHx3MxqY4U_"},  // UDS
-    {"ESBS", "Sn-LjwMGXBiY2dFy9mv2aRdEfS44BJ8D79V2WhbKghnC"},  // GEN
     {"ESC", "Sn-LjwMGXBiY2dFyzPDZR9U4hg2Q0Emf"},  // OBDIICOM
     {"ESC", "Sn-LjwMGXBiY2dFy9mv2aRdEfS44v96v9FSAv7"},  // ADAS
     {"ESCL", "Sn-LjwMGXBiY2dFy94KrMgOUMy1UDoEWOC-KVdgHle"},  // GEN
@@ -557,7 +552,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"HVAC", "NJncAClliuRxjWHhJEEaOlh3qKVHs6HFXYtqJBvFnmqtGH8C9_p-fhHo91xaSx_jPdkleD-ZboX"},  // VAG
     {"HVB", "NqnZskgt6PGSG7_ERWnd_OTMthT"},  // GEN
     {"HVIL", "NqnZskgt6PGSG7_ERNn4_FANn-4A7Psift1f"},  // J1715
-    {"HVS", "NqnZskgt6PGSG7_ERQT9vprVzq"},  // J1930
     {"HW", "NtnkrkPEV0T"},  // GEN
     {"HWA", "NqnZssu9ZbXM2r0rra2"},  // GEN
     {"HWFET", "NqnZssu9Zb5x3MR9w1TMOKpWCVt8z0MiWq"},  // GEN
@@ -705,7 +699,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"LSB", "4UtCL6CB-y6K4LZCQuge3r6lMQ1A"},  // ELEC
     {"LSD", "43c0r-HID01d3dq2eH7PuCeMbQ1TSU1Zve"},  // GEN
     {"LSU", "V3umxzrJRfSIrfldUXyqdRZHxwip9cV_5vKZaILGWOFPQiHcHO4TGIFZeBuxkS_5"},  // GEN
-    {"LTC", "4xJ2rzK4pJaUiiwO9co_JvPIuP13M7"},  // GEN
     {"LTE", "4xtXYzhEAcYH36CRlLZv5qr_6FnIqRcnqUJxnzSbMN1wwfvOB-S_"},  // GEN
     {"LTFT", "4xtXYzhEAcYH3swSX8OyxgSWC7"},  // J1930
     {"LV", "4xJ2rqyj2vOBi2T"},  // J1715
@@ -789,7 +782,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"N70", "wqBEZH1-zMp6dYuY-L2qCNSyNX1rerarpwR6tWdujpntSRiH-ajLXI_OMZhGoG0ZJ6UYQpePEcBktTO9GMjVNM_S"},  // VAG
     {"N75", "bYt8P9J9uNX1JsplArvD7ZNRMlQvrWvj75A7GKZVcEo7EvskEJXaaBUT2Ad_1VjOqA2THKWE30Di0U6MzEUm3Pfwq_ck2-GiDNlZh4NlvYzHxMz"},  // VAG
     {"N80", "jo7PiduKiuIna1MoQxJj6rtWzUl7C3_bDj3LCv3rbz8tQ1NmWer6XhB8K-o6PAjCWkdPma79Dybkehh5k5RCu9gB2BzgwZowrZHdZYdnEYOpXX"},  // VAG
-    {"NA", "YqESYmEe7cVwl7I09KpI"},  // CANTP
     {"NAC", "Yok8GwYJHYBvEXdOjbYfq38yTOgG"},  // GEN
     {"NAR", "YoENsTUXOjIUMS2mdfM1SAcBZNr1"},  // GEN
     {"NCAP", "YqYSE1pMkCp5oSKBue6lmiAvgEjK_iMo9g-vxe"},  // ADAS
@@ -978,7 +970,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"RSC", "zcV_g8u_6OU60Hq6q6rAHTVckOU9k7"},  // GEN
     {"RSDBI", "znp25vsX7cpEoBChh-6zTL61ZdXzue4FYeDk5p4-Xq"},  // UDS
     {"RSE", "znpqRuFBOJ-GnRU623RC-VmFMkxa7yuK6m0I4hVdwXQycIn0L4M8DYbn_IMvypgT_qc0S7"},  // UDS
-    {"RTA", "znhqM0etPj3whOWt2tQsmIvbtkG8b7"},  // GEN
     {"RTC", "znp2QeiCVqHI7McMG2b_"},  // ELEC
     {"RTDNE", "znpqRa-ae5CvKi9Xt8edHLB0ZVZWTLbGYVQvNN1rVnD3VHWHvkdBisS-cCxrzs4QTZJUXk5eEt2jeRsqsX"},  // UDS
     {"RTE", "znpqRuFBOJFsJXq5p5BPXUqXk5P1"},  // UDS
@@ -1027,7 +1018,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"SFNS", "TJNKA7M79mA9jDjeAx55VuzvDoFPA8CvFTfH2ktj2rU7AgRYAY3IJOJCBYbmgaGfynvlMoZPy3z"},  // UDS
     {"SFNSIAS", "TJNKA7M79mA9jDjeAx55VuzvDoFPA8CvFTfHivC12cAwlwG6rj78IH0baHqWXP5cUMwKUr4iDZ59azjs31CyOwaQfxYLAMU0pPe"},  // UDS
     {"SG", "-9fmr6Mb9UW6aKNldYnrZjikGY3ZWaHKCFMyk-V0X7WAGq"},  // VAG
-    {"SH", "TJrzFDiYU8liu9ae"},  // GEN
     {"SHE", "TJezf2Wn0tyQkorNtJdn_VNC5F4w4aoHIe"},  // ELEC
     {"SHZ", "TJrzFDiUiT6yhl3Lr4VwsJ-el_hWIZBAw0iI820LPpbE8X"},  // VAG
     {"SI", "TEXI2jB-j3uE2cI2vlz"},  // GEN
@@ -1049,7 +1039,6 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"SOF", "Tx5DEgfziW_6vIUS7QRUfYq"},  // GEN
     {"SOH", "Tx5DEgfziW_68LHRYl1Y"},  // J1715
     {"SOHC", "TqrhJA1QU023jaxQjppzs9OsXHY2PtNp"},  // GEN
-    {"SOM", "Tx5DA_zi57CVB5kfPUc0fe"},  // CANTP
     {"SOME/IP", "ToC-bohXNejy-gvZC7-PAWly0FhGPpdgxCDqj_pi0v5YiqHFDyoomKChpjq"},  // NET
     {"SOP", "Tx5DEgfziW_6I-d8hSe"},  // GEN
     {"SOP", "Tx5DA_zi57CVC_fG3_Add3Tr7e"},  // GEN
@@ -1083,12 +1072,10 @@ const std::array<AcronymRow, 1231> kAcronymTable = {{
     {"STmin", "TJC9yL-w-zQtL3VzWq0KCN92GAKhOXT"},  // CANTP
     {"SULEV", "TJ5aVr4jLXftXTnCF4W2IbDr4h3eWnaINYFK76dl_s_"},  // GEN
     {"SUV", "TEAQ-EqB2JrWtfZGt-6xzM4LBiiD"},  // GEN
-    {"SVM", "b20awwKQhz5zDXxHweiLz4OYcrMC-_sLnjTNnRFRuQVywLptgyfpNMt9KERx6b6p4ogXHhv7iSpfs0Vi4ldf"},  // VAG
     {"SW", "TdeQozWQMaV"},  // GEN
     {"SWA", "49q43zFG7Uyzk9rQzwxq-hya_ReVWjPFh0IiWIjufM3JqzfKvDZ3smMJICEVES0k-e"},  // VAG
     {"SWaP", "TdeQozWQMahKEyA4MGHy9RIkt5fe4QI8sLn2igKlHBR5ZqXZyn0rYM19BOo8rU4bJlNgT7"},  // VAG
     {"SWC", "TdeQozWQMahKmujG0zyWEr4T"},  // AUTOSAR
-    {"SWS", "Tx565xnuSJQePceFnLaVnG53idSN"},  // GEN
     {"SZL", "Tx565xnuSJQeBd1OkAFQ6hKFlOcZxbFD6bqHFRJrrdespDycAIivZvAxHtrsMW0ygG_hGQfc29d8wCttih_"},  // VAG
     {"TA", "b20awwKQhoqR8-HlHRb"},  // CANTP
     {"TAC", "bt7J5hIorF7BP4Z3o8KKB3uHsPXfr4CE0X"},  // J1979

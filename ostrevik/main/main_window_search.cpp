@@ -36,6 +36,19 @@ namespace {
 enum { kCmdOrganize = wxID_HIGHEST + 60 };
 
 constexpr int kPollMs = 50;
+
+// A key that changes the text of an editable field: a character, Backspace,
+// Delete, or cutting and pasting with Ctrl+X and Ctrl+V.
+bool KeyEditsText(const wxKeyEvent& e) {
+    const int key = e.GetKeyCode();
+    if (key == WXK_BACK || key == WXK_DELETE || key == WXK_NUMPAD_DELETE) return true;
+    if (key == WXK_CONTROL_V || key == WXK_CONTROL_X) return true;
+    if (e.ControlDown() || e.AltDown()) return false;
+    if (key >= 32 && key < 127) return true;
+    const wxChar ch = e.GetUnicodeKey();
+    return ch != WXK_NONE && ch >= 32 && ch != 127;
+}
+
 // Reports named in the message about reports that could not be read.
 constexpr size_t kNamedUnreadable = 10;
 
@@ -111,10 +124,16 @@ void MainWindow::BindSearchEvents() {
         e.Skip();
     });
     ComboBox2->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox2Change(ComboBox2->GetSelection()); });
-    // Only a key typed into the list makes a change "typed": the program's own
-    // changes of the list's text choose nothing.
+    // Only a key that edits the list's text makes a change "typed": the
+    // program's own changes of the text (a report's opening resets it) choose
+    // nothing, also after Enter, Tab or an arrow key went to the list, and
+    // once the list has lost the focus.
     ComboBox2->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
-        comboTyped_ = true;
+        if (KeyEditsText(e)) comboTyped_ = true;
+        e.Skip();
+    });
+    ComboBox2->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        comboTyped_ = false;
         e.Skip();
     });
     ComboBox2->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {

@@ -90,8 +90,12 @@ SendScanWindow::SendScanWindow(wxWindow* owner)
 void SendScanWindow::ShowForm() {
     FormActivate();
     Show();
-    Raise();
-    Edit1->SetFocus();
+    CallAfter([this] {
+        if (!IsShown()) return;
+        Raise();
+        Edit1->SetFocus();
+        Edit1->SetInsertionPointEnd();
+    });
 }
 
 void SendScanWindow::FormActivate() {
@@ -123,8 +127,19 @@ void SendScanWindow::Request(bool chooseFiles) {
     const std::string bypass = ReadUploadSettings(IniPath()).bypass;
     const std::string note = ToAnsi(Memo1->GetValue()).substr(0, kNoteCapacity);
     if (RequestUpload(AppState(), chooseFiles ? SendRequest::ChooseAndUpload : SendRequest::SendLoadedScan,
-                      ToAnsi(Edit1->GetValue()), note, bypass))
+                      ToAnsi(Edit1->GetValue()), note, bypass)) {
         Hide();
+        return;
+    }
+    // The message box belongs to the main window, which the desktop brings
+    // forward once the box has gone: the user is taken back to the end of the
+    // address to mend it, and Esc then closes this window, not the program.
+    CallAfter([this] {
+        if (!IsShown()) return;
+        Raise();
+        Edit1->SetFocus();
+        Edit1->SetInsertionPointEnd();
+    });
 }
 
 void SendScanWindow::Button1Click() { Request(true); }

@@ -161,3 +161,33 @@ TEST(AcronymListing, MatchesInsideTheAcronymAndNothingElse) {
     const AcronymListing none = ListAcronyms("QQQQ");
     EXPECT_EQ(none.lines, std::vector<std::string>{""});
 }
+
+TEST(AcronymListing, NoMeaningThatTheTradeDoesNotUse) {
+    // Meanings that no standard, maker's documentation or workshop usage
+    // gives for these letters: a technician must never be told them.
+    const struct {
+        const char* text;
+        const char* wrongLine;
+    } cases[] = {
+        {"AHL", "AHL = Adaptive Headlights"},
+        {"ARA", "ARA = Area View (surround-view camera system)"},
+        {"BTP", "BTP = Belt Tensioner Pretensioner"},
+        {"CCM", "CCM = Central Comfort Module"},
+        {"ESBS", "ESBS = Electronic Stability Brake System"},
+        {"HVS", "HVS = High Voltage Switch"},
+        {"LTC", "LTC = Low Temperature Cooler"},
+        {"NA", "NA = Network Address"},
+        {"RTA", "RTA = Repair Time Allocation"},
+        {"SH", "SH = Seat Heating"},
+        {"SOM", "SOM = Start Of Message"},
+        {"SVM", "SVM = Target installation list check (German: Soll-Verbau-Management)"},
+        {"SWS", "SWS = Steering Wheel Sensor"},
+    };
+    for (const auto& c : cases) {
+        const AcronymListing l = ListAcronyms(c.text);
+        EXPECT_EQ(std::find(l.lines.begin(), l.lines.end(), c.wrongLine), l.lines.end()) << c.text;
+    }
+    // The meaning these letters do have stays.
+    const AcronymListing ccm = ListAcronyms("CCM");
+    EXPECT_NE(std::find(ccm.lines.begin(), ccm.lines.end(), "CCM = Comprehensive Component Monitor"), ccm.lines.end());
+}

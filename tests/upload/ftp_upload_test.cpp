@@ -86,6 +86,28 @@ TEST_F(FtpUpload, ClosedPortSaysTheHostIsNotAvailableAtOnce) {
     EXPECT_EQ(shown.dialogs.Texts(), std::vector<std::string>{"Host \"127.0.0.1\" is not available"});
 }
 
+TEST_F(FtpUpload, ServerThatNeverAnswersIsGivenUpAfterTheConnectTimeout) {
+    // A port that takes the connection and then says nothing at all.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(silent, 4), 0);
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len);
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    FtpServer server = Server(ntohs(a.sin_port));
+    server.connectTimeout = 2;
+    server.stallTimeout = 2;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(FtpUploadFile(server, local.string(), "oo/Log-X.txt"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+    EXPECT_EQ(shown.dialogs.Texts(), std::vector<std::string>{"Host \"127.0.0.1\" is not available"});
+    ::close(silent);
+}
+
 TEST_F(FtpUpload, RefusedNameSaysWhatFailedWithTheLibrarysErrorAndNoPassword) {
     testutil::FtpTestServer server(home, kUser, kPassword);
     // A folder of that name: the server cannot store the file there.
@@ -132,6 +154,22 @@ TEST_F(FtpUpload, UnreadableLocalFileIsAFailedCopy) {
     EXPECT_FALSE(FtpUploadFile(Server(server.port()), (dir / "gone.txt").string(), "oo/gone.txt"));
     ASSERT_EQ(shown.dialogs.messages.size(), 1u);
     EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
+}
+
+TEST_F(FtpUpload, OfferedTlsIsUsedAndAnUntrustedServerGetsNeitherPasswordNorFile) {
+    testutil::FtpTestServer server(home, kUser, kPassword,
+                                   testutil::FtpTestServer::Tls::OfferedWithUntrustedCertificate);
+    fs::create_directories(home / "oo");
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Log-X.txt"));
+    EXPECT_EQ(shown.dialogs.Texts(), std::vector<std::string>{"Host \"127.0.0.1\" is not available"});
+    ExpectNoPasswordShown();
+    // The session went into TLS and ended there: no login in clear after a
+    // failed handshake, and nothing arrived.
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("SSL handshake failed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("logged in"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(home / "oo" / "Log-X.txt"));
 }
 
 TEST(FtpText, AddressEscapesEveryNameAndCarriesNoCredentials) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/dnd.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -123,6 +124,55 @@ TEST(SearchWindow, WebSearchOpensTheSiteSearchWithTheTextAsTyped) {
     // Choosing again picks the job.
     Choose(w->ComboBox2, 0);
     EXPECT_EQ(w->SearchJob, 0);
+}
+
+TEST(SearchWindow, KeysThatEditNothingLeaveTheChosenJobWhenAReportOpens) {
+    ProgramUnderTest program;
+    for (int i = 0; i < 6; ++i)
+        fs::copy_file(testutil::Fixture("intake/Fullsweep-WVWZZZ1KZ6W000001.txt"),
+                      program.folder() / "Scans" / ("r" + std::to_string(i) + ".txt"));
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    int opened = 0;
+    auto key = [&](int code, int modifiers = wxMOD_NONE) {
+        wxKeyEvent k(wxEVT_CHAR);
+        k.m_keyCode = code;
+        k.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+        k.SetEventObject(w->ComboBox2);
+        w->ComboBox2->ProcessWindowEvent(k);
+    };
+    // Each time another report, as a technician drops one after the other.
+    auto openReport = [&] {
+        const fs::path report = program.folder() / "Scans" / ("r" + std::to_string(opened++) + ".txt");
+        auto* target = dynamic_cast<wxFileDropTarget*>(w->GetDropTarget());
+        ASSERT_NE(target, nullptr);
+        wxArrayString names;
+        names.Add(FromUtf8(report.string()));
+        EXPECT_TRUE(target->OnDropFiles(10, 10, names));
+        ASSERT_TRUE(WaitFor([&] { return AppState().CurrentFilePath == report.string(); }, 5000));
+    };
+    // The job is chosen, then Enter, Tab, an arrow or Ctrl+C reach the list:
+    // none of them edits its text, so the report's opening, which resets the
+    // list's text, leaves the job chosen.
+    for (int code : {int(WXK_RETURN), int(WXK_TAB), int(WXK_DOWN), int(WXK_ESCAPE), int(WXK_CONTROL_C)}) {
+        Choose(w->ComboBox2, 1);
+        key(code, code == WXK_CONTROL_C ? wxMOD_CONTROL : wxMOD_NONE);
+        openReport();
+        EXPECT_EQ(ToUtf8(w->ComboBox2->GetValue()), " Choose Search Job");
+        EXPECT_EQ(w->SearchJob, 1) << "key " << code;
+    }
+    // A typed letter whose change never came (the list lost the focus first)
+    // does not count either.
+    Choose(w->ComboBox2, 2);
+    key('g');
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, w->ComboBox2->GetId());
+    lost.SetEventObject(w->ComboBox2);
+    w->ComboBox2->ProcessWindowEvent(lost);
+    openReport();
+    EXPECT_EQ(w->SearchJob, 2);
+    // Typing still un-chooses the job.
+    TypeInto(w->ComboBox2, "golf");
+    EXPECT_EQ(w->SearchJob, -1);
 }
 
 TEST(SearchWindow, ReportFileSearchListsAndOpensFoundReports) {

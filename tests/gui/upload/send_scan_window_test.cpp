@@ -129,6 +129,49 @@ TEST(SendScanWindow, AddressWithoutDotKeepsTheWindowOpen) {
     EXPECT_EQ(program.shell().calls[0].target, "https://forum.kestrowe.example/");
 }
 
+// A message box that hands the focus back to the main window when it
+// closes, as the box of the desktop does (its owner is the main window).
+class BoxFocusingTheMainWindow : public ScriptedDialogs {
+public:
+    explicit BoxFocusingTheMainWindow(MainWindow* main) : main_(main) {}
+    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption) override {
+        main_->Raise();
+        main_->Richedit->SetFocus();
+        guitest::Pump();
+        return ScriptedDialogs::Message(text, kind, buttons, caption);
+    }
+
+private:
+    MainWindow* main_;
+};
+
+TEST(SendScanWindow, AfterTheAddressMessageTheUserIsBackInTheAddressField) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    SendScanWindow* f = program.windows().SendScan;
+    BoxFocusingTheMainWindow box(w);
+    SetDialogs(&box);
+    Click(w->Prog6Sendscan);
+    for (const char* address : {"tech@garage", "", "tech.garage.dk"}) {
+        f->Edit1->ChangeValue(address);
+        f->Memo1->SetFocus();
+        Click(f->Button1);
+        ASSERT_FALSE(box.messages.empty());
+        EXPECT_EQ(box.messages.back().text, "You must write your e-mail!");
+        EXPECT_TRUE(f->IsShown());
+        // Esc now closes the send-scan window, not the program.
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->Edit1; })) << address;
+        // The caret at the end: what the user types next adds to the address.
+        long from = 0, to = 0;
+        f->Edit1->GetSelection(&from, &to);
+        EXPECT_EQ(from, to);
+        EXPECT_EQ(f->Edit1->GetInsertionPoint(), f->Edit1->GetLastPosition());
+    }
+    EXPECT_FALSE(AppState().ChooseAndUpload);
+    SetDialogs(&program.dialogs());
+}
+
 TEST(SendScanWindow, LoadedThenChosenReportsReachTheServer) {
     ProgramUnderTest program;
     const fs::path home = program.folder() / "ftp-home";
