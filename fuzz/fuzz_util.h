@@ -2,6 +2,7 @@
 // Helpers for the fuzz targets: each target checks what must always hold for
 // its reader, not only that it does not crash. A broken invariant aborts with
 // a message, which both libFuzzer and the replay report as a failure.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
