@@ -5,8 +5,14 @@
 
 namespace drumelt {
 
+std::unique_ptr<wxMessageDialog> CreateMessageBox(const wxString& text, const wxString& caption) {
+    auto box = std::make_unique<wxMessageDialog>(nullptr, caption, caption, wxOK | wxCENTRE);
+    box->SetExtendedMessage(text);
+    return box;
+}
+
 void WxDrumeltDialogs::ShowMessage(const wxString& text, const wxString& caption) {
-    wxMessageBox(text, caption, wxOK | wxCENTRE);
+    CreateMessageBox(text, caption)->ShowModal();
 }
 
 wxString WxDrumeltDialogs::AskSavePath(wxWindow* parent, const wxString& title, const wxString& filter) {

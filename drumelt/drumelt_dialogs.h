@@ -5,6 +5,9 @@
 // test ever waits on a modal box.
 #include <wx/string.h>
 
+#include <memory>
+
+class wxMessageDialog;
 class wxWindow;
 
 namespace drumelt {
@@ -23,6 +26,10 @@ public:
     void ShowMessage(const wxString& text, const wxString& caption) override;
     wxString AskSavePath(wxWindow* parent, const wxString& title, const wxString& filter) override;
 };
+
+// The box ShowMessage shows: the caption is its title and also its first,
+// bold line, since a window manager may show a dialog without its title.
+std::unique_ptr<wxMessageDialog> CreateMessageBox(const wxString& text, const wxString& caption);
 
 DrumeltDialogs& Dialogs();
 // Installs a service (not owned); nullptr goes back to the wx one.

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
+#include <wx/filename.h>
 #include <wx/filepicker.h>
 #include <wx/hyperlink.h>
 #include <wx/intl.h>
@@ -15,9 +16,14 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
+
 #include "drumelt_dialogs.h"
 #include "drumelt_messages.h"
 #include "drumelt_text.h"
+#include "map_folder_picker.h"
 
 namespace drumelt {
 
@@ -65,7 +71,20 @@ bool SameFolder(const wxString& a, const wxString& b) {
     return norm(a) == norm(b);
 }
 
+// GTK draws scroll bars over the content only while the pointer moves there,
+// so a list that holds more rows than fit looks complete: show the bar always.
+void ShowScrollBarAlways(wxWindow* list) {
+#ifdef __WXGTK3__
+    if (GTK_IS_SCROLLED_WINDOW(list->GetHandle()))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(list->GetHandle()), FALSE);
+#else
+    (void)list;
+#endif
+}
+
 }  // namespace
+
+wxString HelpGuideUrl() { return wxFileName::FileNameToURL(wxFileName(ProgramFolder(), kHelpPageName)); }
 
 DrumeltFrame::DrumeltFrame(wxWindow* parent, wxWindowID id) {
     const wxColour background(204, 224, 224);
@@ -92,13 +111,13 @@ DrumeltFrame::DrumeltFrame(wxWindow* parent, wxWindowID id) {
     copyButton->Disable();
     mapList = new wxCheckListBox(panel, ID_MAPLIST, wxPoint(325, 5), wxSize(445, 410), 0, nullptr,
                                  wxLB_ALWAYS_SB);
+    ShowScrollBarAlways(mapList);
     scanPicker = new wxFilePickerCtrl(panel, ID_FILEPICKERCTRL1, kDefaultScanDir, wxEmptyString, wxEmptyString,
                                       wxPoint(26, 58), wxSize(264, 23),
                                       wxFLP_USE_TEXTCTRL | wxFLP_OPEN | wxFLP_FILE_MUST_EXIST, wxDefaultValidator,
                                       "ID_FILEPICKERCTRL1");
-    folderPicker = new wxDirPickerCtrl(panel, ID_DIRPICKERCTRL1, logDir, wxEmptyString, wxPoint(26, 143),
-                                       wxSize(264, 23), wxDIRP_USE_TEXTCTRL, wxDefaultValidator,
-                                       "ID_DIRPICKERCTRL1");
+    folderPicker = new MapFolderPicker(panel, ID_DIRPICKERCTRL1, logDir, wxPoint(26, 143), wxSize(264, 23),
+                                       wxDIRP_USE_TEXTCTRL, "ID_DIRPICKERCTRL1");
 
     auto* fileMenu = new wxMenu();
     fileMenu->Append(ID_MENU_ABOUT, wxGetTranslation("About"), wxGetTranslation("About the application"));
@@ -120,7 +139,7 @@ DrumeltFrame::DrumeltFrame(wxWindow* parent, wxWindowID id) {
     statusBar->SetStatusStyles(1, styles);
     SetStatusBar(statusBar);
 
-    helpLink = new wxHyperlinkCtrl(panel, ID_HELPLINK, "Quick Help Guide", kHelpGuideUrl, wxPoint(80, 320),
+    helpLink = new wxHyperlinkCtrl(panel, ID_HELPLINK, "Quick Help Guide", HelpGuideUrl(), wxPoint(80, 320),
                                    wxDefaultSize, wxHL_DEFAULT_STYLE, "Quick Help Guide");
     fullsweepLabel = new wxStaticText(panel, wxID_ANY, "Fullsweep", wxPoint(28, 40), wxDefaultSize, 0, "Fullsweep");
     mapsLabel = new wxStaticText(panel, wxID_ANY, "Maps", wxPoint(28, 125), wxDefaultSize, 0, "Maps");
@@ -230,8 +249,9 @@ void DrumeltFrame::OnMeasuringValuesSelected(wxCommandEvent&) { ModeSelected(tru
 void DrumeltFrame::OnAdaptationsSelected(wxCommandEvent&) { ModeSelected(false); }
 
 void DrumeltFrame::OnMapFolderChanged(wxFileDirPickerEvent& event) {
-    // The picker reports every keystroke in its text field: act only once the
-    // text names an existing folder other than the one in use.
+    // The picker reports a typed path when the user is done with it (Enter or
+    // leaving the field) and a folder picked in its dialog; a path that names
+    // no folder, or the folder in use, changes nothing.
     const wxString chosen = folderPicker->GetPath();
     std::error_code ec;
     if (!IsAbsolutePath(chosen) || !fs::is_directory(ToPath(chosen), ec) || SameFolder(chosen, logDir)) return;
@@ -268,12 +288,20 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
             return;
         }
         const int32_t lines = collector.BuildPost(scanPath, logDir, chosen);
+        if (collector.outOfMemory) {
+            // Nothing was built: the next Copy! tries again.
+            ShowBox(OutOfMemoryMessage());
+            EnableSaveAs(false);
+            segmentChooser->Hide();
+            return;
+        }
         needsRebuild = false;
         EnableSaveAs(true);
+        if (!collector.unreadFiles.empty()) ShowBox(UnreadFilesMessage(collector.unreadFiles));
         const bool done = collector.lastCopyOk && collector.postFileWritten;
         if (!done)
             ShowBox(CopyFailureMessage(collector.lastCopyOk, collector.postFileWritten,
-                                    FileDrumelt::PostFilePath(logDir)));
+                                       FileDrumelt::PostFilePath(logDir)));
         if (collector.segmented) {
             if (done) {
                 ShowBox(SegmentedNotice());
@@ -313,7 +341,7 @@ void DrumeltFrame::OnSaveAs(wxCommandEvent&) {
     const wxString path =
         Dialogs().AskSavePath(this, wxGetTranslation("Save Channel Map Post"), "Text files (*.txt)|*.txt");
     if (path.empty()) return;
-    if (WriteUtf8File(path, collector.SavedPostText()))
+    if (collector.SavePost(path))
         ShowBox(SavedMessage(path));
     else
         ShowBox(SaveFailedMessage(path));

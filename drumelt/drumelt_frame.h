@@ -25,7 +25,9 @@ namespace drumelt {
 
 inline constexpr const char* kDefaultLogDir = "C:\\Kestrowe\\Pelorn\\Logs\\";
 inline constexpr const char* kDefaultScanDir = "C:\\Kestrowe\\Pelorn\\Scans\\";
-inline constexpr const char* kHelpGuideUrl = "https://kestrowe.example/drumelt/quick-help-guide";
+inline constexpr const char* kHelpPageName = "drumelt_help.html";
+// The quick-help page installed beside the program, as a file:// address.
+wxString HelpGuideUrl();
 
 class DrumeltFrame : public wxFrame {
 public:

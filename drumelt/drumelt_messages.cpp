@@ -65,6 +65,18 @@ Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFi
     return {"Copy Failed", text, true};
 }
 
+Message UnreadFilesMessage(const std::vector<wxString>& fileNames) {
+    wxString text = "These files could not be read; the post holds an empty block for each:";
+    for (const wxString& name : fileNames) text << "\n" << name;
+    return {"Files Not Read", text, true};
+}
+
+Message OutOfMemoryMessage() {
+    return {"Copy Failed",
+            "There is not enough memory to build the post from these maps.\nPlease select fewer maps and try again.",
+            true};
+}
+
 Message SettingsNotWrittenMessage(const wxString& settingsPath) {
     return {"Settings", "The map folder could not be stored in " + settingsPath, true};
 }

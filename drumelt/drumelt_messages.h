@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace drumelt {
 
@@ -28,6 +29,10 @@ Message BuildSuccessMessage(int32_t ticked, int32_t lines, bool segmented);
 Message RecopySuccessMessage(int32_t segmentIndex, int32_t lines);
 // What went wrong with the clipboard and/or ChannelMapsPost.txt.
 Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFilePath);
+// The report and maps that could not be read while the post was built (each gave an empty block).
+Message UnreadFilesMessage(const std::vector<wxString>& fileNames);
+// The post was too large to build in the memory there is.
+Message OutOfMemoryMessage();
 Message SettingsNotWrittenMessage(const wxString& settingsPath);
 Message SavedMessage(const wxString& path);
 Message SaveFailedMessage(const wxString& path);

@@ -1,11 +1,11 @@
 #include "drumelt_text.h"
 
-#include <wx/convauto.h>
 #include <wx/filename.h>
 
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <system_error>
 
 namespace drumelt {
@@ -14,62 +14,226 @@ namespace fs = std::filesystem;
 
 fs::path ToPath(const wxString& path) {
     const wxScopedCharBuffer utf8 = path.utf8_str();
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.length()));
+    return fs::path(std::string(utf8.data(), utf8.length()));
 }
 
-wxString FromPath(const fs::path& path) {
-    const std::u8string utf8 = path.u8string();
-    return wxString::FromUTF8(reinterpret_cast<const char*>(utf8.data()), utf8.size());
+wxString FromBytes(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) return wxString::FromUTF8(bytes.data(), bytes.size());
+    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
 }
+
+wxString FromPath(const fs::path& path) { return FromBytes(path.native()); }
 
 bool IsAbsolutePath(const wxString& path) { return !path.empty() && ToPath(path).is_absolute(); }
 
 wxString PathSeparator() { return wxString(wxFileName::GetPathSeparator()); }
 
+bool IsValidUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        // Plain ASCII, sixteen bytes at a time.
+        if (i + 16 <= n) {
+            uint64_t block[2];
+            std::memcpy(block, p + i, 16);
+            if (((block[0] | block[1]) & 0x8080808080808080ull) == 0) {
+                i += 16;
+                continue;
+            }
+        }
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;       // no overlong forms
+            else if (c == 0xED) hi = 0x9F;  // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            else if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) return false;
+        for (size_t k = 2; k < len; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+bool IsAscii(std::string_view bytes) {
+    // Written without branches so that the compiler tests many bytes at a time.
+    unsigned char any = 0;
+    for (const char c : bytes) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+size_t CharCount(std::string_view utf8) {
+    // Every byte but the continuation bytes (10xxxxxx) starts a character;
+    // plain ASCII goes eight bytes at a time.
+    size_t continuation = 0;
+    size_t i = 0;
+    for (; i + 8 <= utf8.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, utf8.data() + i, 8);
+        if ((v & 0x8080808080808080ull) == 0) continue;
+        for (int k = 0; k < 8; ++k) continuation += ((v >> (8 * k)) & 0xC0) == 0x80;
+    }
+    for (; i < utf8.size(); ++i) continuation += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+    return utf8.size() - continuation;
+}
+
 namespace {
 
-wxString Decode(const char* data, size_t size) {
-    if (size == 0) return wxString();
-    // A fresh converter per file: it settles on one encoding for the whole text.
-    wxConvAuto conv(wxFONTENCODING_ISO8859_1);
-    size_t outLen = 0;
-    const wxWCharBuffer wide = conv.cMB2WC(data, size, &outLen);
-    if (wide.data()) return wxString(wide.data(), outLen);
-    // A byte-order mark followed by bytes that do not fit it: keep every byte.
-    wxString latin1;
-    latin1.reserve(size);
-    for (size_t i = 0; i < size; ++i) latin1 += wxUniChar(static_cast<unsigned char>(data[i]));
-    return latin1;
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
+
+std::string Latin1ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) AppendUtf8(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+bool IsCharacter(uint32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
+
+// UTF-32 by its mark: every value that is no character becomes U+FFFD.
+std::optional<std::string> FromUtf32(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 4 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const uint32_t cp = bigEndian ? (uint32_t{p[i]} << 24 | uint32_t{p[i + 1]} << 16 | uint32_t{p[i + 2]} << 8 | p[i + 3])
+                                      : (uint32_t{p[i + 3]} << 24 | uint32_t{p[i + 2]} << 16 | uint32_t{p[i + 1]} << 8 | p[i]);
+        AppendUtf8(out, IsCharacter(cp) ? cp : kReplacement);
+    }
+    return out;
+}
+
+// UTF-16 by its mark; an odd length or a lone surrogate means the mark does not fit.
+std::optional<std::string> FromUtf16(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto unit = [&](size_t i) -> uint32_t { return bigEndian ? (uint32_t{p[i]} << 8 | p[i + 1]) : (uint32_t{p[i + 1]} << 8 | p[i]); };
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        uint32_t cp = unit(i);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (i + 4 > bytes.size()) return std::nullopt;
+            const uint32_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            return std::nullopt;
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
 
 }  // namespace
 
-Lines DecodeLines(const char* data, size_t size) {
-    const wxString text = Decode(data, size);
-    Lines lines;
-    const size_t n = text.length();
-    const wxStringCharType* p = text.wx_str();
-    size_t start = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const wxStringCharType c = p[i];
-        if (c == '\n' || c == '\r') {
-            lines.emplace_back(p + start, i - start);
-            if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
+std::string DecodeText(std::string bytes) {
+    using namespace std::string_view_literals;
+    struct Mark {
+        std::string_view bytes;
+        std::optional<std::string> (*decode)(std::string_view, bool bigEndian);
+        bool bigEndian;
+    };
+    static const auto utf8 = [](std::string_view rest, bool) -> std::optional<std::string> {
+        if (!IsValidUtf8(rest)) return std::nullopt;
+        return std::string(rest);
+    };
+    // In the order that tells them apart: FF FE 00 00 is UTF-32, not UTF-16.
+    static const Mark marks[] = {
+        {"\xFF\xFE\x00\x00"sv, FromUtf32, false}, {"\x00\x00\xFE\xFF"sv, FromUtf32, true},
+        {"\xFF\xFE"sv, FromUtf16, false},         {"\xFE\xFF"sv, FromUtf16, true},
+        {"\xEF\xBB\xBF"sv, utf8, false},
+    };
+    const std::string_view all = bytes;
+    for (const Mark& mark : marks) {
+        if (!StartsWith(all, mark.bytes)) continue;
+        const std::string_view rest = all.substr(mark.bytes.size());
+        if (std::optional<std::string> decoded = mark.decode(rest, mark.bigEndian)) return std::move(*decoded);
+        // A mark followed by bytes that do not fit it: keep every byte after the mark.
+        return Latin1ToUtf8(rest);
     }
-    if (start < n) lines.emplace_back(p + start, n - start);
+    if (IsValidUtf8(all)) return bytes;
+    return Latin1ToUtf8(all);
+}
+
+std::optional<std::string> ReadTextUtf8(const fs::path& path, bool* ascii) {
+    std::error_code ec;
+    if (!path.is_absolute() || !fs::is_regular_file(path, ec)) return std::nullopt;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string bytes;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > 0) bytes.resize(static_cast<size_t>(size));
+    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    bytes.resize(got);
+    // The file may have grown since its size was taken.
+    char more[65536];
+    for (size_t n; (n = std::fread(more, 1, sizeof more, f)) > 0;) bytes.append(more, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    // Plain ASCII is UTF-8 without a mark: nothing to decode.
+    const bool plain = IsAscii(bytes);
+    if (ascii) *ascii = plain;
+    return plain ? std::move(bytes) : DecodeText(std::move(bytes));
+}
+
+Lines DecodeLines(const char* data, size_t size) {
+    const std::string text = DecodeText(std::string(data, size));
+    Lines lines;
+    ForEachLine(text, [&lines](std::string_view line) { lines.push_back(wxString::FromUTF8(line.data(), line.size())); });
     return lines;
 }
 
 Lines ReadTextLines(const wxString& path) {
-    std::error_code ec;
-    const fs::path p = ToPath(path);
-    if (!IsAbsolutePath(path) || !fs::is_regular_file(p, ec)) return {};
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return {};
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return DecodeLines(bytes.data(), bytes.size());
+    if (!IsAbsolutePath(path)) return {};
+    try {
+        const std::optional<std::string> text = ReadTextUtf8(ToPath(path));
+        if (!text) return {};
+        Lines lines;
+        ForEachLine(*text, [&lines](std::string_view line) { lines.push_back(wxString::FromUTF8(line.data(), line.size())); });
+        return lines;
+    } catch (const std::bad_alloc&) {
+        // A file too large for the memory there is cannot be read, like any other.
+        return {};
+    }
 }
 
 std::vector<wxString> WhiteSpaceSplit(const wxString& text) {
@@ -111,29 +275,69 @@ wxString FieldAt(const std::vector<wxString>& fields, size_t n) {
     return n >= 1 && n <= fields.size() ? fields[n - 1] : wxString();
 }
 
-bool WriteUtf8File(const wxString& path, const wxString& text) {
-    const fs::path target = ToPath(path);
-    fs::path temp = target;
-    temp += ".tmp";
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(utf8.data(), static_cast<std::streamsize>(utf8.length()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
+namespace {
+
+// A link is followed to the file it names, so the link itself stays.
+fs::path FollowLinks(fs::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(path, ec)) return path;
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+bool WriteAndClose(std::FILE* f, const std::function<bool(std::FILE*)>& content) {
+    bool ok = content(f);
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::ferror(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+}  // namespace
+
+bool WriteFileSafely(const fs::path& target, const std::function<bool(std::FILE*)>& content) {
+    const fs::path resolved = FollowLinks(target);
+    std::error_code ec;
+    fs::path temp;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; attempt < 100 && !f; ++attempt) {
+        temp = resolved;
+        temp += attempt == 0 ? std::string(".tmp") : ".tmp" + std::to_string(attempt);
+        f = std::fopen(temp.c_str(), "wbx");  // never over someone else's file
+        if (!f && errno != EEXIST) break;
+    }
+    if (f) {
+        if (!WriteAndClose(f, content)) {
             fs::remove(temp, ec);
             return false;
         }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
+        // The new file keeps the permissions of the one it replaces.
+        const fs::file_status old = fs::status(resolved, ec);
+        if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
+        fs::rename(temp, resolved, ec);
+        if (!ec) return true;
         fs::remove(temp, ec);
-        return false;
     }
-    return true;
+    // No temporary file beside it: an existing file is rewritten in place.
+    if (!fs::is_regular_file(resolved, ec)) return false;
+    f = std::fopen(resolved.c_str(), "wb");
+    if (!f) return false;
+    return WriteAndClose(f, content);
+}
+
+bool WriteUtf8File(const wxString& path, const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    // A text holding a value that is no character converts to nothing, or to bytes that are no UTF-8.
+    if ((!text.empty() && utf8.length() == 0) || !IsValidUtf8(std::string_view(utf8.data(), utf8.length())))
+        return false;
+    if (!IsAbsolutePath(path)) return false;
+    return WriteFileSafely(ToPath(path), [&utf8](std::FILE* f) {
+        return utf8.length() == 0 || std::fwrite(utf8.data(), 1, utf8.length(), f) == utf8.length();
+    });
 }
 
 }  // namespace drumelt

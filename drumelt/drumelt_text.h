@@ -3,12 +3,29 @@
 //
 // Every text file is read whole and decoded once: a byte-order mark names the
 // encoding, else the bytes are UTF-8 when all of them are valid UTF-8, else
-// ISO-8859-1. Lines end at CR LF, LF or a lone CR; a line end at the very end
-// adds no empty line. A file that cannot be opened reads as no lines, silently.
-// Written files are UTF-8 without a byte-order mark.
+// ISO-8859-1. Bytes after a mark that do not fit it are read as ISO-8859-1,
+// byte for byte; a UTF-32 value that is no character becomes U+FFFD. Lines end
+// at CR LF, LF or a lone CR; a line end at the very end adds no empty line. A
+// file that cannot be opened reads as no lines, silently.
+//
+// Decoded text is held as UTF-8 bytes (std::string) where it is large (the
+// post), and as wxString where the window shows it. Written files are UTF-8
+// without a byte-order mark.
 #include <wx/string.h>
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace drumelt {
@@ -17,7 +34,10 @@ using Lines = std::vector<wxString>;
 
 // Paths travel as wxString in the program; std::filesystem meets them here, as UTF-8.
 std::filesystem::path ToPath(const wxString& path);
+// A name whose bytes are not UTF-8 (copied from an old share) reads as ISO-8859-1.
 wxString FromPath(const std::filesystem::path& path);
+// The same rule for bytes of a name or a line.
+wxString FromBytes(std::string_view bytes);
 
 // True for a path that names a place on its own; a relative path would
 // depend on where the program was started, so Drumelt neither reads nor lists one.
@@ -25,6 +45,64 @@ bool IsAbsolutePath(const wxString& path);
 
 // The platform's path separator as text ("/" here, "\" on Windows).
 wxString PathSeparator();
+
+bool IsValidUtf8(std::string_view bytes);
+bool IsAscii(std::string_view bytes);
+// The number of characters in UTF-8 text (what the segment limit counts).
+size_t CharCount(std::string_view utf8);
+// Decodes a file's bytes with the detection above into UTF-8.
+std::string DecodeText(std::string bytes);
+
+// The position of the first byte equal to `a` or `b` in [from, n), or n.
+// Sixteen bytes at a time: the post builder spends most of its time here.
+inline size_t FindEither(const char* data, size_t from, size_t n, char a, char b) {
+    size_t i = from;
+#ifdef __SSE2__
+    const __m128i ma = _mm_set1_epi8(a), mb = _mm_set1_epi8(b);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, ma), _mm_cmpeq_epi8(v, mb)));
+        if (hits) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+    }
+#else
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t ma = kOnes * static_cast<unsigned char>(a), mb = kOnes * static_cast<unsigned char>(b);
+    // A byte of 0x80 where a byte of v is zero, exactly.
+    auto zeroBytes = [](uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); };
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, data + i, 8);
+        const uint64_t hits = zeroBytes(v ^ ma) | zeroBytes(v ^ mb);
+        if (hits) return i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+    }
+#endif
+    for (; i < n; ++i)
+        if (data[i] == a || data[i] == b) return i;
+    return n;
+}
+
+// Calls `line(std::string_view)` for every line of decoded text.
+template <class LineFn>
+void ForEachLine(std::string_view text, LineFn&& line) {
+    const char* const data = text.data();
+    const size_t n = text.size();
+    size_t start = 0;
+    while (start < n) {
+        size_t end = FindEither(data, start, n, '\n', '\r');
+        if (end == n) {
+            line(std::string_view(data + start, n - start));
+            return;
+        }
+        line(std::string_view(data + start, end - start));
+        start = end + (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+// A whole file decoded as UTF-8; nothing when it cannot be read (missing, a
+// folder, no permission, a relative path).
+// `ascii`, when given, tells whether the text is plain ASCII (so its length in
+// characters is its length in bytes).
+std::optional<std::string> ReadTextUtf8(const std::filesystem::path& path, bool* ascii = nullptr);
 
 // Decodes bytes with the detection above and splits them into lines.
 Lines DecodeLines(const char* data, size_t size);
@@ -39,9 +117,15 @@ std::vector<wxString> DelimiterSplit(const wxString& text, wxUniChar delimiter);
 // Field n (from 1) of a split; empty beyond the last one.
 wxString FieldAt(const std::vector<wxString>& fields, size_t n);
 
-// Writes `text` as UTF-8 (no byte-order mark) into a temporary file beside
-// `path` and then puts it in place, so a failed write never leaves a half
-// file. Returns false when any step failed.
+// Writes a file so that a failed write never leaves a half file where a whole
+// one stood: `content` writes into a temporary file beside the target, which
+// then takes the target's place. A symbolic link is followed and its target
+// replaced, never the link. Where no temporary file can be made (a folder that
+// is not writable) but the target is a writable file, it is rewritten in place.
+// False when any step failed, including `content` returning false.
+bool WriteFileSafely(const std::filesystem::path& target, const std::function<bool(std::FILE*)>& content);
+
+// Writes `text` as UTF-8 (no byte-order mark); a text that does not convert is a failed write.
 bool WriteUtf8File(const wxString& path, const wxString& text);
 
 }  // namespace drumelt

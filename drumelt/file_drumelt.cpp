@@ -3,8 +3,17 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 namespace drumelt {
 
@@ -32,7 +41,6 @@ struct MapKind {
 MapKind KindFor(bool measuringValues) {
     return measuringValues ? MapKind{"blockmap", ".PLB"} : MapKind{"adpmap", ".PLA"};
 }
-
 
 }  // namespace
 
@@ -85,92 +93,311 @@ wxString FileDrumelt::GetFileName(const wxString& path) {
     return start == wxString::npos ? path.substr(0, end) : path.substr(start + 1, end - start - 1);
 }
 
-wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
-    if (fileName.empty()) return "-1";
-    const std::vector<wxString> fields = DelimiterSplit(fileName, '-');
-    const wxString first = FieldAt(fields, 1);
-    if (first == "blockmap" || first == "adpmap") {
-        const wxString second = FieldAt(fields, 2);
-        return second.StartsWith("OBD") ? wxString("OBD") : second;
-    }
-    if (fileName.Contains(".PLA") || fileName.Contains(".PLB")) return first;
-    return "-1";
-}
-
 namespace {
 
-// The names of the plain files directly inside the folder (no hidden ones) that contain `part`.
-std::vector<wxString> ListNames(const wxString& mapFolder, const wxString& part) {
-    std::vector<wxString> names;
-    if (!IsAbsolutePath(mapFolder)) return names;
-    std::error_code ec;
-    fs::directory_iterator it(ToPath(mapFolder), ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        std::error_code typeEc;
-        if (!it->is_regular_file(typeEc)) continue;
-        wxString name = FromPath(it->path().filename());
-        if (name.empty() || name[0] == '.' || !name.Contains(part)) continue;
-        names.push_back(std::move(name));
-    }
-    // The keep-newest rule needs the names in ascending order, whatever order
-    // the file system lists them in.
-    std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) {
-        const int c = a.CmpNoCase(b);
-        return c != 0 ? c < 0 : a.Cmp(b) < 0;
-    });
-    return names;
+// The first and second fields of a name split at "-" (a field beyond the last reads empty).
+std::pair<wxString, wxString> FirstTwoFields(const wxString& name) {
+    const size_t first = name.find('-');
+    if (first == wxString::npos) return {name, wxString()};
+    const size_t second = name.find('-', first + 1);
+    return {name.substr(0, first), name.substr(first + 1, second == wxString::npos ? wxString::npos : second - first - 1)};
+}
+
+wxString MapAddressOf(const wxString& name, const wxString& first, const wxString& second) {
+    if (name.empty()) return "-1";
+    if (first == "blockmap" || first == "adpmap") return second.StartsWith("OBD") ? wxString("OBD") : second;
+    if (name.Contains(".PLA") || name.Contains(".PLB")) return first;
+    return "-1";
 }
 
 }  // namespace
 
-std::vector<wxString> FileDrumelt::ListMapFolder(const wxString& mapFolder) {
-    std::vector<wxString> paths;
-    for (const wxString& name : ListNames(mapFolder, wxString())) paths.push_back(JoinPath(mapFolder, name));
-    return paths;
+wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
+    const auto [first, second] = FirstTwoFields(fileName);
+    return MapAddressOf(fileName, first, second);
 }
+
+namespace {
+
+struct ListedMap {
+    fs::path path;  // the file as the file system names it
+    wxString name;  // its name as shown
+};
+
+// The plain files directly inside the folder (no hidden ones) whose names
+// contain `part`, sorted by name: the keep-newest rule needs ascending
+// names, whatever order the file system lists them in.
+std::vector<ListedMap> ListNames(const wxString& mapFolder, const wxString& part) {
+    std::vector<ListedMap> names;
+    if (!IsAbsolutePath(mapFolder)) return names;
+    const wxScopedCharBuffer partUtf8 = part.utf8_str();
+    const std::string_view wanted(partUtf8.data(), partUtf8.length());
+    const bool asciiPart = IsValidUtf8(wanted) && CharCount(wanted) == wanted.size();
+    std::error_code ec;
+    fs::directory_iterator it(ToPath(mapFolder), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string& native = it->path().native();
+        const size_t slash = native.rfind('/');
+        const std::string_view bytes = slash == std::string::npos ? std::string_view(native)
+                                                                  : std::string_view(native).substr(slash + 1);
+        if (bytes.empty() || bytes[0] == '.') continue;
+        // An ASCII VIN reads the same in a UTF-8 and an ISO-8859-1 name: test the bytes first.
+        if (asciiPart && bytes.find(wanted) == std::string_view::npos) continue;
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        wxString name = FromBytes(bytes);
+        if (!asciiPart && !name.Contains(part)) continue;
+        names.push_back({it->path(), std::move(name)});
+    }
+    // The keep-newest rule compares names ignoring case: fold each name once, not at every comparison.
+    std::vector<std::pair<wxString, size_t>> order;
+    order.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) order.emplace_back(names[i].name.Lower(), i);
+    std::sort(order.begin(), order.end(), [&names](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : names[a.second].name.Cmp(names[b.second].name) < 0;
+    });
+    std::vector<ListedMap> sorted;
+    sorted.reserve(names.size());
+    for (const auto& entry : order) sorted.push_back(std::move(names[entry.second]));
+    return sorted;
+}
+
+}  // namespace
 
 uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFolder, bool measuringValues,
                                bool showAll) {
     mapFiles.clear();
+    mapPaths_.clear();
     moduleAddresses = ReadScanAddresses(reportPath);
     const MapKind kind = KindFor(measuringValues);
 
     // One listing serves every pass: the passes only differ in what they accept.
     struct Candidate {
-        wxString path;
-        wxString name;
+        ListedMap file;
         wxString first;
         wxString second;
+        wxString address;  // GetMapAddress of the name
+        bool legacy;
     };
     std::vector<Candidate> candidates;
-    for (wxString& name : ListNames(mapFolder, vin)) {
-        const std::vector<wxString> fields = DelimiterSplit(name, '-');
-        candidates.push_back({JoinPath(mapFolder, name), std::move(name), FieldAt(fields, 1), FieldAt(fields, 2)});
+    for (ListedMap& listed : ListNames(mapFolder, vin)) {
+        auto [first, second] = FirstTwoFields(listed.name);
+        Candidate c{std::move(listed), std::move(first), std::move(second), wxString(), false};
+        c.address = MapAddressOf(c.file.name, c.first, c.second);
+        c.legacy = c.file.name.Contains(kind.legacyExt);
+        candidates.push_back(std::move(c));
     }
 
-    wxString previousName;
-    auto place = [&](const Candidate& c, const wxString& address) {
-        if (!showAll && GetMapAddress(previousName) == address && c.name.CmpNoCase(previousName) > 0 &&
-            !mapFiles.empty())
-            mapFiles.back() = c.path;
+    // The previously accepted name and its address; none before the first.
+    std::vector<size_t> accepted;  // the candidate behind each entry of mapFiles
+    const wxString* previousName = nullptr;
+    const wxString* previousAddress = nullptr;
+    auto place = [&](size_t i, const wxString& address) {
+        const Candidate& c = candidates[i];
+        const bool replace = !showAll && previousName && *previousAddress == address &&
+                             c.file.name.CmpNoCase(*previousName) > 0;
+        if (replace)
+            accepted.back() = i;
         else
-            mapFiles.push_back(c.path);
-        previousName = c.name;
+            accepted.push_back(i);
+        previousName = &c.file.name;
+        previousAddress = &c.address;
     };
 
+    // The candidates each address accepts, in listing order: current names by
+    // their second field, older names by their first. Built once, so a long
+    // report and a large folder cost their sum, not their product.
+    std::unordered_map<std::wstring_view, std::vector<size_t>> current, legacy;
+    auto key = [](const wxString& text) { return std::wstring_view(text.wc_str(), text.length()); };
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        if (c.first == kind.kindWord) current[key(c.second)].push_back(i);
+        if (c.legacy) legacy[key(c.first)].push_back(i);
+    }
+    std::unordered_map<std::wstring_view, std::vector<size_t>> acceptedFor;
     for (const wxString& address : moduleAddresses) {
-        for (const Candidate& c : candidates) {
-            const bool current = c.first == kind.kindWord && c.second == address;
-            const bool legacy = !current && c.name.Contains(kind.legacyExt) && c.first == address;
-            if (current || legacy) place(c, address);
+        auto [entry, added] = acceptedFor.try_emplace(key(address));
+        if (added) {
+            static const std::vector<size_t> none;
+            const auto c = current.find(key(address));
+            const auto l = legacy.find(key(address));
+            const std::vector<size_t>& a = c != current.end() ? c->second : none;
+            const std::vector<size_t>& b = l != legacy.end() ? l->second : none;
+            std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(entry->second));
         }
+        for (size_t i : entry->second) place(i, address);
     }
     const wxString obd = "OBD";
-    for (const Candidate& c : candidates)
-        if (c.first == kind.kindWord && c.second.StartsWith(obd)) place(c, obd);
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (candidates[i].first == kind.kindWord && candidates[i].second.StartsWith(obd)) place(i, obd);
 
+    mapFiles.reserve(accepted.size());
+    for (size_t i : accepted) {
+        mapFiles.push_back(JoinPath(mapFolder, candidates[i].file.name));
+        mapPaths_.try_emplace(mapFiles.back().utf8_string(), candidates[i].file.path);
+    }
     return static_cast<uint32_t>(mapFiles.size());
 }
+
+fs::path FileDrumelt::MapPath(const wxString& mapFile) const {
+    const auto found = mapPaths_.find(mapFile.utf8_string());
+    return found != mapPaths_.end() ? found->second : ToPath(mapFile);
+}
+
+namespace {
+
+constexpr std::string_view kRedactedChannel1 = "IDE01712-MAS01779";
+constexpr std::string_view kRedactedChannel2 = "IDE01712-MAS01780";
+
+// Turns every "[" into "{" and every "]" into "}". (No byte of a multi-byte
+// UTF-8 character is a bracket.)
+void EscapeInPlace(char* text, size_t size) {
+    // "{" and "}" stand 0x20 above "[" and "]".
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i open = _mm_set1_epi8('['), close = _mm_set1_epi8(']'), shift = _mm_set1_epi8(0x20);
+    for (; i + 16 <= size; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i brackets = _mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close));
+        if (_mm_movemask_epi8(brackets) == 0) continue;
+        v = _mm_add_epi8(v, _mm_and_si128(brackets, shift));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), v);
+    }
+#endif
+    for (; i < size; ++i) {
+        const char c = text[i];
+        text[i] = c == '[' ? '{' : c == ']' ? '}' : c;
+    }
+}
+
+bool HoldsRedactedChannel(std::string_view field) {
+    // Both channels begin alike and differ in their last two characters.
+    constexpr std::string_view common = kRedactedChannel1.substr(0, 15);
+    static_assert(kRedactedChannel2.substr(0, 15) == common);
+    for (size_t at = 0; at + kRedactedChannel1.size() <= field.size(); ++at) {
+        if (field[at] != 'I' || field.substr(at, common.size()) != common) continue;
+        const std::string_view tail = field.substr(at + common.size(), 2);
+        if (tail == kRedactedChannel1.substr(15) || tail == kRedactedChannel2.substr(15)) return true;
+    }
+    return false;
+}
+
+// The most a map line can grow by: a comma and the redaction text.
+constexpr size_t kLineGrowth = 1 + std::string_view(kRedactedText).size();
+
+// Where the first four commas of a line stand (their offsets in the line).
+struct Commas {
+    int count = 0;
+    size_t at[4] = {};
+};
+
+Commas FindCommas(std::string_view line) {
+    Commas commas;
+    for (size_t from = 0; commas.count < 4; ++commas.count) {
+        const size_t at = FindEither(line.data(), from, line.size(), ',', ',');
+        if (at == line.size()) break;
+        commas.at[commas.count] = at;
+        from = at + 1;
+    }
+    return commas;
+}
+
+// Calls `line(std::string_view, const Commas&)` for every line of a map's
+// text, finding the line ends and the first commas in one pass.
+template <class LineFn>
+void ForEachMapLine(std::string_view text, LineFn&& line) {
+#ifdef __SSE2__
+    const char* const data = text.data();
+    const size_t n = text.size();
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), comma = _mm_set1_epi8(',');
+    size_t start = 0;
+    Commas commas;
+    size_t i = 0;
+    auto endLine = [&](size_t end) {
+        line(std::string_view(data + start, end - start), commas);
+        start = end + (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? 2 : 1);
+        commas.count = 0;
+        i = start;
+    };
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
+        if (ends) found &= (1u << std::countr_zero(ends)) - 1;
+        for (; found && commas.count < 4; found &= found - 1)
+            commas.at[commas.count++] = i + static_cast<size_t>(std::countr_zero(found)) - start;
+        if (ends)
+            endLine(i + static_cast<size_t>(std::countr_zero(ends)));
+        else
+            i += 16;
+    }
+    while (i < n) {
+        if (data[i] == '\n' || data[i] == '\r') {
+            endLine(i);  // moves i to the next line's start
+            continue;
+        }
+        if (data[i] == ',' && commas.count < 4) commas.at[commas.count++] = i - start;
+        ++i;
+    }
+    if (start < n) line(std::string_view(data + start, n - start), commas);
+#else
+    ForEachLine(text, [&line](std::string_view l) { line(l, FindCommas(l)); });
+#endif
+}
+
+// Writes a map line reduced and redacted (room for the line and kLineGrowth
+// must be there).
+char* WriteMapLine(char* out, std::string_view line, const Commas& commas) {
+    if (line.empty() || line[0] == ';') {
+        std::memcpy(out, line.data(), line.size());
+        return out + line.size();
+    }
+    // The first four fields of the comma split. (Trailing commas, which the
+    // split drops, only ever make empty fields, and empty fields vanish.)
+    std::string_view f[4];
+    size_t start = 0;
+    for (int k = 0; k < 4; ++k) {
+        const size_t end = k < commas.count ? commas.at[k] : line.size();
+        f[k] = line.substr(start, end - start);
+        if (k >= commas.count) break;
+        start = end + 1;
+    }
+    auto copy = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    const bool redacted = HoldsRedactedChannel(f[0]);
+    // Most lines lose only what follows their fourth field: copy them in one piece.
+    if (!redacted && !f[1].empty() && !f[2].empty()) {
+        const std::string_view& last = f[3].empty() ? f[2] : f[3];
+        copy(line.substr(0, static_cast<size_t>(last.data() + last.size() - line.data())));
+        return out;
+    }
+    auto append = [&out, &copy](std::string_view field) {
+        if (field.empty()) return;
+        *out++ = ',';
+        copy(field);
+    };
+    copy(f[0]);
+    if (redacted) {
+        append(f[1]);
+        append(kRedactedText);
+        append(f[3]);
+    } else {
+        append(f[1]);
+        append(f[2]);
+        append(f[3]);
+    }
+    return out;
+}
+
+std::string Utf8(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
+}
+
+}  // namespace
 
 wxString FileDrumelt::EscapeBrackets(wxString line) {
     for (wxString::iterator c = line.begin(); c != line.end(); ++c) {
@@ -183,125 +410,239 @@ wxString FileDrumelt::EscapeBrackets(wxString line) {
 }
 
 wxString FileDrumelt::RedactLine(const wxString& line) {
-    if (line.empty() || line[0] == ';') return line;
-    // The first four fields of the comma split; a field beyond the last reads empty.
-    wxString f[4];
-    const size_t last = line.find_last_not_of(',');
-    if (last != wxString::npos) {
-        size_t start = 0;
-        for (int i = 0; i < 4; ++i) {
-            const size_t at = line.find(',', start);
-            if (at == wxString::npos || at > last) {
-                f[i] = line.substr(start, last + 1 - start);
-                break;
-            }
-            f[i] = line.substr(start, at - start);
-            start = at + 1;
-        }
-    }
-    wxString result = f[0];
-    auto append = [&result](const wxString& field) {
-        if (!field.empty()) result << ',' << field;
-    };
-    static const wxString redactedChannel1 = "IDE01712-MAS01779", redactedChannel2 = "IDE01712-MAS01780";
-    static const wxString redacted = kRedactedText;
-    if (f[0].Contains(redactedChannel1) || f[0].Contains(redactedChannel2)) {
-        append(f[1]);
-        result << ',' << redacted;
-        append(f[3]);
-    } else {
-        append(f[1]);
-        append(f[2]);
-        append(f[3]);
-    }
-    return result;
+    const std::string in = Utf8(line);
+    std::string out(in.size() + kLineGrowth, '\0');
+    out.resize(static_cast<size_t>(WriteMapLine(out.data(), in, FindCommas(in)) - out.data()));
+    return wxString::FromUTF8(out.data(), out.size());
 }
 
 wxString FileDrumelt::PostFilePath(const wxString& mapFolder) { return JoinPath(mapFolder, kPostFileName); }
 
-int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
-                               const std::vector<wxString>& chosenMaps) {
+void FileDrumelt::ForgetPost() {
     segments.clear();
     segmentLineCounts.clear();
     segmented = false;
+    std::string().swap(post_);
+}
 
-    // Every map is read once; its processed lines give both its block and its size.
-    struct MapBlock {
-        wxString fileName;
-        Lines lines;
-        int64_t size = 0;  // processed lines only
-    };
-    std::vector<MapBlock> blocks;
-    blocks.reserve(chosenMaps.size());
-    for (const wxString& path : chosenMaps) {
-        MapBlock block;
-        block.fileName = GetFileName(path);
-        block.lines = ReadTextLines(path);
-        for (wxString& line : block.lines) {
-            line = RedactLine(EscapeBrackets(std::move(line)));
-            block.size += static_cast<int64_t>(line.length());
-        }
-        block.lines.emplace_back();  // the end of the file
-        blocks.push_back(std::move(block));
+void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps) {
+    std::vector<fs::path> paths;
+    paths.reserve(chosenMaps.size());
+    uintmax_t estimate = 4096;
+    for (const wxString& map : chosenMaps) {
+        paths.push_back(MapPath(map));
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(paths.back(), ec);
+        if (!ec) estimate += size + 256;
     }
-
-    size_t estimate = 4096;
-    for (const MapBlock& block : blocks)
-        estimate += static_cast<size_t>(block.size) + 2 * block.lines.size() + block.fileName.length() + 32;
-    wxString postFile;
-    postFile.reserve(estimate);
-    wxString current;
-    current.reserve(estimate);
-    int32_t currentLines = 0;
-    auto add = [&](const wxString& line) {
-        postFile.append(line).append(wxS("\r\n"));
-        current.append(line).append(1, wxS('\n'));
-        ++currentLines;
+    // The post is written through a cursor into room made ahead; its length
+    // is set once it is done.
+    size_t used = 0;
+    if (estimate < post_.max_size()) post_.resize(static_cast<size_t>(estimate));
+    auto room = [this, &used](size_t n) {
+        if (post_.size() - used < n) post_.resize(std::max(used + n, post_.size() + post_.size() / 2));
+        return post_.data() + used;
     };
-    auto closeSegment = [&] {
-        segments.push_back(current);
-        segmentLineCounts.push_back(currentLines);
-        current.clear();
-        currentLines = 0;
+    int64_t lines = 0;
+    auto addLine = [&](std::string_view line) {
+        char* out = room(line.size() + 1);
+        std::memcpy(out, line.data(), line.size());
+        out[line.size()] = '\n';
+        used += line.size() + 1;
+        ++lines;
     };
 
-    add("Fullsweep: " + vin);
-    add("[CODE]");
-    for (wxString& line : ReadTextLines(reportPath)) add(EscapeBrackets(std::move(line)));
-    add(wxString());
-    add("[/CODE]");
+    // The header and the report, which never count toward a segment's size.
+    addLine("Fullsweep: " + Utf8(vin));
+    addLine("[CODE]");
+    std::optional<std::string> report = IsAbsolutePath(reportPath) ? ReadTextUtf8(ToPath(reportPath)) : std::nullopt;
+    if (!report) unreadFiles.push_back(GetFileName(reportPath));
+    if (report) {
+        // Escaping the whole text at once gives what escaping each line would.
+        EscapeInPlace(report->data(), report->size());
+        ForEachLine(*report, addLine);
+    }
+    addLine("");  // the end of the file
+    addLine("[/CODE]");
+    const int64_t headerLines = lines;
 
+    // Each map's block: where it starts in the post, its lines, and the
+    // characters that count toward the segment size (its processed lines).
+    struct Block {
+        size_t begin = 0;
+        size_t end = 0;
+        int64_t lines = 0;
+        int64_t nameSize = 0;
+        int64_t size = 0;
+        bool unread = false;
+    };
+    std::vector<Block> blocks;
+    blocks.reserve(paths.size());
+    // A map chosen again (an address the report lists twice) gives the same block again.
+    std::unordered_map<std::string, size_t> built;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        Block block;
+        block.begin = used;
+        const auto again = built.find(paths[i].native());
+        if (again != built.end()) {
+            const Block& first = blocks[again->second];
+            const size_t length = first.end - first.begin;
+            char* out = room(length);
+            std::memcpy(out, post_.data() + first.begin, length);
+            used += length;
+            block.end = used;
+            block.lines = first.lines;
+            block.nameSize = first.nameSize;
+            block.size = first.size;
+            block.unread = first.unread;
+            if (first.unread) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+            blocks.push_back(block);
+            continue;
+        }
+        const std::string name = Utf8(GetFileName(chosenMaps[i]));
+        lines = 0;
+        addLine(name);
+        addLine("[CODE]");
+        const size_t bodyBegin = used;
+        bool ascii = false;
+        std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
+        block.unread = !text;
+        if (!text) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+        if (text) {
+            // The brackets do not touch what the reduction looks at (";", ","
+            // and the channel names): escaping first, all at once, gives the same.
+            EscapeInPlace(text->data(), text->size());
+            ForEachMapLine(*text, [&](std::string_view line, const Commas& commas) {
+                char* out = WriteMapLine(room(line.size() + kLineGrowth + 1), line, commas);
+                *out++ = '\n';
+                used = static_cast<size_t>(out - post_.data());
+                ++lines;
+            });
+        }
+        // Every processed line counts, without its line end.
+        const std::string_view body(post_.data() + bodyBegin, used - bodyBegin);
+        block.size = static_cast<int64_t>(ascii ? body.size() : CharCount(body)) - (lines - 2);
+        addLine("");
+        addLine("[/CODE]");
+        block.end = used;
+        block.lines = lines;
+        block.nameSize = static_cast<int64_t>(CharCount(name));
+        built.emplace(paths[i].native(), blocks.size());
+        blocks.push_back(block);
+    }
+    post_.resize(used);
+
+    // The split falls between two maps, when the maps' text since the last
+    // split and the next map's text would exceed the limit.
+    size_t segmentBegin = 0;
+    int64_t segmentLines = headerLines;
     int64_t runningSize = 0;
+    auto closeSegment = [&](size_t end) {
+        segments.emplace_back(post_.data() + segmentBegin, end - segmentBegin);
+        segmentLineCounts.push_back(static_cast<int32_t>(segmentLines));
+        segmentBegin = end;
+        segmentLines = 0;
+    };
     for (size_t i = 0; i < blocks.size(); ++i) {
-        const MapBlock& block = blocks[i];
-        add(block.fileName);
-        add("[CODE]");
-        for (const wxString& line : block.lines) add(line);
-        add("[/CODE]");
-        runningSize += static_cast<int64_t>(block.fileName.length()) + block.size;
+        segmentLines += blocks[i].lines;
+        runningSize += blocks[i].nameSize + blocks[i].size;
         if (i + 1 < blocks.size() && runningSize + blocks[i + 1].size > kSegmentLimit) {
-            closeSegment();
+            closeSegment(blocks[i].end);
             runningSize = 0;
             segmented = true;
         }
     }
-    closeSegment();
+    closeSegment(post_.size());
+}
 
-    postFileWritten = WriteUtf8File(PostFilePath(mapFolder), postFile);
+bool FileDrumelt::WritePostFile(const wxString& mapFolder) const {
+    const wxString path = PostFilePath(mapFolder);
+    if (!IsAbsolutePath(path)) return false;
+    // The post with CR LF line ends, converted a piece at a time.
+    return WriteFileSafely(ToPath(path), [this](std::FILE* f) {
+        constexpr size_t kBuffer = 1 << 20;
+        const std::unique_ptr<char[]> buffer(new char[kBuffer]);
+        size_t filled = 0;
+        auto flush = [&] {
+            const bool ok = std::fwrite(buffer.get(), 1, filled, f) == filled;
+            filled = 0;
+            return ok;
+        };
+        const char* const data = post_.data();
+        const size_t n = post_.size();
+        size_t i = 0;
+#ifdef __SSE2__
+        // Sixteen bytes at a time up to the next line end, which gains its CR.
+        const __m128i lf = _mm_set1_epi8('\n');
+        while (i + 16 <= n) {
+            if (filled + 18 > kBuffer && !flush()) return false;
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer.get() + filled), v);
+            const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+            if (!ends) {
+                filled += 16;
+                i += 16;
+                continue;
+            }
+            const size_t e = static_cast<size_t>(std::countr_zero(ends));
+            filled += e;
+            buffer[filled++] = '\r';
+            buffer[filled++] = '\n';
+            i += e + 1;
+        }
+#endif
+        for (; i < n; ++i) {
+            if (filled + 2 > kBuffer && !flush()) return false;
+            if (data[i] == '\n') buffer[filled++] = '\r';
+            buffer[filled++] = data[i];
+        }
+        return flush();
+    });
+}
+
+int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
+                               const std::vector<wxString>& chosenMaps) {
+    ForgetPost();
+    unreadFiles.clear();
+    postFileWritten = false;
+    lastCopyOk = false;
+    outOfMemory = false;
+    try {
+        BuildPostText(reportPath, chosenMaps);
+        postFileWritten = WritePostFile(mapFolder);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    } catch (const std::length_error&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory) {
+        ForgetPost();
+        return 0;
+    }
     return CopySegmentToClipboard(0);
 }
 
 int32_t FileDrumelt::CopySegmentToClipboard(int32_t index) {
     lastCopyOk = false;
     if (index < 0 || static_cast<size_t>(index) >= segments.size()) return 0;
-    lastCopyOk = clipboard_ != nullptr && clipboard_->SetText(segments[static_cast<size_t>(index)]);
+    try {
+        lastCopyOk = clipboard_ != nullptr && clipboard_->SetText(segments[static_cast<size_t>(index)]);
+    } catch (const std::bad_alloc&) {
+        // The clipboard needs its own copy of a large segment.
+        lastCopyOk = false;
+    }
     return segmentLineCounts[static_cast<size_t>(index)];
 }
 
-wxString FileDrumelt::SavedPostText() const {
-    wxString text;
-    for (const wxString& segment : segments) text << segment << "\r\n";
-    return text;
+bool FileDrumelt::SavePost(const wxString& path) const {
+    if (!IsAbsolutePath(path)) return false;
+    return WriteFileSafely(ToPath(path), [this](std::FILE* f) {
+        for (const std::string_view segment : segments) {
+            if (std::fwrite(segment.data(), 1, segment.size(), f) != segment.size()) return false;
+            if (std::fwrite("\r\n", 1, 2, f) != 2) return false;
+        }
+        return true;
+    });
 }
 
 }  // namespace drumelt

@@ -7,11 +7,19 @@
 // BuildPost with the ticked paths, and CopySegmentToClipboard for the other
 // segments. The clipboard is reached through a ClipboardTarget the window
 // installs (tests install a fake). After BuildPost, postFileWritten and
-// lastCopyOk tell whether ChannelMapsPost.txt and the clipboard took the post;
-// nothing here shows a message.
+// lastCopyOk tell whether ChannelMapsPost.txt and the clipboard took the post,
+// unreadFiles names the files that gave an empty block, and outOfMemory says
+// the post could not be built at all; nothing here shows a message.
+//
+// The post is held once, as UTF-8 with LF line ends; each segment is a view
+// of it, valid until the next BuildPost.
 #include <wx/string.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "drumelt_text.h"
@@ -26,23 +34,30 @@ inline constexpr const char* kRedactedText = "Redacted by Kestrowe for User Priv
 class ClipboardTarget {
 public:
     virtual ~ClipboardTarget() = default;
-    // Replaces the clipboard's content with the text; false when the clipboard could not be used.
-    virtual bool SetText(const wxString& text) = 0;
+    // Replaces the clipboard's content with the UTF-8 text; false when the clipboard could not be used.
+    virtual bool SetText(std::string_view utf8) = 0;
 };
 
 class FileDrumelt {
 public:
+    FileDrumelt() = default;
+    // The segments are views of this object's post.
+    FileDrumelt(const FileDrumelt&) = delete;
+    FileDrumelt& operator=(const FileDrumelt&) = delete;
     virtual ~FileDrumelt() = default;
 
     bool segmented = false;
     wxString vin;
     std::vector<wxString> moduleAddresses;
     std::vector<wxString> mapFiles;
-    std::vector<wxString> segments;
+    std::vector<std::string_view> segments;
     std::vector<int32_t> segmentLineCounts;
     // Outcome of the last BuildPost / CopySegmentToClipboard.
     bool postFileWritten = false;
     bool lastCopyOk = false;
+    bool outOfMemory = false;
+    // The report and maps of the last build that could not be read, by file name.
+    std::vector<wxString> unreadFiles;
 
     void SetClipboard(ClipboardTarget* target) { clipboard_ = target; }
 
@@ -59,18 +74,24 @@ public:
     static wxString RedactLine(const wxString& line);
     // An index that names no segment copies nothing and gives 0.
     int32_t CopySegmentToClipboard(int32_t index);
-    std::vector<wxString> GetSegments() const { return segments; }
+    std::vector<std::string_view> GetSegments() const { return segments; }
+    // The saved post file: every segment followed by CR LF. False when it could not be written.
+    bool SavePost(const wxString& path) const;
 
-    // The plain files directly inside the folder (no hidden ones), each as the
-    // folder joined with the name, sorted by name ignoring case.
-    static std::vector<wxString> ListMapFolder(const wxString& mapFolder);
     // Where ChannelMapsPost.txt goes: the folder joined with the name.
     static wxString PostFilePath(const wxString& mapFolder);
-    // The saved post file's text: every segment followed by CR LF.
-    wxString SavedPostText() const;
+    // The file a path of GetMapFiles stands for (a name that is not UTF-8 keeps its own bytes).
+    std::filesystem::path MapPath(const wxString& mapFile) const;
 
 private:
+    void BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps);
+    bool WritePostFile(const wxString& mapFolder) const;
+    void ForgetPost();
+
     ClipboardTarget* clipboard_ = nullptr;
+    std::string post_;
+    // The file behind each entry of mapFiles, by the entry's UTF-8 text.
+    std::unordered_map<std::string, std::filesystem::path> mapPaths_;
 };
 
 // Joins a folder text and a name with exactly the separator needed.

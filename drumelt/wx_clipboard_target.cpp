@@ -5,10 +5,10 @@
 
 namespace drumelt {
 
-bool WxClipboardTarget::SetText(const wxString& text) {
+bool WxClipboardTarget::SetText(std::string_view utf8) {
     wxClipboardLocker locker;
     if (!locker) return false;
-    return wxTheClipboard->SetData(new wxTextDataObject(text));
+    return wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(utf8.data(), utf8.size())));
 }
 
 }  // namespace drumelt

@@ -6,7 +6,7 @@ namespace drumelt {
 
 class WxClipboardTarget : public ClipboardTarget {
 public:
-    bool SetText(const wxString& text) override;
+    bool SetText(std::string_view utf8) override;
 };
 
 }  // namespace drumelt

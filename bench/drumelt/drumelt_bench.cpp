@@ -1,10 +1,16 @@
-// The map search and the post builder, each beside a baseline in the same run:
-// listing the folder once, and reading the same files into lines.
+// The map search and the post builder, each beside a baseline in the same run
+// and on the same files, at two sizes ten times apart:
+// - FindMaps against listing the folder and keeping the names that hold the VIN;
+// - BuildPost against reading the same report and maps and writing as many
+//   bytes as the post file holds.
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,79 +26,100 @@ using drumelt::FromPath;
 
 const char* const kVin = "WVWZZZ1KZAW123456";
 
-wxString Address(int i) { return wxString::Format("%02X", i + 1); }
+std::string Address(int i) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X", i + 1);
+    return text;
+}
 
-// 20,000 files: for each of 60 modules ten adaptation and ten measuring maps
-// of the report's VIN, the rest maps of other vehicles and a few readme files.
+// For each module ten adaptation and ten measuring maps of the report's VIN;
+// the rest of the folder maps of other vehicles and a few readme files.
+// Scale 1: 60 modules, 20,000 files; scale 10: 600 modules, 200,000 files.
 struct SearchFolder {
     testutil::TempDir dir;
     wxString report;
-    SearchFolder() {
-        std::string report_text = std::string("VIN: ") + kVin + "\n";
-        int files = 0;
-        for (int m = 0; m < 60; ++m) {
-            report_text += "Address " + Address(m).utf8_string() + ": Module\n";
-            for (int d = 0; d < 10; ++d) {
-                for (const char* kind : {"adpmap", "blockmap"}) {
-                    char name[128];
-                    std::snprintf(name, sizeof name, "%s-%s-%s-2024-%02d-01.csv", kind, Address(m).utf8_str().data(),
-                                  kVin, d + 1);
-                    dir.Write(name, "x\n");
-                    ++files;
-                }
-            }
+    explicit SearchFolder(int scale) {
+        const int modules = 60 * scale, files = 20000 * scale;
+        std::string reportText = std::string("VIN: ") + kVin + "\n";
+        int made = 0;
+        auto touch = [this, &made](const std::string& name) {
+            std::ofstream(dir / name, std::ios::binary);
+            ++made;
+        };
+        for (int m = 0; m < modules; ++m) {
+            reportText += "Address " + Address(m) + ": Module\n";
+            for (int d = 0; d < 10; ++d)
+                for (const char* kind : {"adpmap", "blockmap"})
+                    touch(std::string(kind) + "-" + Address(m) + "-" + kVin + "-2024-" + std::to_string(10 + d) + ".csv");
         }
-        for (int i = 0; files < 20000; ++i, ++files) {
+        for (int i = 0; made < files; ++i) {
             char name[128];
             std::snprintf(name, sizeof name, "adpmap-%02X-WVWZZZ1KZAW%06d-2024-01-01.csv", i % 60 + 1, i);
-            dir.Write(i % 1000 == 0 ? "readme" + std::to_string(i) + ".txt" : std::string(name), "x\n");
+            touch(i % 1000 == 0 ? "readme" + std::to_string(i) + ".txt" : std::string(name));
         }
-        report = FromPath(dir.Write("report.txt", report_text));
+        report = FromPath(dir.Write("report.txt", reportText));
     }
 };
 
-SearchFolder& Search() {
-    static SearchFolder folder;
-    return folder;
+// Each set of files is made once per scale, at its first use.
+template <class Files>
+Files& Made(int scale) {
+    static std::map<int, std::unique_ptr<Files>> made;
+    auto& files = made[scale];
+    if (!files) files = std::make_unique<Files>(scale);
+    return *files;
 }
 
-void BM_ListFolderOnce(benchmark::State& state) {
-    const fs::path folder = Search().dir.path();
+SearchFolder& Search(int scale) { return Made<SearchFolder>(scale); }
+
+// What any search must do: list the folder and keep the plain files that hold the VIN.
+void BM_ListAndKeepVinNames(benchmark::State& state) {
+    const fs::path folder = Search(static_cast<int>(state.range(0))).dir.path();
+    const std::string vin = kVin;
     for (auto _ : state) {
-        std::vector<wxString> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(FromPath(entry.path().filename()));
-        benchmark::DoNotOptimize(names.data());
+        std::vector<fs::path> kept;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().native();
+            if (name.find(vin) != std::string::npos && entry.is_regular_file()) kept.push_back(entry.path());
+        }
+        benchmark::DoNotOptimize(kept.data());
     }
 }
-BENCHMARK(BM_ListFolderOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListAndKeepVinNames)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_FindMaps(benchmark::State& state) {
-    const wxString folder = FromPath(Search().dir.path()) + drumelt::PathSeparator();
+    SearchFolder& search = Search(static_cast<int>(state.range(0)));
+    const wxString folder = FromPath(search.dir.path()) + drumelt::PathSeparator();
     FileDrumelt collector;
-    collector.ReadVin(Search().report);
-    for (auto _ : state) benchmark::DoNotOptimize(collector.FindMaps(Search().report, folder, false, false));
+    collector.ReadVin(search.report);
+    for (auto _ : state) benchmark::DoNotOptimize(collector.FindMaps(search.report, folder, false, false));
     state.counters["maps"] = static_cast<double>(collector.mapFiles.size());
 }
-BENCHMARK(BM_FindMaps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindMaps)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 class NoClipboard : public drumelt::ClipboardTarget {
 public:
-    bool SetText(const wxString& text) override {
-        benchmark::DoNotOptimize(text.length());
+    bool SetText(std::string_view text) override {
+        benchmark::DoNotOptimize(text.data());
         return true;
     }
 };
 
-// A report and six maps of about 56,000 characters each (336,000 in all).
+// A report of 400 module lines and maps of about 56,000 characters each, with
+// brackets, dropped columns and a redacted channel: scale 1 is six maps
+// (336,000 characters, two segments), scale 10 sixty.
 struct PostFiles {
     testutil::TempDir dir;
+    wxString folder;
     wxString report;
     std::vector<wxString> maps;
-    PostFiles() {
-        std::string report_text = std::string("VIN: ") + kVin + "\n";
-        for (int i = 0; i < 400; ++i) report_text += "Address 09: Cent. Elect. [J519]   Labels: 1K0-937-08x-09.clb\n";
-        report = FromPath(dir.Write("report.txt", report_text));
-        for (int m = 0; m < 6; ++m) {
+    uintmax_t postBytes = 0;
+    explicit PostFiles(int scale) {
+        folder = FromPath(dir.path()) + drumelt::PathSeparator();
+        std::string reportText = std::string("VIN: ") + kVin + "\n";
+        for (int i = 0; i < 400; ++i) reportText += "Address 09: Cent. Elect. [J519]   Labels: 1K0-937-08x-09.clb\n";
+        report = FromPath(dir.Write("report.txt", reportText));
+        for (int m = 0; m < 6 * scale; ++m) {
             std::string text = ";Pelorn adaptation map [" + std::to_string(m) + "]\n";
             for (int i = 0; text.size() < 56000; ++i) {
                 char line[128];
@@ -103,33 +130,53 @@ struct PostFiles {
             text += "IDE01712-MAS01779,Key serial,A1B2C3D4,\n";
             maps.push_back(FromPath(dir.Write("adpmap-" + std::to_string(m + 10) + "-" + kVin + "-1.csv", text)));
         }
+        NoClipboard clipboard;
+        FileDrumelt collector;
+        collector.SetClipboard(&clipboard);
+        collector.vin = kVin;
+        collector.BuildPost(report, folder, maps);
+        postBytes = fs::file_size(dir / drumelt::kPostFileName);
     }
 };
 
-PostFiles& Post() {
-    static PostFiles files;
-    return files;
-}
+PostFiles& Post(int scale) { return Made<PostFiles>(scale); }
 
-void BM_ReadPostFiles(benchmark::State& state) {
+// What any build must do: read the report and the maps, and write the post's bytes.
+void BM_ReadFilesWritePostBytes(benchmark::State& state) {
+    PostFiles& files = Post(static_cast<int>(state.range(0)));
+    std::vector<fs::path> inputs{drumelt::ToPath(files.report)};
+    for (const wxString& map : files.maps) inputs.push_back(drumelt::ToPath(map));
+    const fs::path out = files.dir / "baseline.txt";
     for (auto _ : state) {
-        size_t lines = drumelt::ReadTextLines(Post().report).size();
-        for (const wxString& map : Post().maps) lines += drumelt::ReadTextLines(map).size();
-        benchmark::DoNotOptimize(lines);
+        std::string bytes;
+        bytes.reserve(static_cast<size_t>(files.postBytes) + 4096);
+        for (const fs::path& input : inputs) {
+            std::FILE* f = std::fopen(input.c_str(), "rb");
+            char buffer[65536];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+            std::fclose(f);
+        }
+        bytes.resize(files.postBytes, 'x');
+        std::FILE* f = std::fopen(out.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        benchmark::DoNotOptimize(bytes.data());
     }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.postBytes));
 }
-BENCHMARK(BM_ReadPostFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFilesWritePostBytes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_BuildPost(benchmark::State& state) {
+    PostFiles& files = Post(static_cast<int>(state.range(0)));
     NoClipboard clipboard;
     FileDrumelt collector;
     collector.SetClipboard(&clipboard);
     collector.vin = kVin;
-    const wxString folder = FromPath(Post().dir.path()) + drumelt::PathSeparator();
-    for (auto _ : state) benchmark::DoNotOptimize(collector.BuildPost(Post().report, folder, Post().maps));
+    for (auto _ : state) benchmark::DoNotOptimize(collector.BuildPost(files.report, files.folder, files.maps));
     state.counters["segments"] = static_cast<double>(collector.segments.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.postBytes));
 }
-BENCHMARK(BM_BuildPost)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPost)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

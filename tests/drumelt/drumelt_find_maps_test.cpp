@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "drumelt_test_util.h"
 #include "file_drumelt.h"
 
@@ -45,10 +47,10 @@ protected:
         }
         return names;
     }
-    FileDrumelt Collector(const char* report) {
-        FileDrumelt c;
+    std::unique_ptr<FileDrumelt> Collector(const char* report) {
+        auto c = std::make_unique<FileDrumelt>();
         report_ = P(reports_.Write("report.txt", report));
-        c.vin = kVin;
+        c->vin = kVin;
         return c;
     }
     wxString folder() const { return FolderText(dir_.path()); }
@@ -59,21 +61,21 @@ protected:
 };
 
 TEST_F(DrumeltFindMaps, NewestAdaptationMapPerModuleAndObd) {
-    FileDrumelt c = Collector("Address 09: x\nAddress 01: y\nAddress 5F: z\nAddress 17: w\n");
-    EXPECT_EQ(c.FindMaps(report_, folder(), false, false), 4u);
-    EXPECT_EQ(Names(c), (std::vector<std::string>{
+    auto c = Collector("Address 09: x\nAddress 01: y\nAddress 5F: z\nAddress 17: w\n");
+    EXPECT_EQ(c->FindMaps(report_, folder(), false, false), 4u);
+    EXPECT_EQ(Names(*c), (std::vector<std::string>{
                             "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv",
                             "adpmap-01-WVWZZZ1KZAW123456-2022-07-07.csv",  // sorts after the legacy name
                             "adpmap-17-WVWZZZ1KZAW123456-2024-06-06.csv",
                             "adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv",
                         }));
-    EXPECT_EQ(Strings(c.moduleAddresses), (std::vector<std::string>{"09", "01", "5F", "17"}));
+    EXPECT_EQ(Strings(c->moduleAddresses), (std::vector<std::string>{"09", "01", "5F", "17"}));
 }
 
 TEST_F(DrumeltFindMaps, MeasuringValuesModeTakesBlockmapsAndPlb) {
-    FileDrumelt c = Collector("Address 01: y\nAddress 09: x\n");
-    EXPECT_EQ(c.FindMaps(report_, folder(), true, false), 3u);
-    EXPECT_EQ(Names(c), (std::vector<std::string>{
+    auto c = Collector("Address 01: y\nAddress 09: x\n");
+    EXPECT_EQ(c->FindMaps(report_, folder(), true, false), 3u);
+    EXPECT_EQ(Names(*c), (std::vector<std::string>{
                             "blockmap-01-WVWZZZ1KZAW123456-2024-02-02.csv",
                             "blockmap-09-WVWZZZ1KZAW123456-2024-05-05.csv",
                             "blockmap-OBDII-WVWZZZ1KZAW123456-2024-01-01.csv",
@@ -81,9 +83,9 @@ TEST_F(DrumeltFindMaps, MeasuringValuesModeTakesBlockmapsAndPlb) {
 }
 
 TEST_F(DrumeltFindMaps, ShowAllKeepsEveryMatchInNameOrder) {
-    FileDrumelt c = Collector("Address 09: x\nAddress 01: y\n");
-    EXPECT_EQ(c.FindMaps(report_, folder(), false, true), 7u);
-    EXPECT_EQ(Names(c), (std::vector<std::string>{
+    auto c = Collector("Address 09: x\nAddress 01: y\n");
+    EXPECT_EQ(c->FindMaps(report_, folder(), false, true), 7u);
+    EXPECT_EQ(Names(*c), (std::vector<std::string>{
                             "adpmap-09-WVWZZZ1KZAW123456-2023-01-15.csv",
                             "adpmap-09-WVWZZZ1KZAW123456-2024-01-20.csv",
                             "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv",
@@ -96,32 +98,67 @@ TEST_F(DrumeltFindMaps, ShowAllKeepsEveryMatchInNameOrder) {
 
 TEST_F(DrumeltFindMaps, EdgeCases) {
     // An address listed twice: its newest map twice.
-    FileDrumelt twice = Collector("Address 09: x\nAddress 09: again\n");
-    EXPECT_EQ(twice.FindMaps(report_, folder(), false, false), 3u);
-    EXPECT_EQ(Names(twice)[0], Names(twice)[1]);
-    EXPECT_EQ(Names(twice)[0], "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv");
+    auto twice = Collector("Address 09: x\nAddress 09: again\n");
+    EXPECT_EQ(twice->FindMaps(report_, folder(), false, false), 3u);
+    EXPECT_EQ(Names(*twice)[0], Names(*twice)[1]);
+    EXPECT_EQ(Names(*twice)[0], "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv");
 
     // No address: the OBD pass still runs.
-    FileDrumelt none = Collector("VIN: WVWZZZ1KZAW123456\n");
-    EXPECT_EQ(none.FindMaps(report_, folder(), false, false), 1u);
-    EXPECT_EQ(Names(none), (std::vector<std::string>{"adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv"}));
+    auto none = Collector("VIN: WVWZZZ1KZAW123456\n");
+    EXPECT_EQ(none->FindMaps(report_, folder(), false, false), 1u);
+    EXPECT_EQ(Names(*none), (std::vector<std::string>{"adpmap-OBD-WVWZZZ1KZAW123456-2024-04-04.csv"}));
 
     // A folder text without the final separator is still the folder.
-    FileDrumelt bare = Collector("Address 17: w\n");
-    EXPECT_EQ(bare.FindMaps(report_, P(dir_.path()), false, false), 2u);
+    auto bare = Collector("Address 17: w\n");
+    EXPECT_EQ(bare->FindMaps(report_, P(dir_.path()), false, false), 2u);
 
     // A relative folder text is not looked up in the working folder.
-    FileDrumelt relative = Collector("Address 17: w\n");
+    auto relative = Collector("Address 17: w\n");
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path().parent_path());
-    const uint32_t found = relative.FindMaps(report_, P(dir_.path().filename()) + PathSeparator(), false, false);
+    const uint32_t found = relative->FindMaps(report_, P(dir_.path().filename()) + PathSeparator(), false, false);
     std::filesystem::current_path(before);
     EXPECT_EQ(found, 0u);
 
     // A folder that does not exist finds nothing.
-    FileDrumelt missing = Collector("Address 17: w\n");
-    EXPECT_EQ(missing.FindMaps(report_, P(dir_ / "nope") + PathSeparator(), false, false), 0u);
-    EXPECT_TRUE(missing.GetMapFiles().empty());
+    auto missing = Collector("Address 17: w\n");
+    EXPECT_EQ(missing->FindMaps(report_, P(dir_ / "nope") + PathSeparator(), false, false), 0u);
+    EXPECT_TRUE(missing->GetMapFiles().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrumeltFindMapsNames, NamesThatAreNotUtf8AreListedAndRead) {
+    testutil::TempDir dir;
+    testutil::TempDir reports;
+    // Maps copied from an old share keep their ISO-8859-1 names.
+    dir.Write("adpmap-09-WVWZZZ1KZAW123456-M\xfcller.csv", "IDE00001-MAS00001,K\xf8r,1\n");
+    dir.Write("adpmap-17-WVWZZZ1KZAW123456-\xe9t\xe9.csv", "x,y\n");
+    dir.Write("adpmap-17-WVWZZZ1KZAW123456-2020.csv", "old\n");
+    const wxString report = P(reports.Write("report.txt", "VIN: WVWZZZ1KZAW123456\nAddress 09: a\nAddress 17: b\n"));
+    FileDrumelt c;
+    c.ReadVin(report);
+    ASSERT_EQ(c.FindMaps(report, FolderText(dir.path()), false, false), 2u);
+    std::vector<std::string> names;
+    for (const wxString& p : c.GetMapFiles()) names.push_back(S(FileDrumelt::GetFileName(p)));
+    EXPECT_EQ(names, (std::vector<std::string>{"adpmap-09-WVWZZZ1KZAW123456-M\xc3\xbcller.csv",
+                                               "adpmap-17-WVWZZZ1KZAW123456-\xc3\xa9t\xc3\xa9.csv"}))
+        << "listed by the name read as ISO-8859-1, and still the newest";
+
+    class NoClipboard : public ClipboardTarget {
+    public:
+        bool SetText(std::string_view) override { return true; }
+    } clipboard;
+    c.SetClipboard(&clipboard);
+    c.BuildPost(report, FolderText(dir.path()), c.GetMapFiles());
+    EXPECT_TRUE(c.unreadFiles.empty());
+    const std::string post = S(c.segments.at(0));
+    EXPECT_NE(post.find("adpmap-09-WVWZZZ1KZAW123456-M\xc3\xbcller.csv\n[CODE]\nIDE00001-MAS00001,K\xc3\xb8r,1\n\n[/CODE]\n"),
+              std::string::npos)
+        << post;
+    EXPECT_NE(post.find("\xc3\xa9t\xc3\xa9.csv\n[CODE]\nx,y\n"), std::string::npos);
 }
 
 }  // namespace

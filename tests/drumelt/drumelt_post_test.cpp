@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdio>
 
 #include "drumelt_test_util.h"
 #include "file_drumelt.h"
@@ -10,7 +11,7 @@ namespace {
 
 class FakeClipboard : public ClipboardTarget {
 public:
-    bool SetText(const wxString& text) override {
+    bool SetText(std::string_view text) override {
         ++calls;
         if (!works) return false;
         content = text;
@@ -18,7 +19,7 @@ public:
     }
     bool works = true;
     int calls = 0;
-    wxString content;
+    std::string content;
 };
 
 std::vector<std::string> SplitLf(const std::string& text) {
@@ -133,11 +134,11 @@ TEST_F(DrumeltPost, SegmentsSplitOnlyAboveTheLimit) {
             ASSERT_EQ(collector_.segments.size(), 2u);
             EXPECT_EQ(collector_.segmentLineCounts, (std::vector<int32_t>{5 + 5, 5}));
             EXPECT_EQ(lines, 10) << "the count of segment 1 only";
-            EXPECT_TRUE(collector_.segments[1].StartsWith(wxString(name2) + "\n[CODE]\n"));
+            EXPECT_TRUE(collector_.segments[1].starts_with(name2 + "\n[CODE]\n"));
             EXPECT_EQ(clipboard_.content, collector_.segments[0]);
             // The whole post still goes into ChannelMapsPost.txt.
             EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt").size(),
-                      S(collector_.segments[0] + collector_.segments[1]).size() + 15) << "CR LF ends";
+                      collector_.segments[0].size() + collector_.segments[1].size() + 15) << "CR LF ends";
 
             // Copying another segment, and an index that names none.
             EXPECT_EQ(collector_.CopySegmentToClipboard(1), 5);
@@ -150,7 +151,9 @@ TEST_F(DrumeltPost, SegmentsSplitOnlyAboveTheLimit) {
             EXPECT_EQ(clipboard_.calls, calls);
 
             // Saved: each segment followed by CR LF, so the parts are split by an empty line.
-            const std::string saved = S(collector_.SavedPostText());
+            ASSERT_TRUE(collector_.SavePost(P(maps_ / "saved.txt")));
+            const std::string saved = testutil::ReadBytes(maps_ / "saved.txt");
+            EXPECT_EQ(saved, S(collector_.segments[0]) + "\r\n" + S(collector_.segments[1]) + "\r\n");
             EXPECT_NE(saved.find("[/CODE]\n\r\n" + name2 + "\n"), std::string::npos);
             EXPECT_TRUE(saved.ends_with("[/CODE]\n\r\n"));
         }
@@ -189,6 +192,163 @@ TEST_F(DrumeltPost, FailuresAreReported) {
     FileDrumelt noClipboard;
     noClipboard.BuildPost(report, folder(), {map});
     EXPECT_FALSE(noClipboard.lastCopyOk);
+}
+
+}  // namespace
+
+namespace {
+
+// The post as it has always been built, kept byte for byte: a small hand-written
+// set (brackets, redaction, dropped columns, CR-only and missing line ends,
+// UTF-8 and ISO-8859-1 maps, a map chosen twice) in full, and a generated set
+// large enough for three segments by its digest.
+uint64_t Fnv1a(const std::string& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+TEST_F(DrumeltPost, GoldenSmallPost) {
+    const auto golden = testutil::Fixture("drumelt/golden");
+    const wxString mapA = P(golden / "adpmap-09-WVWZZZ1KZAW123456-2024-03-01.csv");
+    const wxString mapB = P(golden / "blockmap-17-WVWZZZ1KZAW123456-[old].csv");
+    const int32_t lines = collector_.BuildPost(P(golden / "report.txt"), folder(), {mapA, mapB, mapA});
+    EXPECT_EQ(lines, 45);
+    ASSERT_EQ(collector_.segments.size(), 1u);
+    const std::string post = testutil::ReadBytes(maps_ / "ChannelMapsPost.txt");
+    EXPECT_EQ(post, testutil::ReadBytes(golden / "ChannelMapsPost.txt"));
+    std::string lf = post;
+    for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+    EXPECT_EQ(S(collector_.segments[0]), lf) << "the segment is the post with LF line ends";
+}
+
+TEST_F(DrumeltPost, GoldenSegmentedPost) {
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    std::vector<wxString> chosen;
+    const size_t sizes[] = {90000, 120000, 70000, 300000};
+    for (int m = 0; m < 4; ++m) {
+        std::string text = ";Pelorn map [" + std::to_string(m) + "]\r\n";
+        for (int i = 0; text.size() < sizes[m]; ++i) {
+            const unsigned r = next();
+            char line[160];
+            if (r % 50 == 0)
+                std::snprintf(line, sizeof line, "IDE01712-MAS0177%d,Key,%04X,,km\r\n", 9 + static_cast<int>(r % 2), r);
+            else if (r % 37 == 0)
+                std::snprintf(line, sizeof line, ",,,\n");
+            else
+                std::snprintf(line, sizeof line, "IDE%05d-MAS%05u,Kanal [%u] \xc3\xb8,%u,%s,unit,x\r\n", i, r, r % 7,
+                              r % 1000, r % 3 ? "" : "v");
+            text += line;
+        }
+        chosen.push_back(Map("adpmap-" + std::to_string(10 + m) + "-WVWZZZ1KZAW123456-1.csv", text));
+    }
+    chosen.push_back(chosen[1]);
+    const wxString report = P(maps_.Write("scan.txt", "VIN: WVWZZZ1KZAW123456\nAddress 10: [x]\n"));
+    const int32_t lines = collector_.BuildPost(report, folder(), chosen);
+    EXPECT_EQ(lines, 6529);
+    EXPECT_EQ(collector_.segmentLineCounts, (std::vector<int32_t>{6529, 7015, 2805}));
+    std::vector<uint64_t> digests;
+    for (const auto& segment : collector_.segments) digests.push_back(Fnv1a(S(segment)));
+    EXPECT_EQ(digests, (std::vector<uint64_t>{0x72876d0cdbc42618ull, 0xeda6863a5b94bfcull, 0xb52f6450b5b69fe3ull}));
+    EXPECT_EQ(Fnv1a(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt")), 0x70ffc6024db33b3aull);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(DrumeltPost, MarksThatDoNotFitAndValuesThatAreNoCharacters) {
+    const auto dir = testutil::Fixture("drumelt/encoding");
+    const int32_t lines = collector_.BuildPost(P(dir / "report_bom_cp1252.txt"), folder(),
+                                               {P(dir / "adpmap-09-WVWZZZ1KZAW123456-utf32-junk.csv")});
+    const std::vector<std::string> expected = {
+        "Fullsweep: WVWZZZ1KZAW123456",
+        "[CODE]",
+        "VIN: WVWZZZ1KZAW123456",
+        "Address 09: Temp 21\xc2\xb0" "C \xc3\xb7 {x}",  // every byte after the mark, as ISO-8859-1
+        "",
+        "[/CODE]",
+        "adpmap-09-WVWZZZ1KZAW123456-utf32-junk.csv",
+        "[CODE]",
+        "\xef\xbf\xbdx",
+        "\xef\xbf\xbd,y",
+        "",
+        "[/CODE]",
+    };
+    EXPECT_EQ(SplitLf(S(collector_.segments.at(0))), expected);
+    EXPECT_EQ(lines, 12);
+    EXPECT_TRUE(collector_.postFileWritten);
+    std::string file;
+    for (const std::string& l : expected) file += l + "\r\n";
+    EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt"), file);
+    EXPECT_TRUE(collector_.unreadFiles.empty());
+}
+
+TEST_F(DrumeltPost, LineEndsAndCommasAtEveryPlace) {
+    // Short texts and the ends of long ones are walked byte by byte, the rest
+    // sixteen bytes at a time: the same lines either way.
+    const std::string tail = "x\n\n,y\r\n\r\r,,a,b,c,d,e\rz";
+    const std::vector<std::string> tailLines = {"x", "", ",y", "", "", ",a,b", "z"};
+    for (const size_t lead : {size_t{0}, size_t{5}, size_t{16}, size_t{31}, size_t{47}}) {
+        const std::string longLine = "IDE00001-MAS00001," + std::string(lead, 'v') + ",1,,u,extra";
+        const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+        const wxString map = Map("adpmap-01-A.csv", longLine + "\r\n" + tail);
+        collector_.BuildPost(report, folder(), {map});
+        std::vector<std::string> expected = {"Fullsweep: WVWZZZ1KZAW123456", "[CODE]", "VIN: x", "", "[/CODE]",
+                                             "adpmap-01-A.csv", "[CODE]"};
+        expected.push_back(S(FileDrumelt::RedactLine(wxString::FromUTF8(longLine))));
+        expected.insert(expected.end(), tailLines.begin(), tailLines.end());
+        expected.insert(expected.end(), {"", "[/CODE]"});
+        EXPECT_EQ(SplitLf(S(collector_.segments.at(0))), expected) << "lead " << lead;
+        const size_t expectedSize = expected.size();
+        EXPECT_EQ(collector_.segmentLineCounts.at(0), static_cast<int32_t>(expectedSize));
+    }
+}
+
+TEST_F(DrumeltPost, MapsThatCannotBeReadAreNamed) {
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+    const wxString kept = Map("adpmap-01-A.csv", "a\n");
+    const wxString deleted = Map("adpmap-02-B.csv", "b\n");
+    const wxString replaced = Map("adpmap-03-C.csv", "c\n");
+    const wxString empty = Map("adpmap-04-D.csv", "");
+    fs::remove(maps_ / "adpmap-02-B.csv");
+    fs::remove(maps_ / "adpmap-03-C.csv");
+    fs::create_directories(maps_ / "adpmap-03-C.csv");
+    const int32_t lines = collector_.BuildPost(report, folder(), {kept, deleted, replaced, empty, deleted});
+    EXPECT_EQ(Strings(collector_.unreadFiles),
+              (std::vector<std::string>{"adpmap-02-B.csv", "adpmap-03-C.csv", "adpmap-02-B.csv"}))
+        << "an empty map is read; a map chosen twice is named twice";
+    // Each unreadable map keeps its block of one empty line.
+    const std::string post = S(collector_.segments.at(0));
+    EXPECT_NE(post.find("adpmap-02-B.csv\n[CODE]\n\n[/CODE]\n"), std::string::npos);
+    EXPECT_NE(post.find("adpmap-03-C.csv\n[CODE]\n\n[/CODE]\n"), std::string::npos);
+    EXPECT_EQ(lines, 5 + 5 + 4 * 4);
+    EXPECT_TRUE(collector_.postFileWritten);
+
+    collector_.BuildPost(P(maps_ / "gone.txt"), folder(), {kept});
+    EXPECT_EQ(Strings(collector_.unreadFiles), (std::vector<std::string>{"gone.txt"})) << "the report too";
+}
+
+TEST_F(DrumeltPost, AClipboardOutOfMemoryIsAFailedCopy) {
+    class HungryClipboard : public ClipboardTarget {
+    public:
+        bool SetText(std::string_view) override { throw std::bad_alloc(); }
+    } hungry;
+    collector_.SetClipboard(&hungry);
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+    EXPECT_EQ(collector_.BuildPost(report, folder(), {Map("adpmap-01-A.csv", "a\n")}), 10);
+    EXPECT_FALSE(collector_.lastCopyOk);
+    EXPECT_FALSE(collector_.outOfMemory) << "the post itself was built";
+    EXPECT_TRUE(collector_.postFileWritten);
+    EXPECT_EQ(collector_.CopySegmentToClipboard(0), 10);
+    EXPECT_FALSE(collector_.lastCopyOk);
+    collector_.SetClipboard(&clipboard_);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drumelt_text.h"
@@ -14,6 +15,7 @@ namespace drumelt_test {
 inline wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 inline wxString P(const std::filesystem::path& p) { return drumelt::FromPath(p); }
 inline std::string S(const wxString& s) { return s.utf8_string(); }
+inline std::string S(std::string_view s) { return std::string(s); }
 
 inline std::vector<std::string> Strings(const std::vector<wxString>& v) {
     std::vector<std::string> out;

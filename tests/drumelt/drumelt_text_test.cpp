@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
 #include "drumelt_test_util.h"
 #include "drumelt_text.h"
 
@@ -51,10 +55,32 @@ TEST(DrumeltTextFile, EncodingAndLineEnds) {
         {"\xef\xbb\xbf" "f\xc3\xb8r", {"f\xc3\xb8r"}, "UTF-8 byte-order mark dropped"},
         {"f\xf8rer \xc3\xb8\n", {"f\xc3\xb8rer \xc3\x83\xc2\xb8"}, "one invalid byte makes the whole file ISO-8859-1"},
         {std::string("\xff\xfe" "a\0\n\0", 6), {"a"}, "UTF-16 little-endian by its mark"},
+        {std::string("\xfe\xff\0a\xd8\x3d\xde\x00", 8), {"a\xf0\x9f\x98\x80"}, "UTF-16 big-endian, a surrogate pair"},
+        {std::string("\0\0\xfe\xff\0\0\0a", 8), {"a"}, "UTF-32 big-endian by its mark"},
+        // A mark whose bytes do not fit it: every byte after the mark, as ISO-8859-1.
+        {"\xef\xbb\xbf\xf7", {"\xc3\xb7"}, "UTF-8 mark and one Windows-1252 byte"},
+        {"\xef\xbb\xbf" "f\xc3\xb8r\n\xc3", {"f\xc3\x83\xc2\xb8r", "\xc3\x83"}, "UTF-8 mark, cut inside a character"},
+        {"\xef\xbb\xbf" "Temp 21\xb0" "C\r\n", {"Temp 21\xc2\xb0" "C"}, "UTF-8 mark over an ISO-8859-1 report"},
+        {std::string("\xff\xfe" "a\0b", 5), {std::string("a\0b", 3)}, "UTF-16 mark, odd length"},
+        {std::string("\xff\xfe" "\x00\xdc" "a\0", 6), {std::string("\0\xc3\x9c" "a\0", 5)}, "UTF-16 mark, lone low surrogate"},
+        // UTF-32 values that are no characters become U+FFFD.
+        {std::string("\xff\xfe\0\0" "AAAA" "a\0\0\0" "\x00\xd8\0\0", 16),
+         {"\xef\xbf\xbd" "a\xef\xbf\xbd"}, "UTF-32 mark followed by junk"},
+        {std::string("\xff\xfe\0\0" "a\0\0", 7), {std::string("a\0\0", 3)}, "UTF-32 mark, length not a multiple of four"},
+        {"\xed\xa0\x80", {"\xc3\xad\xc2\xa0\xc2\x80"}, "an encoded surrogate is no UTF-8"},
+        {"\xc0\xaf", {"\xc3\x80\xc2\xaf"}, "an overlong form is no UTF-8"},
     };
     for (const DecodeCase& c : cases) {
         EXPECT_EQ(Strings(DecodeLines(c.bytes.data(), c.bytes.size())), c.expected) << c.why;
     }
+}
+
+TEST(DrumeltTextFile, LinesFromAFileMatchTheDecodedBytes) {
+    testutil::TempDir dir;
+    const std::string bytes = "\xef\xbb\xbf\xf7\r\nx";
+    EXPECT_EQ(Strings(ReadTextLines(P(dir.Write("bom.txt", bytes)))), (std::vector<std::string>{"\xc3\xb7", "x"}));
+    EXPECT_EQ(S(FromBytes("M\xfcller")), "M\xc3\xbcller") << "a name that is not UTF-8 reads as ISO-8859-1";
+    EXPECT_EQ(S(FromBytes("M\xc3\xbcller")), "M\xc3\xbcller");
 }
 
 TEST(DrumeltTextFile, MissingFileHasNoLinesAndWritesAreWhole) {
@@ -68,6 +94,69 @@ TEST(DrumeltTextFile, MissingFileHasNoLinesAndWritesAreWhole) {
     EXPECT_FALSE(std::filesystem::exists(dir / "out.txt.tmp"));
 
     EXPECT_FALSE(WriteUtf8File(P(dir / "no-such-folder" / "out.txt"), "x")) << "a failed write says so";
+
+    // A text holding a value that is no character does not convert: a failed write, the old file kept.
+    for (const unsigned value : {0xD800u, 0x110000u}) {
+        wxString broken = "abc";
+        broken += wxUniChar(value);
+        EXPECT_FALSE(WriteUtf8File(target, broken)) << std::hex << value;
+    }
+    EXPECT_EQ(testutil::ReadBytes(dir / "out.txt"), "f\xc3\xb8r\r\n");
+}
+
+namespace fs = std::filesystem;
+
+bool Write(const fs::path& target, const std::string& bytes) {
+    return WriteFileSafely(target, [&bytes](std::FILE* f) { return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); });
+}
+
+TEST(DrumeltTextFile, SafeWritesFollowLinksKeepModesAndRewriteInPlace) {
+    testutil::TempDir dir;
+    // A link is followed: the file it names gets the text, the link stays a link.
+    const fs::path real = dir.Write("shared/post.txt", "old");
+    fs::create_symlink(real, dir / "post.txt");
+    ASSERT_TRUE(Write(dir / "post.txt", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "post.txt"));
+    EXPECT_EQ(testutil::ReadBytes(real), "new");
+    fs::create_symlink("shared/post.txt", dir / "relative.txt");
+    ASSERT_TRUE(Write(dir / "relative.txt", "newer"));
+    EXPECT_TRUE(fs::is_symlink(dir / "relative.txt"));
+    EXPECT_EQ(testutil::ReadBytes(real), "newer");
+
+    // The replaced file keeps its permissions.
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(Write(real, "again"));
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // No temporary file can be made beside it: the existing file is rewritten in place.
+    const fs::path crowded = dir.Write("crowded/post.txt", "old");
+    fs::create_directories(dir / "crowded" / "post.txt.tmp");
+    for (int i = 1; i < 100; ++i) fs::create_directories(dir / "crowded" / ("post.txt.tmp" + std::to_string(i)));
+    ASSERT_TRUE(Write(crowded, "in place"));
+    EXPECT_EQ(testutil::ReadBytes(crowded), "in place");
+
+    // A folder in the target's place is a failed write.
+    fs::create_directories(dir / "folder.txt");
+    EXPECT_FALSE(Write(dir / "folder.txt", "x"));
+    EXPECT_TRUE(fs::is_directory(dir / "folder.txt"));
+    // Content that fails to write leaves the old file whole.
+    EXPECT_FALSE(WriteFileSafely(real, [](std::FILE* f) { return std::fputs("half", f) >= 0 && false; }));
+    EXPECT_EQ(testutil::ReadBytes(real), "again");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 1) << "no temporary file left";
+}
+
+TEST(DrumeltTextFile, ReadOnlyFolderWithAWritableFile) {
+    testutil::TempDir dir;
+    const fs::path file = dir.Write("maps/ChannelMapsPost.txt", "old");
+    fs::permissions(dir / "maps", fs::perms::owner_read | fs::perms::owner_exec);
+    const bool folderLocked = !std::ofstream(dir / "maps" / "probe");
+    if (folderLocked) {
+        EXPECT_TRUE(Write(file, "new")) << "the file itself is writable";
+        EXPECT_EQ(testutil::ReadBytes(file), "new");
+    }
+    fs::permissions(dir / "maps", fs::perms::owner_all);
+    if (!folderLocked) GTEST_SKIP() << "this user writes into any folder; the in-place case is covered above";
 }
 
 TEST(DrumeltTextFile, RelativePathsAreNotResolvedAgainstTheWorkingFolder) {

@@ -8,12 +8,19 @@
 #include <wx/combobox.h>
 #include <wx/dataobj.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/filepicker.h>
 #include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/hyperlink.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include <deque>
 #include <utility>
@@ -60,6 +67,7 @@ void Pump() {
 
 wxString P(const fs::path& p) { return FromPath(p); }
 std::string S(const wxString& s) { return s.utf8_string(); }
+std::string S(std::string_view s) { return std::string(s); }
 
 wxString ClipboardText() {
     wxClipboardLocker locker;
@@ -157,7 +165,7 @@ TEST_F(DrumeltWindow, PickReportTickedMapsAndCopy) {
     EXPECT_EQ(LastMessage(), std::make_pair(std::string("Copy Successful"),
                                             std::string("3 file(s) were selected!\n 55 Lines copied")));
     const wxString clip = ClipboardText();
-    EXPECT_EQ(clip, frame_->collector.segments.at(0));
+    EXPECT_EQ(S(clip), S(frame_->collector.segments.at(0)));
     EXPECT_TRUE(clip.StartsWith(wxString("Fullsweep: ") + kVin + "\n[CODE]\n"));
     EXPECT_NE(S(clip).find("IDE00001-MAS00001,Channel {1},12,km"), std::string::npos);
     EXPECT_EQ(S(clip).find("SECRET"), std::string::npos) << "redacted";
@@ -203,7 +211,7 @@ TEST_F(DrumeltWindow, SegmentsChooserAndSaveAs) {
     frame_->segmentChooser->SetSelection(1);
     PressCopy();
     EXPECT_EQ(LastMessage().second, "Successfully copied from segment: 2.\n5 Lines copied!");
-    EXPECT_EQ(ClipboardText(), frame_->collector.segments.at(1));
+    EXPECT_EQ(S(ClipboardText()), S(frame_->collector.segments.at(1)));
 
     // No choice: nothing happens.
     const size_t before = dialogs_.shown.size();
@@ -217,7 +225,8 @@ TEST_F(DrumeltWindow, SegmentsChooserAndSaveAs) {
     ASSERT_EQ(dialogs_.saveRequests.size(), 1u);
     EXPECT_EQ(S(dialogs_.saveRequests[0].first), "Save Channel Map Post");
     EXPECT_EQ(LastMessage().second, "Saved successfully at: " + S(P(saved)));
-    EXPECT_EQ(testutil::ReadBytes(saved), S(frame_->collector.SavedPostText()));
+    EXPECT_EQ(testutil::ReadBytes(saved), S(frame_->collector.segments.at(0)) + "\r\n" +
+                                              S(frame_->collector.segments.at(1)) + "\r\n");
 
     // Another mode hides the chooser and searches again.
     frame_->measuringRadio->SetValue(true);
@@ -240,7 +249,7 @@ TEST_F(DrumeltWindow, FailedWriteIsNoSuccess) {
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(LastMessage().first, "Copy Failed");
     EXPECT_NE(LastMessage().second.find("could not be written"), std::string::npos);
-    EXPECT_EQ(ClipboardText(), frame_->collector.segments.at(0)) << "the clipboard still took the post";
+    EXPECT_EQ(S(ClipboardText()), S(frame_->collector.segments.at(0))) << "the clipboard still took the post";
 }
 
 TEST_F(DrumeltWindow, SearchStateAcrossReportsAndModes) {
@@ -350,6 +359,141 @@ TEST_F(DrumeltWindow, SettingsFileAndFolderPicker) {
 
     Menu(DrumeltFrame::ID_MENU_ABOUT);
     EXPECT_EQ(LastMessage().first, "About");
+}
+
+TEST_F(DrumeltWindow, TypingAFolderActsOnlyWhenDone) {
+    // A report is chosen first, so every folder acted on would search and say so.
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "a\n");
+    testutil::TempDir other;
+    other.Write("adpmap-09-WVWZZZ1KZAW123456-2.csv", "b\n");
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 1u);
+    dialogs_.shown.clear();
+    const std::string settings = testutil::ReadBytes(program_ / "drumelt.txt");
+
+    wxTextCtrl* field = frame_->folderPicker->GetTextCtrl();
+    ASSERT_NE(field, nullptr);
+    // Typing passes through "/", "/tmp" and other folders that exist: nothing happens on the way.
+    field->Clear();
+    const std::string typed = P(other.path()).utf8_string();
+    for (const char c : typed) {
+        field->AppendText(wxString(c));  // as a keystroke does: one text event per character
+        Pump();
+        ASSERT_EQ(frame_->logDir, MapFolder()) << "after typing " << S(field->GetValue());
+    }
+    EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), settings);
+    EXPECT_TRUE(dialogs_.shown.empty()) << LastMessage().first;
+    EXPECT_EQ(frame_->mapList->GetCount(), 1u) << "the list stays while the user types";
+
+    // Enter takes the folder: stored, shown and searched once.
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+    enter.SetEventObject(field);
+    enter.SetString(field->GetValue());
+    field->GetEventHandler()->ProcessEvent(enter);
+    Pump();
+    const wxString otherFolder = P(other.path()) + wxFILE_SEP_PATH;
+    EXPECT_EQ(frame_->logDir, otherFolder);
+    EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), "LogDirectory: " + S(otherFolder) + "\r\n");
+    EXPECT_EQ(S(frame_->statusBar->GetStatusText(0)), "Current Folder: " + S(otherFolder));
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(LastMessage().first, "Select your maps!");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"adpmap-09-WVWZZZ1KZAW123456-2.csv"}));
+
+    // Typing the first folder again and leaving the field takes it too.
+    field->Clear();
+    for (const char c : P(maps_.path()).utf8_string()) field->AppendText(wxString(c));
+    Pump();
+    EXPECT_EQ(frame_->logDir, otherFolder);
+    wxFocusEvent left(wxEVT_KILL_FOCUS, field->GetId());
+    left.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(left);
+    Pump();
+    EXPECT_EQ(frame_->logDir, MapFolder());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"adpmap-09-WVWZZZ1KZAW123456-1.csv"}));
+
+    // Leaving it again without a change does nothing more.
+    const size_t shown = dialogs_.shown.size();
+    field->GetEventHandler()->ProcessEvent(left);
+    Pump();
+    EXPECT_EQ(dialogs_.shown.size(), shown);
+}
+
+TEST_F(DrumeltWindow, UnreadMapsAndUndecodableMapsAtCopy) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "a,b\n");
+    maps_.Write("adpmap-17-WVWZZZ1KZAW123456-1.csv", "c,d\n");
+    maps_.Write("adpmap-OBD-WVWZZZ1KZAW123456-1.csv",
+                testutil::ReadBytes(testutil::Fixture("drumelt/encoding/adpmap-09-WVWZZZ1KZAW123456-utf32-junk.csv")));
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 3u);
+    // The map is deleted after it was listed.
+    fs::remove(maps_ / "adpmap-17-WVWZZZ1KZAW123456-1.csv");
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Files Not Read");
+    EXPECT_EQ(S(dialogs_.shown[0].second),
+              "These files could not be read; the post holds an empty block for each:\n"
+              "adpmap-17-WVWZZZ1KZAW123456-1.csv");
+    EXPECT_EQ(S(dialogs_.shown[1].first), "Copy Successful");
+    const std::string post = testutil::ReadBytes(maps_ / "ChannelMapsPost.txt");
+    EXPECT_NE(post.find("adpmap-17-WVWZZZ1KZAW123456-1.csv\r\n[CODE]\r\n\r\n[/CODE]\r\n"), std::string::npos);
+    EXPECT_NE(post.find("\xef\xbf\xbdx\r\n\xef\xbf\xbd,y\r\n"), std::string::npos)
+        << "values that are no characters become U+FFFD, and the post is written";
+
+    // A clipboard that cannot take the post is a failed copy, never an abort.
+    class HungryClipboard : public ClipboardTarget {
+    public:
+        bool SetText(std::string_view) override { throw std::bad_alloc(); }
+    } hungry;
+    frame_->collector.SetClipboard(&hungry);
+    dialogs_.shown.clear();
+    PressCopy();
+    frame_->collector.SetClipboard(nullptr);
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(LastMessage().first, "Copy Failed");
+}
+
+TEST_F(DrumeltWindow, LongMapListShowsItsScrollBar) {
+    for (int i = 0; i < 40; ++i)
+        maps_.Write("adpmap-" + std::to_string(10 + i) + "-WVWZZZ1KZAW123456-1.csv", "a\n");
+    std::string report = std::string("VIN: ") + kVin + "\n";
+    for (int i = 0; i < 40; ++i) report += "Address " + std::to_string(10 + i) + ": x\n";
+    const fs::path reportPath = program_.Write("long.txt", report);
+    Start();
+    PickReport(reportPath);
+    ASSERT_EQ(frame_->mapList->GetCount(), 40u);
+    GtkWidget* scrolled = static_cast<GtkWidget*>(frame_->mapList->GetHandle());
+    ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(scrolled));
+    EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled)))
+        << "the bar is drawn beside the rows, not only while the pointer moves over them";
+    GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(scrolled));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(gtk_widget_get_visible(bar));
+    EXPECT_GT(gtk_widget_get_allocated_width(bar), 0);
+}
+
+TEST_F(DrumeltWindow, QuickHelpOpensThePageBesideTheProgram) {
+    Start();
+    const fs::path page = fs::path(ProgramFolder().utf8_string()) / kHelpPageName;
+    EXPECT_EQ(S(frame_->helpLink->GetURL()), S(wxFileName::FileNameToURL(wxFileName(P(page)))));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(PROGRAM_DIR) / kHelpPageName)) << "the build puts the page beside the program";
+
+    // A click on the link asks for that page (caught here before a browser starts).
+    wxString opened;
+    frame_->helpLink->Bind(wxEVT_HYPERLINK, [&opened](wxHyperlinkEvent& e) { opened = e.GetURL(); });
+    gtk_button_clicked(GTK_BUTTON(frame_->helpLink->GetHandle()));
+    Pump();
+    EXPECT_EQ(opened, frame_->helpLink->GetURL());
+}
+
+TEST_F(DrumeltWindow, EveryMessageBoxShowsItsCaption) {
+    Start();
+    const auto box = CreateMessageBox("Please select the maps you wish to copy onto your post.", "Select your maps!");
+    EXPECT_EQ(S(box->GetTitle()), "Select your maps!");
+    EXPECT_EQ(S(box->GetMessage()), "Select your maps!") << "in the box itself, whatever the window manager shows";
+    EXPECT_EQ(S(box->GetExtendedMessage()), "Please select the maps you wish to copy onto your post.");
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// A post too large for the memory there is: the build fails with a message
+// instead of ending the program. This program's allocator refuses large
+// blocks while a test asks it to, as a machine without the memory would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "drumelt_test_util.h"
+#include "file_drumelt.h"
+
+namespace {
+// Requests of this many bytes or more fail while it is not zero.
+std::size_t refuseFrom = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (refuseFrom != 0 && size >= refuseFrom) throw std::bad_alloc();
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace drumelt;
+using namespace drumelt_test;
+
+namespace {
+
+class Clipboard : public ClipboardTarget {
+public:
+    bool SetText(std::string_view text) override {
+        content = text;
+        return true;
+    }
+    std::string content;
+};
+
+TEST(DrumeltMemory, APostTooLargeToBuildIsAFailedCopy) {
+    testutil::TempDir maps;
+    const wxString report = P(maps.Write("scan.txt", "VIN: x\n"));
+    const wxString small = P(maps.Write("adpmap-01-A.csv", "a\n"));
+    const wxString large = P(maps.Write("adpmap-02-B.csv", std::string(4 << 20, 'b') + "\n"));
+    Clipboard clipboard;
+    FileDrumelt collector;
+    collector.SetClipboard(&clipboard);
+    collector.vin = "WVWZZZ1KZAW123456";
+    ASSERT_EQ(collector.BuildPost(report, FolderText(maps.path()), {small}), 10);
+    const std::string before = testutil::ReadBytes(maps / "ChannelMapsPost.txt");
+
+    refuseFrom = 1 << 20;
+    const int32_t lines = collector.BuildPost(report, FolderText(maps.path()), {small, large});
+    refuseFrom = 0;
+    EXPECT_TRUE(collector.outOfMemory);
+    EXPECT_EQ(lines, 0);
+    EXPECT_TRUE(collector.segments.empty()) << "no half post to copy or save";
+    EXPECT_FALSE(collector.postFileWritten);
+    EXPECT_FALSE(collector.lastCopyOk);
+    EXPECT_EQ(testutil::ReadBytes(maps / "ChannelMapsPost.txt"), before) << "the last post file stays whole";
+
+    // With the memory back, the same maps build.
+    EXPECT_EQ(collector.BuildPost(report, FolderText(maps.path()), {small, large}), 10);
+    EXPECT_FALSE(collector.outOfMemory);
+    EXPECT_EQ(collector.segments.size(), 2u) << "the large map is a segment of its own";
+    EXPECT_EQ(clipboard.content.size(), collector.segments.at(0).size());
+}
+
+TEST(DrumeltMemory, AReportTooLargeToReadHasNoVin) {
+    testutil::TempDir dir;
+    const wxString report = P(dir.Write("huge.txt", "VIN: WVWZZZ1KZAW123456\n" + std::string(4 << 20, 'x') + "\n"));
+    FileDrumelt collector;
+    refuseFrom = 1 << 20;
+    collector.ReadVin(report);
+    refuseFrom = 0;
+    EXPECT_FALSE(collector.IsVinValid()) << "read like a report that cannot be read, without ending the program";
+    collector.ReadVin(report);
+    EXPECT_TRUE(collector.IsVinValid());
+}
+
+}  // namespace
