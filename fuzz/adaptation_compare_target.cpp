@@ -1,7 +1,7 @@
 // The comparison of two channel files: the input is the first file, then
 // "\n=====\n", then the second. The job ends, every line of both files has
 // one row, and no cell pairs a line with another channel's.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "platform/ansi_text_file.h"
 #include "viewers/adaptation_compare.h"

@@ -1,6 +1,6 @@
 // The injector-code converter: a code either gives twenty hexadecimal pairs
 // for the clipboard or nothing at all.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "viewers/injector_code.h"
 

@@ -1,6 +1,6 @@
 // The coding and adaptation change logs: every record is kept, the three lists
 // narrow to records that exist, and every marked character is inside its value.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "platform/ansi_text_file.h"
 #include "viewers/log_analyser.h"

@@ -1,6 +1,6 @@
 // The instrument cluster's service history: every row decoded is shown text,
 // and a bad value ends the reading with a message rather than a crash.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "platform/ansi_text_file.h"
 #include "viewers/service_history.h"
