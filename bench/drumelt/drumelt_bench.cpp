@@ -27,7 +27,7 @@ using drumelt::FromPath;
 const char* const kVin = "WVWZZZ1KZAW123456";
 
 std::string Address(int i) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02X", i + 1);
     return text;
 }

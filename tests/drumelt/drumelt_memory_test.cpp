@@ -9,6 +9,12 @@
 #include "drumelt_test_util.h"
 #include "file_drumelt.h"
 
+// GCC pairs the replaced operator delete with the library's operator new when
+// optimising and warns of a mismatch that is not there: both sides are ours.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 // Requests of this many bytes or more fail while it is not zero.
 std::size_t refuseFrom = 0;
