@@ -1,5 +1,5 @@
 // The battery history reader and the decoding of every line of every record.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "battery12v/history_session.h"
 #include "platform/ansi_text_file.h"

@@ -1,5 +1,5 @@
 // The Windows-1252 codec and the UTF-8 repair.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 using namespace ostrevik;
 

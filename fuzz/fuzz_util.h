@@ -2,6 +2,7 @@
 // Helpers for the fuzz targets: each target checks what must always hold for
 // its reader, not only that it does not crash. A broken invariant aborts with
 // a message, which both libFuzzer and the replay report as a failure.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "platform/cp1252.h"
 
 #define FUZZ_CHECK(cond, what)                                                           \
     do {                                                                                 \
@@ -65,11 +65,31 @@ inline std::pair<std::string, std::string> SplitTwo(const std::string& bytes) {
     return {bytes.substr(0, at), bytes.substr(at + kMarker.size())};
 }
 
-inline void CheckUtf8(std::string_view text, const char* what) { FUZZ_CHECK(ostrevik::IsValidUtf8(text), what); }
-
-// Windows-1252 text must convert to valid display text.
-inline void CheckAnsiShows(std::string_view ansi, const char* what) {
-    CheckUtf8(ostrevik::Cp1252ToUtf8(ansi), what);
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// The checks keep their own validator so they never trust the code they test.
+inline bool IsUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n = 0;
+        char32_t cp = 0, min = 0;
+        if (c < 0x80) { ++i; continue; }
+        if ((c & 0xE0) == 0xC0) { n = 1; cp = c & 0x1F; min = 0x80; }
+        else if ((c & 0xF0) == 0xE0) { n = 2; cp = c & 0x0F; min = 0x800; }
+        else if ((c & 0xF8) == 0xF0) { n = 3; cp = c & 0x07; min = 0x10000; }
+        else return false;
+        if (i + n >= s.size()) return false;
+        for (size_t k = 1; k <= n; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n + 1;
+    }
+    return true;
 }
+
+inline void CheckUtf8(std::string_view text, const char* what) { FUZZ_CHECK(IsUtf8(text), what); }
 
 }  // namespace fuzz

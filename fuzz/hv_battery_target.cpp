@@ -1,7 +1,7 @@
 // Both battery-module readers with the gateway pass and the cell steps. The
 // input is the battery module's map, optionally followed by "\n=====\n" and
 // the gateway's map.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "app/app_state.h"
 #include "hvbattery/hv_battery.h"

@@ -1,6 +1,6 @@
 // The settings reader: whatever ostrevik.ini holds, reads give a value or the
 // default, and a written key reads back after the file is written and read.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "platform/ini_file.h"
 

@@ -1,6 +1,6 @@
 // The lamp configuration converter: a lighting module's adaptation map in,
 // a lamp file beside it out, written whole or not at all.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "lampconv/lamp_hex.h"
 

@@ -1,5 +1,5 @@
 // The report reader and the decoding road it hands the report's name to.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "app/app_state.h"
 #include "main/report_reader.h"

@@ -1,6 +1,6 @@
 // The start-up text's RTF reader: whatever the file holds, the text it gives
 // is valid display text.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "platform/rtf_reader.h"
 

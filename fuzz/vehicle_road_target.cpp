@@ -1,5 +1,5 @@
 // The vehicle decoding road from a report's file name alone.
-#include "fuzz_util.h"
+#include "ostrevik_fuzz.h"
 
 #include "app/app_state.h"
 #include "platform/pascal_text.h"
