@@ -23,6 +23,18 @@
 
 namespace ostrevik {
 
+// The window the user is working in: the top-level window holding the
+// keyboard focus, else the active one, else the program's main window. A box
+// owned by the main window would hand the focus back to it when it closes,
+// and the next Esc meant for a tool window would end the program.
+wxWindow* DialogParent() {
+    wxWindow* w = wxWindow::FindFocus();
+    if (!w) w = wxGetActiveWindow();
+    if (w) w = wxGetTopLevelParent(w);
+    if (w && w->IsShown()) return w;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
 namespace {
 
 class WxDialogs : public DialogService {
@@ -38,7 +50,7 @@ public:
 private:
     MsgResult Show(const std::string& text, const std::string& caption, long style) {
         wxString title = caption.empty() ? wxTheApp->GetAppDisplayName() : FromUtf8(caption);
-        wxMessageDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(text), title, style);
+        wxMessageDialog dlg(DialogParent(), FromUtf8(text), title, style);
         switch (dlg.ShowModal()) {
             case wxID_YES: return MsgResult::Yes;
             case wxID_NO: return MsgResult::No;
@@ -51,7 +63,7 @@ public:
     std::vector<std::string> OpenFiles(const FileDialogRequest& r) override {
         long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
         if (r.multiple) style |= wxFD_MULTIPLE;
-        wxFileDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(r.title), FromUtf8(r.initialDir), FromUtf8(r.fileName),
+        wxFileDialog dlg(DialogParent(), FromUtf8(r.title), FromUtf8(r.initialDir), FromUtf8(r.fileName),
                          FromUtf8(r.filter), style);
         std::vector<std::string> out;
         if (dlg.ShowModal() != wxID_OK) return out;
@@ -66,14 +78,14 @@ public:
     }
 
     std::optional<std::string> SaveFile(const FileDialogRequest& r) override {
-        wxFileDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(r.title), FromUtf8(r.initialDir), FromUtf8(r.fileName),
+        wxFileDialog dlg(DialogParent(), FromUtf8(r.title), FromUtf8(r.initialDir), FromUtf8(r.fileName),
                          FromUtf8(r.filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dlg.ShowModal() != wxID_OK) return std::nullopt;
         return ToUtf8(dlg.GetPath());
     }
 
     std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override {
-        wxDirDialog dlg(wxTheApp->GetTopWindow(), FromUtf8(title), FromUtf8(initialDir));
+        wxDirDialog dlg(DialogParent(), FromUtf8(title), FromUtf8(initialDir));
         if (dlg.ShowModal() != wxID_OK) return std::nullopt;
         return ToUtf8(dlg.GetPath());
     }

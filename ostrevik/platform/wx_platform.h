@@ -21,6 +21,8 @@ void InstallWxPlatform();
 DialogService& NativeDialogs();
 // Opens documents, programs and web addresses with the desktop's applications.
 ShellLauncher& NativeShell();
+// The window dialogs belong to: the top-level window the user is working in.
+wxWindow* DialogParent();
 // The wx message-box style for a box of this kind, these buttons and this
 // default button (empty: the first).
 long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> defaultButton);

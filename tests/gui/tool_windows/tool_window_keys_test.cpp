@@ -1,6 +1,7 @@
 // Keys pressed over a tool window, as real key events through the X server:
 // the tool window handles them, and the main window (its owner) never does.
 #include <gtest/gtest.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "app/tool_window.h"
@@ -9,6 +10,7 @@
 #include "hvbattery/hv_battery_window.h"
 #include "main/main_window.h"
 #include "main/send_scan_window.h"
+#include "platform/wx_platform.h"
 #include "viewers/adaptation_compare_window.h"
 #include "viewers/injector_code_window.h"
 #include "viewers/log_analyser_window.h"
@@ -108,5 +110,47 @@ TEST(ToolWindowKeys, BatteryHistoryHelpThenWindowAndNoMainWindowKeys) {
     // Once more: opened again, Esc again.
     PressOver(b, WXK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return !b->IsShown(); }));
+    ExpectMainWindowUntouched(program);
+}
+
+TEST(ToolWindowKeys, AMessageInAToolWindowLeavesTheUserThereAndEscStaysThere) {
+    ProgramUnderTest program;
+    program.Start();
+    program.windows().Main->Timer1.Stop();
+    InjectorCodeWindow* inj = program.windows().InjectorCode;
+    ASSERT_NE(inj, nullptr);
+    inj->Show();
+    inj->Raise();
+    ASSERT_TRUE(WaitFor([&] { return inj->IsShownOnScreen(); }));
+    wxUIActionSimulator sim;
+    const wxRect field = inj->Edit_Dyse->GetScreenRect();
+    sim.MouseMove(field.x + field.width / 2, field.y + field.height / 2);
+    guitest::Pump(3);
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == inj->Edit_Dyse; })) << "the click puts the caret in the code";
+    EXPECT_EQ(DialogParent(), inj) << "a message stands over the window the user works in";
+
+    // The toolkit's own box, closed with a real Enter.
+    bool pressed = false;
+    wxTimer enter;
+    enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (pressed) return;
+        const wxRect r = inj->GetScreenRect();
+        sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+        wxMilliSleep(100);
+        sim.Char(WXK_RETURN);
+        pressed = true;
+    });
+    enter.StartOnce(700);
+    NativeDialogs().Message("Wrong length", MsgKind::Error, MsgButtons::Ok, "");
+    EXPECT_TRUE(pressed);
+    guitest::Pump(5);
+    EXPECT_TRUE(WaitFor([&] {
+        wxWindow* f = wxWindow::FindFocus();
+        return f && wxGetTopLevelParent(f) == inj;
+    })) << "after the box the keyboard is back in the tool window";
+
+    PressOver(inj, WXK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !inj->IsShown(); }));
     ExpectMainWindowUntouched(program);
 }
