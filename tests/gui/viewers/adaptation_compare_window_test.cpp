@@ -127,6 +127,45 @@ TEST(AdaptationCompareWindow, ClickCopiesUpAndDownDoNot) {
     EXPECT_EQ(f->StringGrid->GetNumberRows(), 7) << "the grid keeps the comparison";
 }
 
+TEST(AdaptationCompareWindow, AKeyThatMovesNothingKeepsTheNextClickCopying) {
+    ProgramUnderTest program;
+    program.Start();
+    AdaptationCompareWindow* f = program.windows().AdaptationCompare;
+    f->Show();
+    f->Raise();
+    AppState().ComparePending = true;
+    f->OpenCompareFile(viewertest::Fixture(kBefore), viewertest::Fixture(kAfter));
+    ASSERT_TRUE(viewertest::WaitFor([&] { return !f->Loading(); }));
+
+    wxUIActionSimulator sim;
+    ClickCell(f->StringGrid, 1, 1);
+    EXPECT_EQ(ClipboardGetText(), "German");
+    sim.Char(WXK_UP);
+    guitest::Pump();
+    ASSERT_EQ(f->StringGrid->GetGridCursorRow(), 0);
+    sim.Char(WXK_UP);  // already on the top row: nothing moves
+    guitest::Pump();
+    ClickCell(f->StringGrid, 4, 2);
+    EXPECT_EQ(ClipboardGetText(), "14") << "the click after an Up on the top row copies";
+
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_DOWN);
+    guitest::Pump();
+    ASSERT_EQ(f->StringGrid->GetGridCursorRow(), 6);
+    sim.Char(WXK_DOWN);  // already on the bottom row
+    guitest::Pump();
+    ClickCell(f->StringGrid, 3, 1);
+    EXPECT_EQ(ClipboardGetText(), "Logo 1") << "and after a Down on the bottom row";
+
+    // With the focus in a file name, Up moves no cell either.
+    f->Edit1->SetFocus();
+    guitest::Pump();
+    sim.Char(WXK_UP);
+    guitest::Pump();
+    ClickCell(f->StringGrid, 4, 1);
+    EXPECT_EQ(ClipboardGetText(), "12");
+}
+
 TEST(AdaptationCompareWindow, LargeFilesLoadWithAMovingBar) {
     ProgramUnderTest program;
     program.Start();
