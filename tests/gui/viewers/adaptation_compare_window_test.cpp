@@ -43,6 +43,15 @@ std::vector<std::string> ComparisonMessages(ProgramUnderTest& program) {
     return texts;
 }
 
+// The window shown with the before and after maps compared.
+void ShowComparedFixtures(AdaptationCompareWindow* f) {
+    f->Show();
+    f->Raise();
+    AppState().ComparePending = true;
+    f->OpenCompareFile(viewertest::Fixture(kBefore), viewertest::Fixture(kAfter));
+    ASSERT_TRUE(viewertest::WaitFor([&] { return !f->Loading(); }));
+}
+
 // Clicks a grid cell with the mouse.
 void ClickCell(wxGrid* g, int row, int col) {
     g->MakeCellVisible(row, col);
@@ -101,11 +110,7 @@ TEST(AdaptationCompareWindow, ClickCopiesUpAndDownDoNot) {
     ProgramUnderTest program;
     program.Start();
     AdaptationCompareWindow* f = program.windows().AdaptationCompare;
-    f->Show();
-    f->Raise();
-    AppState().ComparePending = true;
-    f->OpenCompareFile(viewertest::Fixture(kBefore), viewertest::Fixture(kAfter));
-    ASSERT_TRUE(viewertest::WaitFor([&] { return !f->Loading(); }));
+    ASSERT_NO_FATAL_FAILURE(ShowComparedFixtures(f));
     ASSERT_TRUE(ClipboardSetText("before"));
 
     ClickCell(f->StringGrid, 4, 2);
@@ -131,11 +136,7 @@ TEST(AdaptationCompareWindow, AKeyThatMovesNothingKeepsTheNextClickCopying) {
     ProgramUnderTest program;
     program.Start();
     AdaptationCompareWindow* f = program.windows().AdaptationCompare;
-    f->Show();
-    f->Raise();
-    AppState().ComparePending = true;
-    f->OpenCompareFile(viewertest::Fixture(kBefore), viewertest::Fixture(kAfter));
-    ASSERT_TRUE(viewertest::WaitFor([&] { return !f->Loading(); }));
+    ASSERT_NO_FATAL_FAILURE(ShowComparedFixtures(f));
 
     wxUIActionSimulator sim;
     ClickCell(f->StringGrid, 1, 1);
