@@ -25,8 +25,11 @@ namespace {
 void Fill(wxComboBox* list, const std::vector<std::string>& items) {
     list->Clear();
     for (const std::string& item : items) list->Append(FromAnsi(item));
-    // Selected from here: no change event runs.
-    if (!items.empty()) list->SetSelection(0);
+    // The first entry is shown, without a change event. It is not made the
+    // list's current choice: the toolkit reports a pick only when it changes
+    // that choice, so the user's pick of the entry already shown (the only
+    // one, often) would otherwise do nothing.
+    if (!items.empty()) list->ChangeValue(FromAnsi(items.front()));
 }
 
 // The entry the user chose, or nullptr.
