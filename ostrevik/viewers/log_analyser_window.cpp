@@ -166,7 +166,11 @@ void LogAnalyserWindow::CB1Change() {
     L_Recoded->SetLabelText("");
     E_Code1->Clear();
     E_Code2->Clear();
-    dates_.clear();
+    // The date-time list keeps its entries until a part number is picked,
+    // and each of them, the one picked before too, shows its change when picked.
+    const wxString shownDate = CB3->GetValue();
+    CB3->SetSelection(wxNOT_FOUND);
+    CB3->ChangeValue(shownDate);
     const std::string* address = Chosen(CB1, controllers_);
     parts_ = address ? logan::PartNumbers(logTable_, *address) : std::vector<std::string>{};
     Fill(CB2, parts_);

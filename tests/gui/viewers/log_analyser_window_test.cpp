@@ -229,4 +229,10 @@ TEST(LogAnalyserWindow, TheEntryShownFirstCanBePicked) {
     PickFromPopup(f->CB1, 0);
     EXPECT_EQ(Items(f->CB2), std::vector<std::string>{"04E906027JT"});
     EXPECT_EQ(ToUtf8(f->E_Code1->GetValue()), "") << "the earlier change is no longer shown";
+
+    // The date-times listed before the controller was picked still show their change.
+    ASSERT_EQ(Items(f->CB3), std::vector<std::string>{"2024-03-01 10:15:22"});
+    EXPECT_EQ(ToUtf8(f->CB3->GetValue()), "2024-03-01 10:15:22");
+    PickFromPopup(f->CB3, 0);
+    EXPECT_EQ(ToUtf8(f->E_Code1->GetValue()), "0103003C240700086000");
 }
