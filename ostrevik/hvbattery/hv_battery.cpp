@@ -303,16 +303,6 @@ void ApplyTemperatureTests(const std::string& line, BatteryReadingState& rs, HVB
     if (HasAny(line, {"MAS02200-MAS02985", "ENG19131-MAS02985"})) ApplyHighestTemperature(line, rs, view);
 }
 
-// Cuts a UTF-8 file name to `count` characters without splitting one.
-std::string FirstCharacters(const std::string& name, int count) {
-    size_t i = 0;
-    for (int n = 0; i < name.size() && n < count; ++n) {
-        ++i;
-        while (i < name.size() && (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) ++i;
-    }
-    return name.substr(0, i);
-}
-
 }  // namespace
 
 std::optional<BatteryCapacity> OlderBatteryCapacity(std::string_view partNumber) {
@@ -532,7 +522,7 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
     // Say which half of the battery's data the window does not show.
     if (moduleRead && gateway == GatewayPass::NoGatewayMap) view.AddNote(hv::NoteNoGateway);
     if (pending && !moduleRead && gateway == GatewayPass::Read) view.AddNote(hv::NoteNoModule);
-    view.SetCaption(std::string(txt::ServiceHistory) + " | " + FirstCharacters(state.ShortFileName, 36) + " | " +
+    view.SetCaption(std::string(txt::ServiceHistory) + " | " + Utf8Prefix(state.ShortFileName, 36) + " | " +
                     txt::CancelEsc);
     return messages;
 }

@@ -125,9 +125,20 @@ bool AdaptationCompareWindow::FormKeyDown(int keyCode) {
     switch (keyCode) {
         case WXK_ESCAPE: Hide(); return true;
         case WXK_UP:
-        case WXK_DOWN: SkipCellCopy = true; return false;
+        case WXK_DOWN: SkipCellCopy = KeyMovesGridCursor(keyCode); return false;
         default: return false;
     }
+}
+
+bool AdaptationCompareWindow::KeyMovesGridCursor(int keyCode) const {
+    // A key that moves no selection (the top or bottom row, or the focus
+    // outside the grid) selects no cell to clear the switch again: set, it
+    // would keep the next click from copying.
+    bool inGrid = false;
+    for (wxWindow* w = FindFocus(); w && !inGrid; w = w->GetParent()) inGrid = w == StringGrid;
+    if (!inGrid) return false;
+    const int row = StringGrid->GetGridCursorRow();
+    return keyCode == WXK_UP ? row > 0 : row >= 0 && row < StringGrid->GetNumberRows() - 1;
 }
 
 void AdaptationCompareWindow::StringGridSelectCell(wxGridEvent& event) {

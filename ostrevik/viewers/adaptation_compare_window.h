@@ -48,6 +48,8 @@ private:
     void OnIdle(wxIdleEvent& event);
     void ShowResult();
     void StringGridSelectCell(wxGridEvent& event);
+    // Up or Down will move the grid's cursor to another row.
+    bool KeyMovesGridCursor(int keyCode) const;
 
     std::unique_ptr<cmp::CompareJob> job_;
     viewers::AnsiTextTable* table_ = nullptr;  // owned by the grid

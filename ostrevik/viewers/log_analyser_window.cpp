@@ -25,8 +25,11 @@ namespace {
 void Fill(wxComboBox* list, const std::vector<std::string>& items) {
     list->Clear();
     for (const std::string& item : items) list->Append(FromAnsi(item));
-    // Selected from here: no change event runs.
-    if (!items.empty()) list->SetSelection(0);
+    // The first entry is shown, without a change event. It is not made the
+    // list's current choice: the toolkit reports a pick only when it changes
+    // that choice, so the user's pick of the entry already shown (the only
+    // one, often) would otherwise do nothing.
+    if (!items.empty()) list->ChangeValue(FromAnsi(items.front()));
 }
 
 // The entry the user chose, or nullptr.
@@ -163,7 +166,11 @@ void LogAnalyserWindow::CB1Change() {
     L_Recoded->SetLabelText("");
     E_Code1->Clear();
     E_Code2->Clear();
-    dates_.clear();
+    // The date-time list keeps its entries until a part number is picked,
+    // and each of them, the one picked before too, shows its change when picked.
+    const wxString shownDate = CB3->GetValue();
+    CB3->SetSelection(wxNOT_FOUND);
+    CB3->ChangeValue(shownDate);
     const std::string* address = Chosen(CB1, controllers_);
     parts_ = address ? logan::PartNumbers(logTable_, *address) : std::vector<std::string>{};
     Fill(CB2, parts_);

@@ -1,6 +1,7 @@
 #include "viewers/service_history.h"
 
 #include "hvbattery/channel_map.h"
+#include "platform/cp1252.h"
 #include "platform/pascal_text.h"
 #include "resources/strings.h"
 #include "resources/strings_viewers.h"
@@ -122,7 +123,8 @@ ServiceHistory ReadServiceHistory(const std::vector<std::string>& lines) {
             }
         }
     } catch (const EConvertError& e) {
-        result.error = e.what();
+        // The failing text is the file's own, Windows-1252: shown as the user wrote it.
+        result.error = Cp1252ToUtf8(e.what());
     }
     return result;
 }

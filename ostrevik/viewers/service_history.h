@@ -52,7 +52,7 @@ struct ServiceHistory {
     std::optional<Odometer> odometer;     // the last odometer line's
     std::optional<std::string> carAge;    // the last car-age line's value text
     std::vector<HistoryRow> rows;         // one per history line, in file order
-    std::string error;                    // a conversion error that ended the reading
+    std::string error;                    // a conversion error that ended the reading (UTF-8)
 };
 
 // Reads every line; a value that does not convert ends the reading there,

@@ -35,10 +35,6 @@ ServiceHistoryWindow::ServiceHistoryWindow(wxWindow* owner)
     BuildControls();
     viewers::CentreOnOwnerWhenFirstShown(this);
     FormActivate();
-    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
-        if (e.GetActive()) FormActivate();
-        e.Skip();
-    });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         FormClose();
         e.Skip();  // the tool window hides itself
@@ -95,6 +91,14 @@ void ServiceHistoryWindow::PlaceGrid() {
     // The grid keeps its distance to all four sides.
     const wxSize client = GetClientSize();
     StringGrid1->SetSize(wxSize(std::max(client.x - 2 * kGridLeft, 40), std::max(client.y - kGridTop - kGridBottomMargin, 40)));
+}
+
+bool ServiceHistoryWindow::Show(bool show) {
+    // wx delivers activation after the dispatcher's read, which would set the
+    // odometer's unit back to "meter" over a six-byte reading's "mm": the
+    // labels are set when the window becomes visible, before the read.
+    if (show && !IsShown()) FormActivate();
+    return ToolWindow::Show(show);
 }
 
 void ServiceHistoryWindow::FormActivate() {

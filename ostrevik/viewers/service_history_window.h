@@ -24,6 +24,8 @@ public:
     // Reads the instrument-cluster log while its drop is pending; does
     // nothing when no drop is pending.
     void OpenSHFile(const std::string& mapPath);
+    // Showing a hidden window sets its label texts.
+    bool Show(bool show = true) override;
     void FormActivate();
     // Empties every cell of the grid.
     void FormClose();

@@ -180,6 +180,10 @@ TEST(ServiceHistoryFile, ConversionErrorKeepsWhatCameBefore) {
     EXPECT_EQ(*h.carAge, "2001");
     ASSERT_EQ(h.rows.size(), 1u) << "reading stops at the bad line";
     EXPECT_EQ(h.rows[0][2], "15000");
+
+    // The value's own characters reach the message as the user sees them.
+    ServiceHistory degree = ReadServiceHistory({"IDE03506-Odometer,Mileage,1\xB0" "5,km"});
+    EXPECT_EQ(degree.error, "'$1\u00B05' is not a valid integer value");
 }
 
 TEST(ServiceHistoryFile, EmptyAndShortFiles) {

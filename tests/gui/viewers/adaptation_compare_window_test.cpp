@@ -43,6 +43,15 @@ std::vector<std::string> ComparisonMessages(ProgramUnderTest& program) {
     return texts;
 }
 
+// The window shown with the before and after maps compared.
+void ShowComparedFixtures(AdaptationCompareWindow* f) {
+    f->Show();
+    f->Raise();
+    AppState().ComparePending = true;
+    f->OpenCompareFile(viewertest::Fixture(kBefore), viewertest::Fixture(kAfter));
+    ASSERT_TRUE(viewertest::WaitFor([&] { return !f->Loading(); }));
+}
+
 // Clicks a grid cell with the mouse.
 void ClickCell(wxGrid* g, int row, int col) {
     g->MakeCellVisible(row, col);
@@ -101,11 +110,7 @@ TEST(AdaptationCompareWindow, ClickCopiesUpAndDownDoNot) {
     ProgramUnderTest program;
     program.Start();
     AdaptationCompareWindow* f = program.windows().AdaptationCompare;
-    f->Show();
-    f->Raise();
-    AppState().ComparePending = true;
-    f->OpenCompareFile(viewertest::Fixture(kBefore), viewertest::Fixture(kAfter));
-    ASSERT_TRUE(viewertest::WaitFor([&] { return !f->Loading(); }));
+    ASSERT_NO_FATAL_FAILURE(ShowComparedFixtures(f));
     ASSERT_TRUE(ClipboardSetText("before"));
 
     ClickCell(f->StringGrid, 4, 2);
@@ -125,6 +130,41 @@ TEST(AdaptationCompareWindow, ClickCopiesUpAndDownDoNot) {
     sim.Char(WXK_ESCAPE);
     EXPECT_TRUE(viewertest::WaitFor([&] { return !f->IsShown(); }));
     EXPECT_EQ(f->StringGrid->GetNumberRows(), 7) << "the grid keeps the comparison";
+}
+
+TEST(AdaptationCompareWindow, AKeyThatMovesNothingKeepsTheNextClickCopying) {
+    ProgramUnderTest program;
+    program.Start();
+    AdaptationCompareWindow* f = program.windows().AdaptationCompare;
+    ASSERT_NO_FATAL_FAILURE(ShowComparedFixtures(f));
+
+    wxUIActionSimulator sim;
+    ClickCell(f->StringGrid, 1, 1);
+    EXPECT_EQ(ClipboardGetText(), "German");
+    sim.Char(WXK_UP);
+    guitest::Pump();
+    ASSERT_EQ(f->StringGrid->GetGridCursorRow(), 0);
+    sim.Char(WXK_UP);  // already on the top row: nothing moves
+    guitest::Pump();
+    ClickCell(f->StringGrid, 4, 2);
+    EXPECT_EQ(ClipboardGetText(), "14") << "the click after an Up on the top row copies";
+
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_DOWN);
+    guitest::Pump();
+    ASSERT_EQ(f->StringGrid->GetGridCursorRow(), 6);
+    sim.Char(WXK_DOWN);  // already on the bottom row
+    guitest::Pump();
+    ClickCell(f->StringGrid, 3, 1);
+    EXPECT_EQ(ClipboardGetText(), "Logo 1") << "and after a Down on the bottom row";
+
+    // With the focus in a file name, Up moves no cell either.
+    f->Edit1->SetFocus();
+    guitest::Pump();
+    sim.Char(WXK_UP);
+    guitest::Pump();
+    ClickCell(f->StringGrid, 4, 1);
+    EXPECT_EQ(ClipboardGetText(), "12");
 }
 
 TEST(AdaptationCompareWindow, LargeFilesLoadWithAMovingBar) {

@@ -5,6 +5,10 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "app/app_state.h"
 #include "main/main_window.h"
 #include "platform/wx_platform.h"
@@ -24,6 +28,17 @@ std::vector<std::string> Items(wxComboBox* list) {
 }
 
 void Choose(wxComboBox* list, int index) { viewertest::Choose(list, list, index); }
+
+// The user picks an entry from the list's pop-up: the toolkit makes it the
+// list's current choice, and reports it only when that changes the choice.
+void PickFromPopup(wxComboBox* list, int index) {
+#ifdef __WXGTK__
+    gtk_combo_box_set_active(GTK_COMBO_BOX(list->GetHandle()), index);
+    guitest::Pump();
+#else
+    Choose(list, index);
+#endif
+}
 
 struct Look {
     bool bold = false;
@@ -71,7 +86,7 @@ TEST(LogAnalyserWindow, BrowsesACodingLogThenAnAdaptationLog) {
     EXPECT_TRUE(program.dialogs().messages.empty());
     EXPECT_EQ(f->LogTable().size(), 7u);
     EXPECT_EQ(Items(f->CB1), (std::vector<std::string>{"01", "09", "17", "44", "5F"}));
-    EXPECT_EQ(f->CB1->GetSelection(), 0);
+    EXPECT_EQ(ToUtf8(f->CB1->GetValue()), "01") << "the first controller is shown";
     EXPECT_EQ(f->CB2->GetCount(), 0u) << "the part numbers wait for the user's choice";
     EXPECT_TRUE(f->Button1->IsShown());
     EXPECT_TRUE(f->Button2->IsShown());
@@ -185,4 +200,39 @@ TEST(LogAnalyserWindow, EscClosesAndEmptiesTheLists) {
     EXPECT_EQ(ToUtf8(f->E_Code1->GetValue()), "");
     EXPECT_EQ(f->LogTable().size(), 7u) << "the log stays loaded";
     EXPECT_EQ(ToUtf8(f->L_Recoded->GetLabel()), " IDE00123-Long coding");
+}
+
+TEST(LogAnalyserWindow, TheEntryShownFirstCanBePicked) {
+    ProgramUnderTest program;
+    program.Start();
+    viewertest::MenuCommand(program.windows().Main, kCmdAnalyzeLogs);
+    LogAnalyserWindow* f = program.windows().LogAnalyser;
+    OfferLog(program, "Pelorn-COD-WVWZZZAUZKW000017.csv");
+    viewertest::Click(f->B_Coding);
+
+    // Controller 01 is shown first; it has one part number and one change.
+    ASSERT_EQ(ToUtf8(f->CB1->GetValue()), "01");
+    PickFromPopup(f->CB1, 0);
+    ASSERT_EQ(Items(f->CB2), std::vector<std::string>{"04E906027JT"});
+    EXPECT_EQ(ToUtf8(f->CB2->GetValue()), "04E906027JT");
+    PickFromPopup(f->CB2, 0);
+    ASSERT_EQ(Items(f->CB3), std::vector<std::string>{"2024-03-01 10:15:22"});
+    EXPECT_EQ(ToUtf8(f->CB3->GetValue()), "2024-03-01 10:15:22");
+    PickFromPopup(f->CB3, 0);
+    EXPECT_EQ(ToUtf8(f->E_Code1->GetValue()), "0103003C240700086000");
+    EXPECT_EQ(ToUtf8(f->E_Code2->GetValue()), "0103003C240700086A01");
+    EXPECT_EQ(ToUtf8(f->L_Recoded->GetLabel()), " Coding");
+
+    // Another controller, then the first again: each pick fills the next list.
+    PickFromPopup(f->CB1, 2);
+    EXPECT_EQ(Items(f->CB2), std::vector<std::string>{"5Q0937084CQ"});
+    PickFromPopup(f->CB1, 0);
+    EXPECT_EQ(Items(f->CB2), std::vector<std::string>{"04E906027JT"});
+    EXPECT_EQ(ToUtf8(f->E_Code1->GetValue()), "") << "the earlier change is no longer shown";
+
+    // The date-times listed before the controller was picked still show their change.
+    ASSERT_EQ(Items(f->CB3), std::vector<std::string>{"2024-03-01 10:15:22"});
+    EXPECT_EQ(ToUtf8(f->CB3->GetValue()), "2024-03-01 10:15:22");
+    PickFromPopup(f->CB3, 0);
+    EXPECT_EQ(ToUtf8(f->E_Code1->GetValue()), "0103003C240700086000");
 }

@@ -131,3 +131,32 @@ TEST(ServiceHistoryWindow, EscClosesAndEmptiesTheGrid) {
     EXPECT_FALSE(f->IsShown());
     EXPECT_EQ(ToUtf8(f->StringGrid1->GetCellValue(0, 2)), "");
 }
+
+TEST(ServiceHistoryWindow, TheActivationAfterADropKeepsTheOdometerUnit) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    ServiceHistoryWindow* f = program.windows().ServiceHistory;
+
+    // On a desktop the window manager activates the window after the tick
+    // that showed it and read the log.
+    auto activate = [&] {
+        wxActivateEvent a(wxEVT_ACTIVATE, true, f->GetId());
+        a.SetEventObject(f);
+        f->ProcessWindowEvent(a);
+        guitest::Pump();
+    };
+    viewertest::Drop(w->Richedit, {viewertest::Fixture(kSecondMap)});
+    w->Timer1Timer();
+    activate();
+    ASSERT_TRUE(f->IsShown());
+    EXPECT_EQ(ToUtf8(f->Edit2->GetValue()), "Unknown");
+    EXPECT_EQ(ToUtf8(f->_LMeter->GetLabel()), "mm") << "the six-byte odometer's unit";
+
+    // Closed and shown again, the labels are set anew.
+    f->Hide();
+    f->Show();
+    activate();
+    EXPECT_EQ(ToUtf8(f->_LMeter->GetLabel()), "meter");
+}
