@@ -1,5 +1,8 @@
 #include "main/intake.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/pascal_text.h"
 #include "resources/strings_intake.h"
 
@@ -36,6 +39,35 @@ bool AnyToolPending(const OstrevikState& st) {
     return st.BatHistPending || st.ComparePending || st.ServHistPending || st.HVBatPending || st.LampHexPending;
 }
 
+// The VIN a channel map's name carries (Pelorn names a map "...-<VIN>.csv"):
+// a field of 17 letters and digits between hyphens, upper-cased; empty when
+// the name holds none.
+std::string VinInMapName(const std::string& name) {
+    std::string field;
+    auto isVin = [](const std::string& f) {
+        return f.size() == 17 && std::all_of(f.begin(), f.end(), [](unsigned char c) { return std::isalnum(c); });
+    };
+    for (size_t i = 0; i <= name.size(); ++i) {
+        const char c = i < name.size() ? name[i] : '-';
+        if (c == '-' || c == '.' || c == '_') {
+            if (isVin(field)) return UpperCaseAscii(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return {};
+}
+
+// A map kept from an earlier drop belongs with a new one only when both name
+// the same car: otherwise one car's battery would be read with another car's
+// gateway and the mix saved as one record. Names without a VIN keep the pair.
+void ForgetOtherCarsMap(std::string& kept, const std::string& newName) {
+    if (kept.empty()) return;
+    const std::string keptVin = VinInMapName(FileNameOf(kept)), newVin = VinInMapName(newName);
+    if (!keptVin.empty() && !newVin.empty() && keptVin != newVin) kept.clear();
+}
+
 // The channel-file tests of one dropped file; i is its index in the drop.
 void ClassifyChannelFile(OstrevikState& st, const std::string& path, size_t i) {
     const std::string name = FileNameOf(path);
@@ -50,10 +82,12 @@ void ClassifyChannelFile(OstrevikState& st, const std::string& path, size_t i) {
         st.LampHexPending = true;
     }
     if (Has("blockmap-8c", lower) || Has("adpmap-8c", lower)) {
+        ForgetOtherCarsMap(st.GatewayFileName, name);
         st.HVBatFileName = path;
         st.HVBatPending = true;
     }
     if (Has("blockmap-19", lower)) {
+        ForgetOtherCarsMap(st.HVBatFileName, name);
         st.GatewayFileName = path;
         st.HVBatPending = true;
     } else if (i == 0) {

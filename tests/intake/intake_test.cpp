@@ -298,3 +298,52 @@ TEST(IntakeNames, FileNameAndExtension) {
 }
 
 }  // namespace
+
+TEST(IntakeDrop, BatteryAndGatewayMapsPairOnlyForOneCar) {
+    const std::string olderMap = "/d/blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv";
+    const std::string olderGateway = "/d/blockmap-19-1EE-WVWZZZE1ZKP012345.csv";
+    const std::string newerMap = "/d/blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv";
+    const std::string newerGateway = "/d/blockmap-19-85F-WVWZZZE2ZRP054321.csv";
+    {
+        SCOPED_TRACE("one car's maps in two drops still make a pair");
+        OstrevikState st;
+        FakeTools tools(st);
+        ClassifyDrop(st, {olderMap});
+        DispatchTick(st, tools);
+        ClassifyDrop(st, {olderGateway});
+        DispatchTick(st, tools);
+        EXPECT_EQ(tools.calls.back(), "OpenBCFile(" + olderMap + "," + olderGateway + ")");
+    }
+    {
+        SCOPED_TRACE("the next car's battery map alone is not read with the last car's gateway");
+        OstrevikState st;
+        FakeTools tools(st);
+        ClassifyDrop(st, {olderMap, olderGateway});
+        DispatchTick(st, tools);
+        tools.calls.clear();
+        ClassifyDrop(st, {newerMap});
+        DispatchTick(st, tools);
+        EXPECT_EQ(tools.calls, std::vector<std::string>{"OpenNewBCFile(" + newerMap + ",)"});
+    }
+    {
+        SCOPED_TRACE("nor its gateway map with the last car's battery map");
+        OstrevikState st;
+        FakeTools tools(st);
+        ClassifyDrop(st, {olderMap, olderGateway});
+        DispatchTick(st, tools);
+        tools.calls.clear();
+        ClassifyDrop(st, {newerGateway});
+        DispatchTick(st, tools);
+        EXPECT_EQ(tools.calls, std::vector<std::string>{"OpenNewBCFile(," + newerGateway + ")"});
+    }
+    {
+        SCOPED_TRACE("names without a VIN keep the pair as before");
+        OstrevikState st;
+        FakeTools tools(st);
+        ClassifyDrop(st, {"/d/blockmap-8c-0Z1.csv"});
+        DispatchTick(st, tools);
+        ClassifyDrop(st, {"/d/blockmap-19-x.csv"});
+        DispatchTick(st, tools);
+        EXPECT_EQ(tools.calls.back(), "OpenBCFile(/d/blockmap-8c-0Z1.csv,/d/blockmap-19-x.csv)");
+    }
+}
