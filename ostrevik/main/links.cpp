@@ -183,11 +183,23 @@ LinkAction ProgramButton(int settingNumber, const std::string& target, const std
     return {LinkAction::Message, "", "", txt::ProgramProblem + ("Link" + std::to_string(settingNumber))};
 }
 
-LinkAction LinkButton(const std::string& target) { return OpenAddress(target); }
+// A file or program named without a full path is the program folder's: the
+// program never looks anything up in whatever folder it was started from.
+std::string InProgramFolder(const std::string& target, const std::filesystem::path& programFolder) {
+    const std::string lower = LowerCaseAscii(target);
+    if (target.empty() || StartsWith(lower, "http://") || StartsWith(lower, "https://")) return target;
+    if (std::filesystem::path(target).is_absolute()) return target;
+    return (programFolder / target).string();
+}
 
-LinkAction HiddenProgramButton(const std::string& target) {
+LinkAction LinkButton(const std::string& target, const std::filesystem::path& programFolder) {
+    return OpenAddress(InProgramFolder(target, programFolder));
+}
+
+LinkAction HiddenProgramButton(const std::string& target, const std::filesystem::path& programFolder) {
     if (target.empty()) return {};
-    return {LinkAction::Open, target, TargetFolderPart(target), ""};
+    const std::string full = InProgramFolder(target, programFolder);
+    return {LinkAction::Open, full, TargetFolderPart(full), ""};
 }
 
 LinkAction DistributorHomeLink(const LinkAddresses& addresses, int distributorIndex) {

@@ -56,10 +56,12 @@ LinkAction ProgramButton(int settingNumber, const std::string& target, const std
                          const LinkAddresses& addresses);
 // The definition hint of an empty Link13..Link16.
 std::string DefinitionHint(const LinkAddresses& addresses);
-// knap1..knap5: the target as it is, no working folder.
-LinkAction LinkButton(const std::string& target);
-// Prog13, Prog18: the target with its folder part as the working folder.
-LinkAction HiddenProgramButton(const std::string& target);
+// A target that is neither a web address nor a full path, taken in the program folder.
+std::string InProgramFolder(const std::string& target, const std::filesystem::path& programFolder);
+// knap1..knap5: the target (InProgramFolder), no working folder.
+LinkAction LinkButton(const std::string& target, const std::filesystem::path& programFolder);
+// Prog13, Prog18: the target (InProgramFolder) with its folder part as the working folder.
+LinkAction HiddenProgramButton(const std::string& target, const std::filesystem::path& programFolder);
 
 // The distributor field (home page) and the shop button, by DistributorIndex.
 LinkAction DistributorHomeLink(const LinkAddresses& addresses, int distributorIndex);

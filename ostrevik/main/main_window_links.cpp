@@ -55,15 +55,15 @@ void MainWindow::ProgStart(int button) {
 }
 
 void MainWindow::knapClick(int button) {
-    ShowingFailures([&] { Carry(LinkButton(settings_.Links[static_cast<size_t>(button)])); });
+    ShowingFailures([&] { Carry(LinkButton(settings_.Links[static_cast<size_t>(button)], AppState().ProgramFolder)); });
 }
 
 void MainWindow::Prog13CodingCompare() {
-    ShowingFailures([&] { Carry(HiddenProgramButton(settings_.Links[18])); });
+    ShowingFailures([&] { Carry(HiddenProgramButton(settings_.Links[18], AppState().ProgramFolder)); });
 }
 
 void MainWindow::Prog18Script() {
-    ShowingFailures([&] { Carry(HiddenProgramButton(settings_.Links[19])); });
+    ShowingFailures([&] { Carry(HiddenProgramButton(settings_.Links[19], AppState().ProgramFolder)); });
 }
 
 void MainWindow::_ddistrbDblClick() {

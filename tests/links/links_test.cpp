@@ -90,15 +90,36 @@ TEST_F(ProgramButtons, DefinitionHintNamesLink13AndTheVideoSetting) {
 }
 
 TEST(LinkButtons, EmptyTargetDoesNothing) {
-    EXPECT_EQ(LinkButton("").kind, LinkAction::Nothing);
-    LinkAction a = LinkButton("https://wiki.test/");
+    const std::filesystem::path program = "/opt/ostrevik";
+    EXPECT_EQ(LinkButton("", program).kind, LinkAction::Nothing);
+    LinkAction a = LinkButton("https://wiki.test/", program);
     EXPECT_EQ(a.kind, LinkAction::Open);
     EXPECT_EQ(a.target, "https://wiki.test/");
     EXPECT_EQ(a.workingFolder, "");
-    EXPECT_EQ(HiddenProgramButton("").kind, LinkAction::Nothing);
-    a = HiddenProgramButton("C:\\Coding\\compare.exe");
-    EXPECT_EQ(a.target, "C:\\Coding\\compare.exe");
-    EXPECT_EQ(a.workingFolder, "C:\\Coding\\");
+    EXPECT_EQ(HiddenProgramButton("", program).kind, LinkAction::Nothing);
+    a = HiddenProgramButton("/opt/coding/compare", program);
+    EXPECT_EQ(a.target, "/opt/coding/compare");
+    EXPECT_EQ(a.workingFolder, "/opt/coding/");
+}
+
+TEST(LinkButtons, TargetsWithoutAFullPathAreTheProgramFolders) {
+    // Never the folder the program happened to be started from.
+    const std::filesystem::path program = "/opt/ostrevik";
+    const struct {
+        const char* target;
+        std::string expected;
+    } cases[] = {
+        {"manual.pdf", "/opt/ostrevik/manual.pdf"},
+        {"tools/diag", "/opt/ostrevik/tools/diag"},
+        {"/usr/bin/diag", "/usr/bin/diag"},
+        {"HTTPS://Wiki.test/", "HTTPS://Wiki.test/"},
+        {"http://x.test", "http://x.test"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LinkButton(c.target, program).target, c.expected) << c.target;
+        EXPECT_EQ(HiddenProgramButton(c.target, program).target, c.expected) << c.target;
+    }
+    EXPECT_EQ(HiddenProgramButton("tools/diag", program).workingFolder, "/opt/ostrevik/tools/");
 }
 
 TEST(DistributorLinks, RowsOpenTheirKindOfPage) {
