@@ -455,8 +455,8 @@ const std::array<AcronymRow, 1218> kAcronymTable = {{
     {"FW", "UnZsasoLQxL"},  // GEN
     {"FWD", "UY4X5J5uTHQzmsWi6JNdc97"},  // GEN
     {"g/km", "1U38XsrLAGPzCV4GkeLkYssxBX"},  // GEN
-    {"G12", "9c6IENug051l3MtveyS846GyBxKGdf4-v6EUF3S1su2N8pPuDKw5"},  // VAG
-    {"G13", "9c6IENug051l3MtveyS846GyBxKGdf4-v6EUF3S1su2N8pPuDKw5gMH02h7avu_GadEmThFxMRTw"},  // VAG
+    {"G12", "9c6IENug051l3MtveyS846GyBxKGdf4-v6E-U_8lee"},  // VAG
+    {"G13", "9c6IENug051l3MtveyS846GyBxKGdf4-v6E-U_8leS8A66kGj-lB-92-1AIS000pWq"},  // VAG
     {"G130", "49J4m1ScoanJMzFrY-hdz-SReEF0P3xC06aHWXVDSbi4Xkui_rzKJ_D2ChpzoXGIVPxzMsvWW9M0lDQBIh1Esndsj5mqS4b"},  // VAG
     {"G185", "jolS6rvs3Ne3dM8JUAbHIHGmXTbaO6vMGPGG9YEsam6QACxYljrn1hOKKhQQA5GHjLZDXkD--PBbXC85hS_"},  // VAG
     {"G187", "bt7J5hIorF7BhNuukFYBLn7pqA2Tg40PS4eeC-VQjg_-CJYboCQ9XKHxTx4YCO1yuoncTgxQgSGb3N0QtZ2QOIKlqgX"},  // VAG
