@@ -25,6 +25,9 @@ std::vector<std::string> Items(wxChoice* c) {
 BatteryHistoryWindow* ShownForm1(ProgramUnderTest& program) {
     BatteryHistoryWindow* f = program.windows().BatteryHistory;
     f->Show();
+    // GTK may finish showing a frame later, from the event loop: a test that
+    // hides the window before then would see it shown again.
+    EXPECT_TRUE(guitest::WaitFor([&] { return f->IsShownOnScreen(); }));
     guitest::Pump();
     f->TodayOverride = bat::CivilDate{2023, 2, 7};
     return f;
