@@ -487,7 +487,16 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
         view.ClearNotes();
     }
     bool moduleRead = false;
-    if (!moduleName.empty() && (MapNameHas(moduleName, "blockmap-8c") || MapNameHas(moduleName, "adpmap-8c"))) {
+    const bool moduleMap =
+        !moduleName.empty() && (MapNameHas(moduleName, "blockmap-8c") || MapNameHas(moduleName, "adpmap-8c"));
+    if (pending && !moduleMap) {
+        // No battery map goes with this drop (none kept, or one of another
+        // car): the battery values shown so far are not this car's.
+        view.ClearModuleValues();
+        state.CellVoltages.fill(0);
+        state.ModuleSerials.fill(std::string());
+    }
+    if (moduleMap) {
         state.ShortFileName = MapFileName(moduleName);
         AnsiTextReader reader;
         if (!reader.Open(moduleName)) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <wx/dnd.h>
 #include <wx/grid.h>
-#include <wx/panel.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
@@ -34,37 +33,6 @@ namespace {
 
 void Settle(int ms = 300) { WaitFor([] { return false; }, ms); }
 
-// Drags several files at once, as a file manager does with a selection.
-class FilesDragSource {
-public:
-    FilesDragSource() {
-        frame_ = new wxFrame(nullptr, wxID_ANY, "files", wxPoint(1300, 900), wxSize(150, 150));
-        pad_ = new wxPanel(frame_);
-        pad_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
-            wxFileDataObject data;
-            for (const auto& f : files_) data.AddFile(wxString::FromUTF8(f));
-            wxDropSource drag(data, pad_);
-            drag.DoDragDrop(wxDrag_CopyOnly);
-        });
-        frame_->Show();
-    }
-    ~FilesDragSource() { frame_->Destroy(); }
-    bool Ready() const { return frame_->IsShownOnScreen(); }
-    bool DragOnto(const std::vector<fs::path>& files, wxWindow* onto) {
-        files_.clear();
-        for (const auto& f : files) files_.push_back(f.string());
-        wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
-        wxRect rect = onto->GetScreenRect();
-        wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-        return guitest::StartXDrag(from.x, from.y, to.x, to.y);
-    }
-
-private:
-    wxFrame* frame_;
-    wxWindow* pad_;
-    std::vector<std::string> files_;
-};
-
 // Puts the pointer over the window (without a window manager the keyboard
 // follows the pointer) and presses the key.
 void PressOver(wxWindow* window, int key) {
@@ -89,7 +57,7 @@ void ClickOn(wxWindow* control) {
 struct Session {
     ProgramUnderTest& program;
     fs::path files;
-    FilesDragSource source;
+    guitest::DragSource source;
 
     MainWindow* main() { return program.windows().Main; }
 
@@ -97,9 +65,11 @@ struct Session {
         ASSERT_TRUE(WaitFor([&] { return source.Ready(); }));
         // The user moves the open tool windows aside to reach the main window.
         for (wxWindow* top : wxTopLevelWindows)
-            if (top != main() && top->IsShown() && top->GetParent() == main()) top->Move(640, 60);
+            if (top != main() && top->IsShown() && top->GetParent() == main()) top->Move(640, 400);
         Settle(200);
-        ASSERT_TRUE(source.DragOnto(paths, main()->Richedit));
+        std::vector<std::string> names;
+        for (const auto& p : paths) names.push_back(p.string());
+        ASSERT_TRUE(source.DragOnto(names, main()->Richedit));
         Settle(3500);  // the drag's own steps, then a tick or two of the dispatcher
     }
     fs::path F(const std::string& name) { return files / name; }
