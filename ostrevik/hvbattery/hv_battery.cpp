@@ -490,11 +490,15 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
     const bool moduleMap =
         !moduleName.empty() && (MapNameHas(moduleName, "blockmap-8c") || MapNameHas(moduleName, "adpmap-8c"));
     if (pending && !moduleMap) {
-        // No battery map goes with this drop (none kept, or one of another
-        // car): the battery values shown so far are not this car's.
-        view.ClearModuleValues();
-        state.CellVoltages.fill(0);
-        state.ModuleSerials.fill(std::string());
+        // A gateway map alone: battery values shown from another car's map
+        // must not stand beside it (nor be saved with it).
+        const std::string shownVin = MapVin(view.ModuleMap), newVin = MapVin(gatewayName);
+        if (!shownVin.empty() && !newVin.empty() && shownVin != newVin) {
+            view.ClearModuleValues();
+            view.ModuleMap.clear();
+            state.CellVoltages.fill(0);
+            state.ModuleSerials.fill(std::string());
+        }
     }
     if (moduleMap) {
         state.ShortFileName = MapFileName(moduleName);
@@ -505,6 +509,7 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
         }
         // A saved record must describe one vehicle: nothing of an earlier map stays.
         view.ClearModuleValues();
+        view.ModuleMap = moduleName;
         state.CellVoltages.fill(0);
         state.ModuleSerials.fill(std::string());
         try {

@@ -94,6 +94,9 @@ public:
     // each read shows one gateway map's values (the serial is the module's).
     void ClearGatewayValues();
 
+    // The battery-module map whose values the view shows (empty: none).
+    std::string ModuleMap;
+
 private:
     static size_t Index(HVField f) { return static_cast<size_t>(f); }
     std::array<HVShownField, kHVFieldCount> fields_{};
