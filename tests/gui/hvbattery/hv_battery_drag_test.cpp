@@ -1,6 +1,7 @@
 // Battery maps of two cars dropped one after the other with real drags while
 // the battery window stays open.
 #include <gtest/gtest.h>
+#include <wx/gauge.h>
 #include <wx/statusbr.h>
 
 #include <cstdlib>
@@ -58,4 +59,37 @@ TEST(HVBatteryWindowDrops, AnotherCarsGatewayMapLeavesNoBatteryValuesOfTheFirstC
     EXPECT_EQ(f->FieldText(HVField::E_BatType), "");
     EXPECT_EQ(f->FieldText(HVField::E_HV_Level), "");
     EXPECT_NE(ToUtf8(f->StatusBar1->GetStatusText()).find("No battery-module map"), std::string::npos);
+}
+
+TEST(HVBatteryWindowDrops, AnotherCarsBatteryMapLeavesNoGatewayValuesOfTheFirstCar) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    HvBatteryWindow* f = program.windows().HvBattery;
+    w->Move(20, 30);
+    guitest::DragSource source;
+    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
+    WaitFor([] { return false; }, 300);
+
+    DragAndWait(source, w,
+                {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
+                 FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
+    ASSERT_TRUE(f->IsShown());
+    EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "91");
+    f->Move(640, 400);
+    WaitFor([] { return false; }, 300);
+
+    // Another car's battery map alone.
+    AppState().HVBatFileName.clear();
+    ASSERT_TRUE(source.DragOnto(std::vector<std::string>{FixturePath("blockmap-8c-0Z3915599L-cells-WVWZZZE2ZRP054322.csv")},
+                                w->Richedit));
+    ASSERT_TRUE(WaitFor([] { return !AppState().HVBatFileName.empty() && !AppState().HVBatPending; }, 15000));
+    WaitFor([] { return false; }, 500);
+    EXPECT_NE(ToUtf8(f->StatusBar1->GetStatusText()).find("blockmap-8c-0Z3915599L-cells"), std::string::npos)
+        << "the battery map is read";
+    EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "") << "the other car's 12 V level stayed";
+    EXPECT_EQ(f->FieldText(HVField::E_HV_Content), "");
+    EXPECT_EQ(f->FieldText(HVField::L_19_chargeconnector), "");
+    EXPECT_EQ(f->Bar(HVBar::PB_12V)->GetValue(), 0);
 }
