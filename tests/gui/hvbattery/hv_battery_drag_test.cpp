@@ -29,23 +29,30 @@ void DragAndWait(guitest::DragSource& source, MainWindow* w, const std::vector<s
     WaitFor([] { return false; }, 500);
 }
 
+// Starts the program and drags the first car's battery map and gateway map
+// onto it; the battery window is left open.
+void FirstCarRead(ProgramUnderTest& program, guitest::DragSource& source, MainWindow*& w, HvBatteryWindow*& f) {
+    program.Start();
+    w = program.windows().Main;
+    f = program.windows().HvBattery;
+    w->Move(20, 30);
+    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
+    WaitFor([] { return false; }, 300);
+    DragAndWait(source, w,
+                {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
+                 FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
+    ASSERT_TRUE(f->IsShown());
+}
+
 }  // namespace
 
 TEST(HVBatteryWindowDrops, AnotherCarsGatewayMapLeavesNoBatteryValuesOfTheFirstCar) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     ProgramUnderTest program;
-    program.Start();
-    MainWindow* w = program.windows().Main;
-    HvBatteryWindow* f = program.windows().HvBattery;
-    w->Move(20, 30);
     guitest::DragSource source;
-    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 300);
-
-    DragAndWait(source, w,
-                {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
-                 FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
-    ASSERT_TRUE(f->IsShown());
+    MainWindow* w = nullptr;
+    HvBatteryWindow* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FirstCarRead(program, source, w, f));
     EXPECT_EQ(f->FieldText(HVField::E_BatPart), "CM1:0Z3 915 599 K");
     f->Move(640, 400);  // moved aside, left open
     WaitFor([] { return false; }, 300);
@@ -64,18 +71,10 @@ TEST(HVBatteryWindowDrops, AnotherCarsGatewayMapLeavesNoBatteryValuesOfTheFirstC
 TEST(HVBatteryWindowDrops, AnotherCarsBatteryMapLeavesNoGatewayValuesOfTheFirstCar) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     ProgramUnderTest program;
-    program.Start();
-    MainWindow* w = program.windows().Main;
-    HvBatteryWindow* f = program.windows().HvBattery;
-    w->Move(20, 30);
     guitest::DragSource source;
-    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 300);
-
-    DragAndWait(source, w,
-                {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
-                 FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
-    ASSERT_TRUE(f->IsShown());
+    MainWindow* w = nullptr;
+    HvBatteryWindow* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FirstCarRead(program, source, w, f));
     EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "91");
     f->Move(640, 400);
     WaitFor([] { return false; }, 300);
