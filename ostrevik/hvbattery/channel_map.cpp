@@ -1,5 +1,8 @@
 #include "channel_map.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/pascal_text.h"
 
 namespace ostrevik {
@@ -7,6 +10,24 @@ namespace ostrevik {
 std::string MapFileName(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string MapVin(std::string_view pathOrName) {
+    const std::string name = MapFileName(pathOrName);
+    std::string field;
+    auto isVin = [](const std::string& f) {
+        return f.size() == 17 && std::all_of(f.begin(), f.end(), [](unsigned char c) { return std::isalnum(c); });
+    };
+    for (size_t i = 0; i <= name.size(); ++i) {
+        const char c = i < name.size() ? name[i] : '-';
+        if (c == '-' || c == '.' || c == '_') {
+            if (isVin(field)) return UpperCaseAscii(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    return {};
 }
 
 bool MapNameHas(std::string_view pathOrName, std::string_view marker) {

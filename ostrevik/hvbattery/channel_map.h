@@ -20,6 +20,10 @@ bool MapNameHas(std::string_view pathOrName, std::string_view marker);
 // File name without its folder (either separator).
 std::string MapFileName(std::string_view path);
 ChannelMapKind MapKindOf(std::string_view pathOrName);
+// The VIN a map's file name carries (Pelorn names a map "...-<VIN>.csv"): a
+// field of 17 letters and digits between hyphens, upper-cased; empty when the
+// name holds none.
+std::string MapVin(std::string_view pathOrName);
 
 // Field n (1-based) of a data line: the text between the (n-1)th and the nth
 // comma. Field n is empty when the line has fewer than n commas, except that the

@@ -180,6 +180,7 @@ GatewayPass ReadGatewayLog(const std::string& moduleName, const std::string& gat
     }
     state.FileOpened = true;
     view.ClearGatewayValues();
+    view.GatewayMap = path;
     const size_t readNote = view.Notes().size();
     view.AddNote(hv::NoteGatewayRead + name);
     try {

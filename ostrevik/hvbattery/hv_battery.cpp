@@ -472,6 +472,16 @@ std::string ApplyNewerModuleLine(std::string line, AnsiTextReader& reader, Batte
     return line;
 }
 
+namespace {
+
+// Two maps whose names both carry a VIN, and not the same one.
+bool OtherCar(const std::string& shownMap, const std::string& newMap) {
+    const std::string shownVin = MapVin(shownMap), newVin = MapVin(newMap);
+    return !shownVin.empty() && !newVin.empty() && shownVin != newVin;
+}
+
+}  // namespace
+
 std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::string& fil1, const std::string& fil2,
                                        HVBatView& view, OstrevikState& state) {
     std::vector<HVMessage> messages;
@@ -487,7 +497,19 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
         view.ClearNotes();
     }
     bool moduleRead = false;
-    if (!moduleName.empty() && (MapNameHas(moduleName, "blockmap-8c") || MapNameHas(moduleName, "adpmap-8c"))) {
+    const bool moduleMap =
+        !moduleName.empty() && (MapNameHas(moduleName, "blockmap-8c") || MapNameHas(moduleName, "adpmap-8c"));
+    if (pending && !moduleMap) {
+        // A gateway map alone: battery values shown from another car's map
+        // must not stand beside it (nor be saved with it).
+        if (OtherCar(view.ModuleMap, gatewayName)) {
+            view.ClearModuleValues();
+            view.ModuleMap.clear();
+            state.CellVoltages.fill(0);
+            state.ModuleSerials.fill(std::string());
+        }
+    }
+    if (moduleMap) {
         state.ShortFileName = MapFileName(moduleName);
         AnsiTextReader reader;
         if (!reader.Open(moduleName)) {
@@ -496,6 +518,7 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
         }
         // A saved record must describe one vehicle: nothing of an earlier map stays.
         view.ClearModuleValues();
+        view.ModuleMap = moduleName;
         state.CellVoltages.fill(0);
         state.ModuleSerials.fill(std::string());
         try {
@@ -516,6 +539,12 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
         }
         view.AddNote(hv::NoteModuleRead + MapFileName(moduleName));
         moduleRead = true;
+    }
+    if (moduleRead && pending && !MapNameHas(gatewayName, "blockmap-19") && OtherCar(view.GatewayMap, moduleName)) {
+        // A battery map alone: gateway values shown from another car's map
+        // must not stand beside it (nor be saved with it).
+        view.ClearGatewayValues();
+        view.GatewayMap.clear();
     }
     const GatewayPass gateway = ReadGatewayLog(moduleName, gatewayName, generation, view, state, messages);
     if (gateway == GatewayPass::Failed) return messages;

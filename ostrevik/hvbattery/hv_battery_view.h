@@ -94,6 +94,11 @@ public:
     // each read shows one gateway map's values (the serial is the module's).
     void ClearGatewayValues();
 
+    // The battery-module map and the gateway map whose values the view shows
+    // (empty: none).
+    std::string ModuleMap;
+    std::string GatewayMap;
+
 private:
     static size_t Index(HVField f) { return static_cast<size_t>(f); }
     std::array<HVShownField, kHVFieldCount> fields_{};

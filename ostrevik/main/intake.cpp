@@ -1,5 +1,7 @@
 #include "main/intake.h"
 
+#include "hvbattery/channel_map.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -39,32 +41,12 @@ bool AnyToolPending(const OstrevikState& st) {
     return st.BatHistPending || st.ComparePending || st.ServHistPending || st.HVBatPending || st.LampHexPending;
 }
 
-// The VIN a channel map's name carries (Pelorn names a map "...-<VIN>.csv"):
-// a field of 17 letters and digits between hyphens, upper-cased; empty when
-// the name holds none.
-std::string VinInMapName(const std::string& name) {
-    std::string field;
-    auto isVin = [](const std::string& f) {
-        return f.size() == 17 && std::all_of(f.begin(), f.end(), [](unsigned char c) { return std::isalnum(c); });
-    };
-    for (size_t i = 0; i <= name.size(); ++i) {
-        const char c = i < name.size() ? name[i] : '-';
-        if (c == '-' || c == '.' || c == '_') {
-            if (isVin(field)) return UpperCaseAscii(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return {};
-}
-
 // A map kept from an earlier drop belongs with a new one only when both name
 // the same car: otherwise one car's battery would be read with another car's
 // gateway and the mix saved as one record. Names without a VIN keep the pair.
 void ForgetOtherCarsMap(std::string& kept, const std::string& newName) {
     if (kept.empty()) return;
-    const std::string keptVin = VinInMapName(FileNameOf(kept)), newVin = VinInMapName(newName);
+    const std::string keptVin = MapVin(kept), newVin = MapVin(newName);
     if (!keptVin.empty() && !newVin.empty() && keptVin != newVin) kept.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "main/main_window.h"
 
 #include <wx/app.h>
+#include <wx/time.h>
 #include <wx/artprov.h>
 #include <wx/clipbrd.h>
 #include <wx/display.h>
@@ -226,6 +227,17 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::BindEvents() {
     Bind(wxEVT_CHAR_HOOK, &MainWindow::OnCharHook, this);
+    // GTK hands the Esc that closes a menu to the window as well, sometimes
+    // while the menu is open, sometimes just after it has closed.
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+        ++menusOpen_;
+        e.Skip();
+    });
+    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) {
+        menusOpen_ = std::max(0, menusOpen_ - 1);
+        menuClosedAt_ = wxGetLocalTimeMillis();
+        e.Skip();
+    });
     Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
     Bind(wxEVT_MAXIMIZE, &MainWindow::OnMaximize, this);
     Bind(wxEVT_SIZE, &MainWindow::OnSize, this);
@@ -507,6 +519,8 @@ void MainWindow::ShowInfoText() {
 }
 
 void MainWindow::OnCharHook(wxKeyEvent& event) {
+    // Esc closes an open menu, never the program.
+    if (event.GetKeyCode() == WXK_ESCAPE && (menusOpen_ > 0 || wxGetLocalTimeMillis() - menuClosedAt_ < 300)) return;
     if (!FormKeyDown(event.GetKeyCode())) event.Skip();
 }
 

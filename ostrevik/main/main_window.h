@@ -23,6 +23,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/longlong.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 
@@ -219,6 +220,8 @@ private:
     bool closing_ = false;
     bool layoutPending_ = false;  // a size mode waits for the window to leave the maximised state
     bool dispatching_ = false;  // guards the timer against re-entry while a dialog is open
+    int menusOpen_ = 0;  // a menu of this window is open: its keys are the menu's
+    wxLongLong menuClosedAt_ = 0;  // when a menu of this window last closed (ms)
     // The running or last report-file search, and the paths of the found
     // reports in the order of the job list's entries.
     std::shared_ptr<ReportSearchRun> reportSearch_;

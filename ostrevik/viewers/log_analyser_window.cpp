@@ -132,6 +132,12 @@ void LogAnalyserWindow::OpenDebLogCFile() {
     parts_.clear();
     dates_.clear();
     logTable_.clear();
+    // The values and the function name came from the earlier log's lists:
+    // they go with them, whether or not another log is read now.
+    functionCaption_.clear();
+    L_Recoded->SetLabelText("");
+    E_Code1->Clear();
+    E_Code2->Clear();
 
     FileDialogRequest request;
     request.title = tv::FindLogTitle;

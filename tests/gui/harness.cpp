@@ -37,7 +37,7 @@ DragSource::DragSource() {
     pad_ = new wxPanel(frame_);
     pad_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
         wxFileDataObject data;
-        data.AddFile(wxString::FromUTF8(file_));
+        for (const std::string& f : files_) data.AddFile(wxString::FromUTF8(f));
         wxDropSource drag(data, pad_);
         drag.DoDragDrop(wxDrag_CopyOnly);
         ++drags_;
@@ -50,7 +50,11 @@ DragSource::~DragSource() { frame_->Destroy(); }
 bool DragSource::Ready() const { return frame_->IsShownOnScreen(); }
 
 bool DragSource::DragOnto(const std::string& file, wxWindow* onto) {
-    file_ = file;
+    return DragOnto(std::vector<std::string>{file}, onto);
+}
+
+bool DragSource::DragOnto(const std::vector<std::string>& files, wxWindow* onto) {
+    files_ = files;
     wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
     wxRect rect = onto->GetScreenRect();
     wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);

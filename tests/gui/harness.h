@@ -38,11 +38,13 @@ public:
     int drags() const { return drags_; }
     // Drags `file` (UTF-8 path) onto the middle of `onto`; false when the drag could not start.
     bool DragOnto(const std::string& file, wxWindow* onto);
+    // Drags several files at once, as a file manager drags a selection.
+    bool DragOnto(const std::vector<std::string>& files, wxWindow* onto);
 
 private:
     wxFrame* frame_;
     wxWindow* pad_;
-    std::string file_;
+    std::vector<std::string> files_;
     int drags_ = 0;
 };
 

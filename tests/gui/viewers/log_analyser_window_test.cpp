@@ -236,3 +236,29 @@ TEST(LogAnalyserWindow, TheEntryShownFirstCanBePicked) {
     PickFromPopup(f->CB3, 0);
     EXPECT_EQ(ToUtf8(f->E_Code1->GetValue()), "0103003C240700086000");
 }
+
+TEST(LogAnalyserWindow, AnOpenDialogCancelledLeavesNoValueOfTheEarlierLog) {
+    ProgramUnderTest program;
+    program.Start();
+    viewertest::MenuCommand(program.windows().Main, kCmdAnalyzeLogs);
+    LogAnalyserWindow* f = program.windows().LogAnalyser;
+    OfferLog(program, "Pelorn-COD-WVWZZZAUZKW000017.csv");
+    viewertest::Click(f->B_Coding);
+    Choose(f->CB1, 1);
+    Choose(f->CB2, 0);
+    Choose(f->CB3, 0);
+    ASSERT_FALSE(f->E_Code1->IsEmpty());
+    ASSERT_FALSE(f->L_Recoded->GetLabel().empty());
+
+    // "Open log file" again, the dialog cancelled: the lists are emptied, and
+    // so are the values they led to; the copy button copies nothing of them.
+    viewertest::Click(f->B_Coding);
+    EXPECT_EQ(program.dialogs().Texts().back(), "Wrong filename ?");
+    EXPECT_EQ(f->CB1->GetCount(), 0u);
+    EXPECT_TRUE(f->E_Code1->IsEmpty());
+    EXPECT_TRUE(f->E_Code2->IsEmpty());
+    EXPECT_TRUE(f->L_Recoded->GetLabel().empty());
+    ClipboardSetText("kept");
+    viewertest::Click(f->Button1);
+    EXPECT_EQ(ClipboardGetText(), "");
+}
