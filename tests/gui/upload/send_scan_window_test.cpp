@@ -31,15 +31,9 @@ void Click(wxWindow* control) {
     guitest::Pump();
 }
 
-// Pumps events (the main window's timer among them) until `done` holds,
+// Pumps events (the main window's timer among them) until a condition holds,
 // for three seconds at most.
-bool WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 60 && !done(); ++i) {
-        guitest::Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return done();
-}
+using guitest::WaitFor;
 
 std::string Text(wxTextCtrl* c) { return ToUtf8(c->GetValue()); }
 

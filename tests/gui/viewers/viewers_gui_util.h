@@ -19,16 +19,8 @@
 
 namespace viewertest {
 
-// Runs the event loop until cond holds or the time is up.
-inline bool WaitFor(const std::function<bool()>& cond, int ms = 5000) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        guitest::Pump(1);
-        if (cond()) return true;
-        wxMilliSleep(10);
-    }
-    return cond();
-}
+// The harness's wait, with the longer default the large comparisons need.
+inline bool WaitFor(const std::function<bool()>& cond, int ms = 5000) { return guitest::WaitFor(cond, ms); }
 
 // Drops files on a control through its drop target, as a drag from the file manager ends.
 inline void Drop(wxWindow* onto, const std::vector<std::string>& paths) {
