@@ -2,7 +2,7 @@
 #include "ostrevik_fuzz.h"
 
 #include "app/app_state.h"
-#include "main/report_reader.h"
+#include "report/report_reader.h"
 #include "platform/pascal_text.h"
 #include "vehicle/vehicle_decoding.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "main/report_reader.h"
+#include "report/report_reader.h"
 #include "platform/ansi_text_file.h"
 #include "platform/pascal_text.h"
 #include "report_generator.h"

@@ -17,7 +17,7 @@
 #include "app/app_state.h"
 #include "main/main_window.h"
 #include "main/program_windows.h"
-#include "main/report_reader.h"
+#include "report/report_reader.h"
 #include "platform/dialogs.h"
 #include "platform/shell_open.h"
 #include "report_generator.h"

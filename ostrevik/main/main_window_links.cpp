@@ -1,7 +1,7 @@
 // The link and program buttons of the main window. The rules are in links.h;
 // this file binds the controls and hands the chosen target to ShellOpenFile.
 #include "app/app_state.h"
-#include "main/links.h"
+#include "links/links.h"
 #include "main/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/shell_open.h"

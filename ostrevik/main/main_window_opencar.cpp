@@ -9,7 +9,7 @@
 
 #include "app/app_state.h"
 #include "main/main_window.h"
-#include "main/report_opening.h"
+#include "report/report_opening.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"
 #include "platform/wx_text.h"

@@ -8,7 +8,7 @@
 
 #include "app/app_state.h"
 #include "main/main_window.h"
-#include "main/report_reader.h"
+#include "report/report_reader.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"
 #include "platform/text_view_fill.h"

@@ -16,10 +16,10 @@
 #include <thread>
 
 #include "app/app_state.h"
-#include "main/acronyms.h"
+#include "search/acronyms.h"
 #include "main/main_window.h"
-#include "main/report_organising.h"
-#include "main/search.h"
+#include "search/report_organising.h"
+#include "search/search.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/shell_open.h"

@@ -10,7 +10,7 @@
 #include "app/app_state.h"
 #include "main/main_window.h"
 #include "main/program_windows.h"
-#include "main/scan_upload.h"
+#include "links/scan_upload.h"
 #include "main/send_scan_window.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"

@@ -3,8 +3,8 @@
 #include <wx/cursor.h>
 
 #include "app/app_state.h"
-#include "main/links.h"
-#include "main/scan_upload.h"
+#include "links/links.h"
+#include "links/scan_upload.h"
 #include "platform/ini_file.h"
 #include "platform/shell_open.h"
 #include "platform/wx_text.h"

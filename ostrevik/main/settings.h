@@ -8,18 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "links/web_addresses.h"
+
 namespace ostrevik {
 
-// Factory values (endpoint settings, our own addresses).
+// The factory link values (the web addresses behind them: links/web_addresses.h).
 namespace factory {
-inline constexpr const char* kWikiHost = "https://wiki.kestrowe.example";
-inline constexpr const char* kForumHost = "https://forum.kestrowe.example";
-inline constexpr const char* kShopHost = "https://www.kestrowe.example";
-inline constexpr const char* kPartsCatalogue = "https://www.partslink24.example";
-inline constexpr const char* kManualAddress = "https://www.kestrowe.example/manuals/Ostrevik.pdf";
-inline constexpr const char* kGermanDtcWikiHost = "https://www.dtc-wiki.example";
-// The maker's site search; the search text follows "?q=".
-inline constexpr const char* kSiteSearch = "https://www.kestrowe.example/Search-Results.html?q=";
 std::string Link1();   // wiki address, blank, "Wiki"
 std::string Link2();   // forum address, blank, "Kestrowe Forum"
 std::string Link3();   // parts catalogue, blank, "Partslink24"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "main/links.h"
+#include "links/links.h"
 #include "test_util.h"
 
 using namespace ostrevik;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "main/report_reader.h"
+#include "report/report_reader.h"
 #include "platform/cp1252.h"
 #include "test_util.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "main/acronyms.h"
+#include "search/acronyms.h"
 #include "platform/cp1252.h"
 #include "platform/pascal_text.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "main/report_organising.h"
+#include "search/report_organising.h"
 #include "test_util.h"
 
 using namespace ostrevik;

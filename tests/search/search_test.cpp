@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "main/search.h"
+#include "search/search.h"
 #include "main/settings.h"
 #include "test_util.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/app_state.h"
-#include "main/report_opening.h"
-#include "main/scan_upload.h"
+#include "report/report_opening.h"
+#include "links/scan_upload.h"
 #include "platform/dialogs.h"
 #include "test_util.h"
 #include "upload/ftp_test_server.h"

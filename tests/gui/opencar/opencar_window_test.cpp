@@ -8,7 +8,7 @@
 #include "gui/harness.h"
 #include "app/app_state.h"
 #include "main/main_window.h"
-#include "main/report_opening.h"
+#include "report/report_opening.h"
 #include "platform/wx_text.h"
 #include "vehicle/vehicle_decoding.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/app_state.h"
 #include "gui/harness.h"
-#include "main/links.h"
+#include "links/links.h"
 #include "main/main_window.h"
 #include "platform/wx_text.h"
 

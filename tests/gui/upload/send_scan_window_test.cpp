@@ -9,7 +9,7 @@
 #include "app/app_state.h"
 #include "gui/harness.h"
 #include "main/main_window.h"
-#include "main/scan_upload.h"
+#include "links/scan_upload.h"
 #include "main/send_scan_window.h"
 #include "platform/wx_text.h"
 #include "upload/ftp_test_server.h"

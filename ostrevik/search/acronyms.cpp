@@ -1,4 +1,4 @@
-#include "main/acronyms.h"
+#include "search/acronyms.h"
 
 #include "platform/cp1252.h"
 #include "platform/pascal_text.h"

@@ -1,9 +1,9 @@
-#include "main/report_organising.h"
+#include "search/report_organising.h"
 
 #include <array>
 #include <random>
 
-#include "main/search.h"
+#include "search/search.h"
 #include "platform/cp1252.h"
 #include "platform/pascal_text.h"
 

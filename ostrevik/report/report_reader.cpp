@@ -2,14 +2,14 @@
 // order to the current line; a rule that "advances" replaces the current line
 // by the next one and the later rules see the new line. The rules are written
 // with Pos/Copy so each line of code can be held against its rule.
-#include "main/report_reader.h"
+#include "report/report_reader.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-#include "main/fault_code_index.h"
+#include "report/fault_code_index.h"
 #include "platform/ansi_text_file.h"
 #include "platform/cp1252.h"
 #include "platform/locale_info.h"

@@ -1,4 +1,4 @@
-#include "main/fault_code_index.h"
+#include "report/fault_code_index.h"
 
 namespace ostrevik {
 

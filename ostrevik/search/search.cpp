@@ -1,4 +1,4 @@
-#include "main/search.h"
+#include "search/search.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "main/report_opening.h"
+#include "report/report_opening.h"
 
 #include <array>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "main/report_reader.h"
+#include "report/report_reader.h"
 #include "platform/cp1252.h"
 
 namespace ostrevik {

@@ -1,9 +1,9 @@
-#include "main/links.h"
+#include "links/links.h"
 
 #include <array>
 #include <utility>
 
-#include "main/settings.h"
+#include "links/web_addresses.h"
 #include "platform/ini_file.h"
 #include "platform/pascal_text.h"
 #include "resources/strings_upload.h"

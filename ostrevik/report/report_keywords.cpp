@@ -6,7 +6,7 @@
 // never match a line.
 #include <array>
 
-#include "main/report_reader.h"
+#include "report/report_reader.h"
 #include "platform/cp1252.h"
 #include "platform/pascal_text.h"
 

@@ -1,4 +1,4 @@
-#include "main/scan_upload.h"
+#include "links/scan_upload.h"
 
 #include "platform/dialogs.h"
 #include "platform/ini_file.h"
