@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/cp1252.h"
 #include "platform/pascal_text.h"
 
 namespace ostrevik {
@@ -11,6 +12,8 @@ std::string MapFileName(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
+
+std::string MapDisplayName(std::string_view path) { return RepairUtf8(MapFileName(path)); }
 
 std::string MapVin(std::string_view pathOrName) {
     const std::string name = MapFileName(pathOrName);
@@ -29,6 +32,8 @@ std::string MapVin(std::string_view pathOrName) {
     }
     return {};
 }
+
+bool SameCarMaps(std::string_view a, std::string_view b) { return MapVin(a) == MapVin(b); }
 
 bool MapNameHas(std::string_view pathOrName, std::string_view marker) {
     return Pos(LowerCaseAscii(marker), LowerCaseAscii(MapFileName(pathOrName))) > 0;

@@ -19,11 +19,17 @@ enum class ChannelMapKind { Other, Measuring, Adaptation };
 bool MapNameHas(std::string_view pathOrName, std::string_view marker);
 // File name without its folder (either separator).
 std::string MapFileName(std::string_view path);
+// The file name as display text: a name that is no valid UTF-8 (copied from
+// an old share) shows its bad bytes as U+FFFD.
+std::string MapDisplayName(std::string_view path);
 ChannelMapKind MapKindOf(std::string_view pathOrName);
 // The VIN a map's file name carries (Pelorn names a map "...-<VIN>.csv"): a
 // field of 17 letters and digits between hyphens, upper-cased; empty when the
 // name holds none.
 std::string MapVin(std::string_view pathOrName);
+// Two maps are of one car when both names carry the same VIN, or both carry
+// none: a name without a VIN says nothing of which car it is from.
+bool SameCarMaps(std::string_view a, std::string_view b);
 
 // Field n (1-based) of a data line: the text between the (n-1)th and the nth
 // comma. Field n is empty when the line has fewer than n commas, except that the

@@ -171,8 +171,8 @@ GatewayPass ReadGatewayLog(const std::string& moduleName, const std::string& gat
     if (!MapNameHas(moduleName, kGatewayMark) && !MapNameHas(gatewayName, kGatewayMark))
         return GatewayPass::NoGatewayMap;
     const std::string& path = gatewayName.empty() ? moduleName : gatewayName;
-    const std::string name = MapFileName(path);
-    state.ShortFileName = name;
+    state.ShortFileName = MapFileName(path);
+    const std::string name = MapDisplayName(path);
     AnsiTextReader reader;
     if (!reader.Open(path)) {
         messages.push_back({txt::NoFullsweepFound, MsgKind::Error});

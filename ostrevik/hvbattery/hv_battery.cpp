@@ -234,14 +234,14 @@ void FormLoss(const std::string& chargedText, const std::string& dischargedText,
     view.Set(F::E_efficiency, FormatComputed(static_cast<double>(c + e) / static_cast<double>(c) * 100.0));
 }
 
-// The text between the first and the second separator (to the end when there
-// is no second one); empty when there is none.
+// The text between the first and the second separator; empty when the text
+// holds fewer than two (a counter field cut off by the 14 characters).
 std::string BetweenSeparators(std::string_view text, std::string_view sep) {
     int p1 = Pos(sep, text);
     if (p1 == 0) return {};
     std::string rest = CopyFrom(text, p1 + 1);
     int p2 = Pos(sep, rest);
-    return p2 == 0 ? rest : Copy(rest, 1, p2 - 1);
+    return p2 == 0 ? std::string() : Copy(rest, 1, p2 - 1);
 }
 
 void ApplyStoredDcEnergy(const std::string& line, BatteryGeneration generation, BatteryReadingState& rs,
@@ -474,10 +474,9 @@ std::string ApplyNewerModuleLine(std::string line, AnsiTextReader& reader, Batte
 
 namespace {
 
-// Two maps whose names both carry a VIN, and not the same one.
+// The window shows a map whose name does not say it is of the new map's car.
 bool OtherCar(const std::string& shownMap, const std::string& newMap) {
-    const std::string shownVin = MapVin(shownMap), newVin = MapVin(newMap);
-    return !shownVin.empty() && !newVin.empty() && shownVin != newVin;
+    return !shownMap.empty() && !SameCarMaps(shownMap, newMap);
 }
 
 }  // namespace
@@ -534,10 +533,10 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
             } while (!reader.Eof());
         } catch (const EConvertError& e) {
             messages.push_back({Cp1252ToUtf8(e.what()), MsgKind::Error});
-            view.AddNote(hv::NoteModuleStopped + MapFileName(moduleName));
+            view.AddNote(hv::NoteModuleStopped + MapDisplayName(moduleName));
             return messages;
         }
-        view.AddNote(hv::NoteModuleRead + MapFileName(moduleName));
+        view.AddNote(hv::NoteModuleRead + MapDisplayName(moduleName));
         moduleRead = true;
     }
     if (moduleRead && pending && !MapNameHas(gatewayName, "blockmap-19") && OtherCar(view.GatewayMap, moduleName)) {
@@ -551,7 +550,7 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
     // Say which half of the battery's data the window does not show.
     if (moduleRead && gateway == GatewayPass::NoGatewayMap) view.AddNote(hv::NoteNoGateway);
     if (pending && !moduleRead && gateway == GatewayPass::Read) view.AddNote(hv::NoteNoModule);
-    view.SetCaption(std::string(txt::ServiceHistory) + " | " + Utf8Prefix(state.ShortFileName, 36) + " | " +
+    view.SetCaption(std::string(txt::ServiceHistory) + " | " + Utf8Prefix(RepairUtf8(state.ShortFileName), 36) + " | " +
                     txt::CancelEsc);
     return messages;
 }

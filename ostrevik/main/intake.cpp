@@ -41,17 +41,26 @@ bool AnyToolPending(const OstrevikState& st) {
     return st.BatHistPending || st.ComparePending || st.ServHistPending || st.HVBatPending || st.LampHexPending;
 }
 
-// A map kept from an earlier drop belongs with a new one only when both name
-// the same car: otherwise one car's battery would be read with another car's
-// gateway and the mix saved as one record. Names without a VIN keep the pair.
-void ForgetOtherCarsMap(std::string& kept, const std::string& newName) {
+// Which battery slots the drop being classified has filled itself.
+struct BatterySlotsOfDrop {
+    bool module = false;
+    bool gateway = false;
+};
+
+// A map kept from an earlier drop belongs with a new one only when both names
+// carry the same VIN, or both carry none: otherwise one car's battery would be
+// read with another car's gateway and the mix saved as one record. Maps
+// dropped together were chosen together: only two different VINs part them.
+void ForgetOtherCarsMap(std::string& kept, bool keptFromThisDrop, const std::string& newName) {
     if (kept.empty()) return;
     const std::string keptVin = MapVin(kept), newVin = MapVin(newName);
-    if (!keptVin.empty() && !newVin.empty() && keptVin != newVin) kept.clear();
+    const bool otherCar = keptFromThisDrop ? !keptVin.empty() && !newVin.empty() && keptVin != newVin
+                                           : !SameCarMaps(kept, newName);
+    if (otherCar) kept.clear();
 }
 
 // The channel-file tests of one dropped file; i is its index in the drop.
-void ClassifyChannelFile(OstrevikState& st, const std::string& path, size_t i) {
+void ClassifyChannelFile(OstrevikState& st, const std::string& path, size_t i, BatterySlotsOfDrop& filled) {
     const std::string name = FileNameOf(path);
     const std::string lower = LowerCaseAscii(name);
     const std::string upper = UpperCaseAscii(name);
@@ -64,14 +73,16 @@ void ClassifyChannelFile(OstrevikState& st, const std::string& path, size_t i) {
         st.LampHexPending = true;
     }
     if (Has("blockmap-8c", lower) || Has("adpmap-8c", lower)) {
-        ForgetOtherCarsMap(st.GatewayFileName, name);
+        ForgetOtherCarsMap(st.GatewayFileName, filled.gateway, name);
         st.HVBatFileName = path;
         st.HVBatPending = true;
+        filled.module = true;
     }
     if (Has("blockmap-19", lower)) {
-        ForgetOtherCarsMap(st.HVBatFileName, name);
+        ForgetOtherCarsMap(st.HVBatFileName, filled.module, name);
         st.GatewayFileName = path;
         st.HVBatPending = true;
+        filled.gateway = true;
     } else if (i == 0) {
         // The first two channel files of a drop are also a comparison pair,
         // whatever tool they matched (gateway logs excepted).
@@ -94,6 +105,7 @@ IntakeMessages ClassifyDrop(OstrevikState& st, const std::vector<std::string>& p
     st.LampHexPending = false;
     // HVBatPending survives a drop: the module log and the gateway log may come
     // in two drops.
+    BatterySlotsOfDrop filled;
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string& path = paths[i];
         st.ScanFileName = path;
@@ -103,7 +115,7 @@ IntakeMessages ClassifyDrop(OstrevikState& st, const std::vector<std::string>& p
             st.BatHistPending = true;
             st.ScanFileName.clear();
         }
-        if (!st.ScanFileName.empty() && Has(".csv", LowerCaseAscii(name))) ClassifyChannelFile(st, path, i);
+        if (!st.ScanFileName.empty() && Has(".csv", LowerCaseAscii(name))) ClassifyChannelFile(st, path, i, filled);
         if (LowerExtension(st.ScanFileName) != ".txt" && !AnyToolPending(st))
             messages.push_back({txt::NotSupportedFile, true});
     }
@@ -218,8 +230,11 @@ IntakeMessages StartBatCalc(OstrevikState& st, IntakeTools& tools) {
     BatteryGenerations gen = BatteryGenerationsOf(module, gateway);
     if (!gen.older && !gen.newer) {
         // Said once; the flag goes, so the next tick does not try again and a
-        // later drop is not hidden behind it.
+        // later drop is not hidden behind it. The refused maps go too: a map
+        // dropped next is read alone, never with one of them.
         st.HVBatPending = false;
+        st.HVBatFileName.clear();
+        st.GatewayFileName.clear();
         std::string text = txt::UnknownBatteryGeneration;
         for (const std::string* f : {&module, &gateway})
             if (!f->empty()) text += "\n" + FileNameOf(*f);

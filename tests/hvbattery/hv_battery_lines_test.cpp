@@ -109,6 +109,9 @@ TEST(HVBatteryOlderLines, EachIdentifierTest) {
         {"IDE01804,Stored DC energy,x|03E8|0", "", "exactly 34 characters"},
         {"IDE01804,Stored DC energy,xx|03E8|0", "E_STD_Hist18=1.00", "35 characters are used"},
         {"IDE01804,Stored DC energy,data |00000000|0000", "E_STD_Hist18=0.00", "a counter of 0"},
+        {"IDE01804,Stored DC energy,   123456789,kWh", "E_STD_Hist18=0.00",
+         "one comma in the last 14 characters: no number text, 0"},
+        {"IDE01804,Stored DC energy,data |12345678", "E_STD_Hist18=0.00", "one bar: no number text, 0"},
         {"IDE06404,Pilot line,closed,", "E_PilotLine_IDE06404=Closed", ""},
         {"IDE06404,Pilot line,not active,", "E_PilotLine_IDE06404=Closed", ""},
         {"IDE06404,Pilot line,Ikke aktiv,", "E_PilotLine_IDE06404=Closed", ""},
@@ -161,6 +164,8 @@ TEST(HVBatteryNewerLines, EachIdentifierTest) {
         {"IDE01804,Stored DC,1.0,kWh", "", "30 characters or fewer change nothing"},
         {"IDE01804,Stored xxxxx,1000,kWh", "", "exactly 30 characters"},
         {"IDE01804,Stored Dxxxxx,1000,kWh", "E_STD_Hist18=1.00", "31 characters are used"},
+        {"IDE01804,Stored DC energy,   123456789,kWh", "E_STD_Hist18=0.00",
+         "one comma in the last 14 characters: no number text, 0"},
         {"IDE06404,Pilot line,closed,", "", "no pilot line in the newer"},
     };
     for (const auto& c : cases) EXPECT_EQ(NewerChanges(c.line), c.changes) << c.line << " (" << c.why << ")";

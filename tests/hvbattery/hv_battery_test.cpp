@@ -4,6 +4,7 @@
 #include "hv_test_util.h"
 #include "hvbattery/hv_battery.h"
 #include "app/app_state.h"
+#include "platform/cp1252.h"
 #include "test_util.h"
 
 using namespace ostrevik;
@@ -196,6 +197,77 @@ TEST_F(HVBatteryRead, NothingOfAnEarlierMapMixesIntoTheNext) {
         << "module fields, labels and colours of the newer map are gone; the mean uses this map's cells only";
     for (const auto& serial : AppState().ModuleSerials) EXPECT_EQ(serial, "");
     EXPECT_EQ(AppState().CellVoltages[1], 0);
+}
+
+TEST_F(HVBatteryRead, AMapAloneWithoutAVinDoesNotStandBesideAnotherCarsValues) {
+    testutil::TempDir dir;
+    const auto mapNoVin = dir.Write("blockmap-8c-0Z3915599L.csv", "IDE05417,Battery type,LFP,\r\n");
+    const auto gatewayNoVin = dir.Write("blockmap-19-85F.csv", "MAS16744-IDE01839,12V level,64,%\r\n");
+
+    // One car's pair, then a battery map whose name carries no VIN.
+    Read(BatteryGeneration::Newer, Fixture(kNewerMap).string(), Fixture(kNewerGateway).string());
+    ASSERT_EQ(view.Text(HVField::E_12V_Level), "91");
+    Read(BatteryGeneration::Newer, mapNoVin.string());
+    EXPECT_EQ(view.Text(HVField::E_BatType), "LFP");
+    for (HVField f : {HVField::E_HV_Content, HVField::E_IDE09080MAS08265, HVField::E_12V_Level,
+                      HVField::E_IDE15558, HVField::E_IDE15522})
+        EXPECT_EQ(view.Text(f), "") << HVFieldName(f) << " of the other car stayed";
+    EXPECT_EQ(view.Bar(HVBar::PB_Charge), 0);
+
+    // One car's pair, then a gateway map whose name carries no VIN.
+    view = HVBatView();
+    Read(BatteryGeneration::Newer, Fixture(kNewerMap).string(), Fixture(kNewerGateway).string());
+    Read(BatteryGeneration::Newer, "", gatewayNoVin.string());
+    EXPECT_EQ(view.Text(HVField::E_12V_Level), "64");
+    EXPECT_EQ(view.Text(HVField::E_BatPart), "") << "the other car's battery stayed";
+    EXPECT_EQ(view.Text(HVField::E_BatSerial), "");
+    for (const auto& serial : AppState().ModuleSerials) EXPECT_EQ(serial, "");
+
+    // Two names without a VIN: the earlier battery values stay beside the gateway's.
+    view = HVBatView();
+    Read(BatteryGeneration::Newer, mapNoVin.string());
+    Read(BatteryGeneration::Newer, "", gatewayNoVin.string());
+    EXPECT_EQ(view.Text(HVField::E_BatType), "LFP");
+    EXPECT_EQ(view.Text(HVField::E_12V_Level), "64");
+}
+
+TEST_F(HVBatteryRead, StoredDcEnergyCutToOneCommaCountsAsZeroAndTheReadGoesOn) {
+    testutil::TempDir dir;
+    // The last 14 characters of the counter line hold one comma only.
+    const std::string counterLine = "IDE01804,Stored DC energy,   123456789,kWh";
+    for (BatteryGeneration g : {BatteryGeneration::Older, BatteryGeneration::Newer}) {
+        SCOPED_TRACE(g == BatteryGeneration::Older ? "older" : "newer");
+        view = HVBatView();
+        const auto map = dir.Write(g == BatteryGeneration::Older ? "blockmap-8c-0Z1.csv" : "blockmap-8c-0Z3.csv",
+                                   "IDE01036-MAS01377,Total charged,8765.4,kWh\r\n" + counterLine +
+                                       "\r\nIDE05417,Battery type,NMC,\r\n");
+        const auto gateway = dir.Write("blockmap-19-x.csv", "MAS16744-IDE01839,12V level,77,%\r\n");
+        auto messages = Read(g, map.string(), gateway.string());
+        EXPECT_TRUE(messages.empty()) << messages.front().text;
+        EXPECT_EQ(view.Text(HVField::E_STD_Hist18), "0.00");
+        EXPECT_EQ(view.Text(HVField::E_kwh_pct), "0.00");
+        EXPECT_EQ(view.Text(HVField::E_BatType), "NMC") << "the lines after it are read";
+        EXPECT_EQ(view.Text(HVField::E_12V_Level), "77") << "the gateway map is read";
+        EXPECT_EQ(view.Caption(), "Service History | blockmap-19-x.csv | Cancel [ESC]");
+    }
+}
+
+TEST_F(HVBatteryRead, NamesThatAreNoUtf8GiveDisplayText) {
+    testutil::TempDir dir;
+    // Windows-1252 names as an old share writes them: "Ærø" and "é".
+    const auto map = dir.Write("blockmap-8c-0Z3-\xC6r\xF8.csv", "IDE05417,Battery type,NMC,\r\n");
+    const auto gateway = dir.Write("blockmap-19-85F-caf\xE9.csv", "MAS16744-IDE01839,12V level,77,%\r\n");
+    const auto bad = dir.Write("blockmap-8c-0Z3-\xFF.csv", "IDE08217-MAS02985,Highest cell,n/a,V\r\n");
+    Read(BatteryGeneration::Newer, map.string(), gateway.string());
+    EXPECT_TRUE(IsValidUtf8(view.Caption())) << view.Caption();
+    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-85F-caf\uFFFD.csv | Cancel [ESC]");
+    EXPECT_EQ(view.Notes(), (std::vector<std::string>{"Battery-module map: blockmap-8c-0Z3-\uFFFDr\uFFFD.csv",
+                                                      "Gateway map: blockmap-19-85F-caf\uFFFD.csv"}));
+    EXPECT_EQ(view.Text(HVField::E_12V_Level), "77") << "the maps are read";
+
+    Read(BatteryGeneration::Newer, bad.string());
+    ASSERT_EQ(view.Notes().size(), 1u);
+    EXPECT_TRUE(IsValidUtf8(view.Notes()[0])) << view.Notes()[0];
 }
 
 TEST(HVBatteryView, ActivationClearsWhatItShould) {

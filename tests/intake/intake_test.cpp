@@ -299,6 +299,63 @@ TEST(IntakeNames, FileNameAndExtension) {
 
 }  // namespace
 
+// Sequences of drops, each followed by a tick: the calls of the last tick.
+TEST(IntakeDrop, MapsFromEarlierDropsPairOnlyWhenBothNamesSayTheSameCar) {
+    const std::string map1 = "/d/blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv";
+    const std::string gw1 = "/d/blockmap-19-85F-WVWZZZE2ZRP054321.csv";
+    const std::string mapNoVin = "/d/blockmap-8c-0Z3915599L.csv";
+    const std::string gwNoVin = "/d/blockmap-19-85F.csv";
+    const std::string refused = "/d/blockmap-8c-WVWZZZE2ZRP054321.csv";  // no generation marker
+    const std::string refusedNoVin = "/d/blockmap-8c.csv";
+    struct Case {
+        const char* why;
+        std::vector<std::vector<std::string>> drops;
+        std::string lastCall;
+    };
+    const Case cases[] = {
+        {"a battery map without a VIN after a car's pair is read alone",
+         {{map1, gw1}, {mapNoVin}}, "OpenNewBCFile(" + mapNoVin + ",)"},
+        {"a gateway map without a VIN after a car's pair is read alone",
+         {{map1, gw1}, {gwNoVin}}, "OpenNewBCFile(," + gwNoVin + ")"},
+        {"a car's gateway map after a battery map without a VIN is read alone",
+         {{mapNoVin}, {gw1}}, "OpenNewBCFile(," + gw1 + ")"},
+        {"two names without a VIN still pair", {{mapNoVin}, {gwNoVin}},
+         "OpenNewBCFile(" + mapNoVin + "," + gwNoVin + ")"},
+        {"one car's maps in two drops still pair", {{map1}, {gw1}}, "OpenNewBCFile(" + map1 + "," + gw1 + ")"},
+        {"dropped together, a name without a VIN pairs as before", {{mapNoVin, gw1}},
+         "OpenNewBCFile(" + mapNoVin + "," + gw1 + ")"},
+        {"dropped together in the other order too", {{gw1, mapNoVin}},
+         "OpenNewBCFile(" + mapNoVin + "," + gw1 + ")"},
+        {"a refused battery map is not read with the gateway map dropped next",
+         {{refused}, {gw1}}, "OpenNewBCFile(," + gw1 + ")"},
+        {"nor one without a VIN with a gateway map without a VIN",
+         {{refusedNoVin}, {gwNoVin}}, "OpenNewBCFile(," + gwNoVin + ")"},
+    };
+    for (const Case& c : cases) {
+        OstrevikState st;
+        FakeTools tools(st);
+        for (const auto& drop : c.drops) {
+            tools.calls.clear();
+            ClassifyDrop(st, drop);
+            DispatchTick(st, tools);
+        }
+        EXPECT_EQ(tools.calls, std::vector<std::string>{c.lastCall}) << c.why;
+    }
+}
+
+TEST(IntakeDrop, ARefusedBatteryMapLeavesItsSlotEmpty) {
+    OstrevikState st;
+    FakeTools tools(st);
+    ClassifyDrop(st, {"/d/blockmap-8c-x.csv"});
+    IntakeMessages shown = DispatchTick(st, tools);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].text.find("blockmap-8c-x.csv"), std::string::npos) << "the message names it";
+    EXPECT_TRUE(tools.calls.empty());
+    EXPECT_EQ(st.HVBatFileName, "");
+    EXPECT_EQ(st.GatewayFileName, "");
+    EXPECT_FALSE(st.HVBatPending);
+}
+
 TEST(IntakeDrop, BatteryAndGatewayMapsPairOnlyForOneCar) {
     const std::string olderMap = "/d/blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv";
     const std::string olderGateway = "/d/blockmap-19-1EE-WVWZZZE1ZKP012345.csv";

@@ -1,10 +1,12 @@
 // Battery maps of two cars dropped one after the other with real drags while
 // the battery window stays open.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/app_state.h"
 #include "gui/harness.h"
@@ -42,6 +44,34 @@ void FirstCarRead(ProgramUnderTest& program, guitest::DragSource& source, MainWi
                 {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
                  FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
     ASSERT_TRUE(f->IsShown());
+}
+
+// Presses "Save data" with the mouse and returns the columns of the record it appended.
+std::vector<std::string> SaveDataRecord(ProgramUnderTest& program, HvBatteryWindow* f) {
+    const std::filesystem::path file = program.folder() / "HVBatData.txt";
+    const size_t before = std::filesystem::exists(file) ? testutil::ReadBytes(file).size() : 0;
+    const wxPoint at = f->B_Savedata->GetScreenRect().GetPosition() + wxPoint(20, 15);
+    const std::string click = "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1";
+    EXPECT_EQ(std::system(click.c_str()), 0);
+    if (!WaitFor([&] { return std::filesystem::exists(file) && testutil::ReadBytes(file).size() > before; }, 5000))
+        return {};
+    const std::string text = testutil::ReadBytes(file);
+    const size_t start = text.rfind("\r\n", text.size() - 3) + 2;
+    const std::string line = text.substr(start, text.size() - 2 - start);
+    std::vector<std::string> cols;
+    size_t from = 0;
+    for (size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+        cols.push_back(line.substr(from, comma - from));
+    return cols;
+}
+
+// Drags files that fill no slot the drop waits for (a refused map): waits for its message.
+void DragAndWaitForMessage(ProgramUnderTest& program, guitest::DragSource& source, MainWindow* w,
+                           const std::vector<std::string>& files) {
+    const size_t shown = program.dialogs().messages.size();
+    ASSERT_TRUE(source.DragOnto(files, w->Richedit));
+    ASSERT_TRUE(WaitFor([&] { return program.dialogs().messages.size() > shown; }, 15000)) << "no message";
+    WaitFor([] { return false; }, 300);
 }
 
 }  // namespace
@@ -91,4 +121,82 @@ TEST(HVBatteryWindowDrops, AnotherCarsBatteryMapLeavesNoGatewayValuesOfTheFirstC
     EXPECT_EQ(f->FieldText(HVField::E_HV_Content), "");
     EXPECT_EQ(f->FieldText(HVField::L_19_chargeconnector), "");
     EXPECT_EQ(f->Bar(HVBar::PB_12V)->GetValue(), 0);
+}
+
+TEST(HVBatteryWindowDrops, ABatteryMapWithoutAVinIsNotSavedWithTheFirstCarsGatewayValues) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ProgramUnderTest program;
+    guitest::DragSource source;
+    MainWindow* w = nullptr;
+    HvBatteryWindow* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FirstCarRead(program, source, w, f));
+    ASSERT_EQ(f->FieldText(HVField::E_12V_Level), "91");
+    f->Move(640, 300);
+    WaitFor([] { return false; }, 300);
+
+    // Another car's battery map, named as maps often are: without a VIN.
+    testutil::TempDir dir;
+    const auto map = dir.Write("blockmap-8c-0Z3915599L.csv",
+                               ";Friday,5,May,2023,11:12:13,12345\r\nIDE05417,Battery type,LFP,\r\n"
+                               "IDE17707-ENG360759,Serial number cell module 1,XX1,\r\n");
+    AppState().HVBatFileName.clear();
+    ASSERT_TRUE(source.DragOnto(std::vector<std::string>{map.string()}, w->Richedit));
+    ASSERT_TRUE(WaitFor([] { return !AppState().HVBatFileName.empty() && !AppState().HVBatPending; }, 15000));
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(ToUtf8(f->StatusBar1->GetStatusText()).find("Gateway map"), std::string::npos)
+        << "read with the first car's gateway map";
+
+    const std::vector<std::string> record = SaveDataRecord(program, f);
+    ASSERT_EQ(record.size(), 58u);
+    EXPECT_EQ(record[0], "Friday 5 May 2023");
+    EXPECT_EQ(record[2], "LFP");
+    EXPECT_EQ(record[3], "CM1 sn:XX1");
+    for (int col : {7, 8, 10, 11, 41, 42})
+        EXPECT_EQ(record[col - 1], "") << "column " << col << " holds the first car's gateway value";
+    for (int col = 48; col <= 58; ++col) EXPECT_EQ(record[col - 1], "") << "the first car's module serials";
+
+    // The first car's maps again, together: a pair as before.
+    DragAndWait(source, w,
+                {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
+                 FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
+    EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "91");
+    EXPECT_EQ(f->FieldText(HVField::E_BatPart), "CM1:0Z3 915 599 K");
+}
+
+TEST(HVBatteryWindowDrops, ARefusedBatteryMapIsNotSavedWithTheGatewayMapDroppedNext) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ProgramUnderTest program;
+    guitest::DragSource source;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    HvBatteryWindow* f = program.windows().HvBattery;
+    w->Move(20, 30);
+    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
+    WaitFor([] { return false; }, 300);
+
+    // A battery map whose name names no battery generation: refused.
+    testutil::TempDir dir;
+    const auto refused = dir.Write("blockmap-8c-from-old-share.csv",
+                                   ";Monday,1,May,2023,09:00:00,12345\r\nIDE05417,Battery type,NMC,\r\n");
+    ASSERT_NO_FATAL_FAILURE(DragAndWaitForMessage(program, source, w, {refused.string()}));
+    EXPECT_NE(program.dialogs().messages.back().text.find("blockmap-8c-from-old-share.csv"), std::string::npos);
+
+    // Then a gateway map (no VIN either): read alone.
+    const auto gateway = dir.Write("blockmap-19-1EE-shop.csv", "MAS16744-IDE01839,12 V level,66,%\r\n");
+    DragAndWait(source, w, {gateway.string()});
+    ASSERT_TRUE(f->IsShown());
+    f->Move(640, 300);
+    WaitFor([] { return false; }, 300);
+    EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "66");
+    const std::string status = ToUtf8(f->StatusBar1->GetStatusText());
+    EXPECT_EQ(status.find("from-old-share"), std::string::npos) << status;
+    EXPECT_NE(status.find("No battery-module map"), std::string::npos) << status;
+
+    const std::vector<std::string> record = SaveDataRecord(program, f);
+    ASSERT_EQ(record.size(), 58u);
+    EXPECT_EQ(record[0], "") << "the refused map's date";
+    EXPECT_EQ(record[1], "");
+    EXPECT_EQ(record[2], "") << "the refused map's battery type";
+    EXPECT_EQ(record[9], "66");
+    EXPECT_EQ(program.dialogs().messages.size(), 1u) << "one message, for the refused map";
 }
