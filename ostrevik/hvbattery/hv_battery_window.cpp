@@ -1,7 +1,11 @@
 #include "hvbattery/hv_battery_window.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <wx/arrstr.h>
 #include <wx/button.h>
-#include <wx/gauge.h>
+#include <wx/dcclient.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -26,6 +30,9 @@ const wxColour kValueColour(140, 198, 255);
 const wxColour kOrange(255, 128, 0);
 const wxColour kGreen(128, 255, 128);
 const wxColour kRed(255, 38, 38);
+const wxColour kBarBorder(160, 160, 160);
+const wxColour kBarTrough(230, 230, 230);
+const wxColour kBarFill(6, 176, 37);
 
 constexpr int kRow = 21;     // row pitch
 constexpr int kEditH = 20;
@@ -48,7 +55,112 @@ wxColour StandardColour(HVField f) {
 
 bool IsLabel(HVField f) { return HVFieldName(f)[0] == 'L'; }
 
+// The status bar of the battery window shows every note whole: each note
+// starts a line and wraps at the bar's width, and the bar is as high as its
+// lines. Its status text holds the notes too, on one line.
+class NotesStatusBar : public wxStatusBar {
+public:
+    explicit NotesStatusBar(wxWindow* parent) : wxStatusBar(parent, wxID_ANY, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE) {
+        Bind(wxEVT_PAINT, &NotesStatusBar::OnPaint, this);
+    }
+
+    void SetNotes(const std::vector<std::string>& notes) {
+        std::string joined;
+        for (const std::string& note : notes) joined += (joined.empty() ? "" : "  ") + note;
+        notes_.clear();
+        for (const std::string& note : notes) notes_.push_back(FromUtf8(note));
+        if (ToUtf8(GetStatusText()) != joined) SetStatusText(FromUtf8(joined));
+        Refresh();
+    }
+
+    // The height that shows every line at the given width (one line at least).
+    int HeightFor(int width) {
+        wxClientDC dc(this);
+        dc.SetFont(GetFont());
+        const size_t lines = std::max<size_t>(1, Lines(dc, width).size());
+        return static_cast<int>(lines) * dc.GetCharHeight() + 2 * kMargin;
+    }
+
+private:
+    static constexpr int kMargin = 3;
+    static constexpr int kGripRoom = 16;
+
+    int TextWidth(int barWidth) const { return std::max(40, barWidth - 2 * kMargin - kGripRoom); }
+
+    // The notes broken into lines no wider than the bar: at blanks, and
+    // inside a word (a long file name) only where it is wider than a line.
+    std::vector<wxString> Lines(wxDC& dc, int barWidth) const {
+        const int width = TextWidth(barWidth);
+        std::vector<wxString> lines;
+        for (const wxString& note : notes_) {
+            wxString line;
+            auto fits = [&](const wxString& t) { return dc.GetTextExtent(t).GetWidth() <= width; };
+            for (wxString word : wxSplit(note, ' ', '\0')) {
+                const wxString joined = line.empty() ? word : line + " " + word;
+                if (fits(joined)) {
+                    line = joined;
+                    continue;
+                }
+                if (!line.empty()) lines.push_back(line);
+                line.clear();
+                while (!fits(word)) {
+                    size_t n = word.length() - 1;
+                    while (n > 1 && !fits(word.Left(n))) --n;
+                    lines.push_back(word.Left(n));
+                    word = word.Mid(n);
+                }
+                line = word;
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    void OnPaint(wxPaintEvent&) {
+        wxPaintDC dc(this);
+        dc.SetBackground(wxBrush(GetBackgroundColour()));
+        dc.Clear();
+        dc.SetFont(GetFont());
+        dc.SetTextForeground(GetForegroundColour());
+        int y = kMargin;
+        for (const wxString& line : Lines(dc, GetClientSize().GetWidth())) {
+            dc.DrawText(line, kMargin, y);
+            y += dc.GetCharHeight();
+        }
+    }
+
+    std::vector<wxString> notes_;
+};
+
 }  // namespace
+
+LevelBar::LevelBar(wxWindow* parent, int range, const wxPoint& pos, const wxSize& size)
+    : wxWindow(parent, wxID_ANY, pos, size, wxFULL_REPAINT_ON_RESIZE), range_(range) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &LevelBar::OnPaint, this);
+}
+
+void LevelBar::SetValue(int value) {
+    value = std::clamp(value, 0, range_);
+    if (value == value_) return;
+    value_ = value;
+    Refresh();
+}
+
+void LevelBar::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    dc.SetPen(wxPen(kBarBorder));
+    dc.SetBrush(wxBrush(kBarTrough));
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    const int inner = size.x - 2;
+    const int fill = range_ > 0 ? (inner * value_ + range_ / 2) / range_ : 0;
+    if (fill > 0) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(kBarFill));
+        dc.DrawRectangle(1, 1, fill, size.y - 2);
+    }
+}
 
 HvBatteryWindow::HvBatteryWindow(wxWindow* owner) : ToolWindow(owner, FromUtf8(hv::DesignCaption), wxSize(594, 661)) {
     SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"));
@@ -79,7 +191,7 @@ void HvBatteryWindow::AddLabelField(wxWindow* parent, HVField field, int x, int 
 void HvBatteryWindow::AddBar(wxWindow* parent, HVBar bar, int x, int y, const char* maxText) {
     AddLabel(parent, hv::Scale0, x - 12, y, 10, false);
     bars_[static_cast<size_t>(bar)] =
-        new wxGauge(parent, wxID_ANY, HVBarMaximum(bar), wxPoint(x, y + 2), wxSize(226, 16), wxGA_HORIZONTAL);
+        new LevelBar(parent, HVBarMaximum(bar), wxPoint(x, y + 2), wxSize(226, 16));
     AddLabel(parent, maxText, x + 230, y, 56, false);
 }
 
@@ -277,9 +389,9 @@ void HvBatteryWindow::BuildControls() {
         if (!hint.empty() && controls_[i]) controls_[i]->SetToolTip(FromUtf8(hint));
     }
 
-    // What the last read says about itself; a note too long for the bar is
-    // shown whole as its tip.
-    StatusBar1 = CreateStatusBar(1, wxSTB_SIZEGRIP | wxSTB_ELLIPSIZE_END | wxSTB_SHOW_TIPS | wxFULL_REPAINT_ON_RESIZE);
+    // What the last read says about itself, every note whole.
+    StatusBar1 = new NotesStatusBar(this);
+    SetStatusBar(StatusBar1);
 }
 
 void HvBatteryWindow::ShowView() {
@@ -303,9 +415,16 @@ void HvBatteryWindow::ShowView() {
     }
     for (size_t i = 0; i < kHVBarCount; ++i) bars_[i]->SetValue(view_.Bar(static_cast<HVBar>(i)));
     SetTitle(FromUtf8(view_.Caption()));
-    std::string notes;
-    for (const std::string& note : view_.Notes()) notes += (notes.empty() ? "" : "  ") + note;
-    if (ToUtf8(StatusBar1->GetStatusText()) != notes) StatusBar1->SetStatusText(FromUtf8(notes));
+    auto* bar = static_cast<NotesStatusBar*>(StatusBar1);
+    bar->SetNotes(view_.Notes());
+    // The bar grows and shrinks with its notes; the fields keep their room.
+    const int height = bar->HeightFor(GetClientSize().GetWidth());
+    if (height != bar->GetSize().GetHeight()) {
+        const wxSize client = GetClientSize();
+        bar->SetSize(wxDefaultCoord, wxDefaultCoord, wxDefaultCoord, height);
+        SetStatusBar(bar);
+        SetClientSize(client);
+    }
 }
 
 bool HvBatteryWindow::Show(bool show) {

@@ -5,17 +5,36 @@
 #include <array>
 #include <string>
 
+#include <wx/window.h>
+
 #include "hvbattery/hv_battery_view.h"
 #include "app/tool_window.h"
 
 class wxButton;
-class wxGauge;
+class wxPaintEvent;
 class wxStaticText;
 class wxStatusBar;
 class wxTextCtrl;
 class wxWindow;
 
 namespace ostrevik {
+
+// One of the window's four bars: a fill from the left, in proportion to its
+// value on a fixed scale. The window draws it itself: GTK's own progress bar
+// kept showing its earlier fill when the value moved between two values
+// other than 0.
+class LevelBar : public wxWindow {
+public:
+    LevelBar(wxWindow* parent, int range, const wxPoint& pos, const wxSize& size);
+    void SetValue(int value);
+    int GetValue() const { return value_; }
+    int GetRange() const { return range_; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    int range_;
+    int value_ = 0;
+};
 
 class HvBatteryWindow : public ToolWindow {
 public:
@@ -36,7 +55,7 @@ public:
     wxWindow* Control(HVField field) const { return controls_[static_cast<size_t>(field)]; }
     // The text a field shows (UTF-8).
     std::string FieldText(HVField field) const;
-    wxGauge* Bar(HVBar bar) const { return bars_[static_cast<size_t>(bar)]; }
+    LevelBar* Bar(HVBar bar) const { return bars_[static_cast<size_t>(bar)]; }
     const HVBatView& View() const { return view_; }
 
     wxButton* B_Savedata = nullptr;
@@ -54,7 +73,7 @@ private:
 
     HVBatView view_;
     std::array<wxWindow*, kHVFieldCount> controls_{};
-    std::array<wxGauge*, kHVBarCount> bars_{};
+    std::array<LevelBar*, kHVBarCount> bars_{};
 };
 
 }  // namespace ostrevik

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cmath>
 
 #include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/gauge.h>
+#include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -69,6 +72,38 @@ std::vector<std::vector<std::string>> Records(const std::filesystem::path& file)
         start = end + 2;
     }
     return records;
+}
+
+// The whole X screen as the server shows it, read by an outside program.
+wxImage ScreenShot(const std::filesystem::path& file) {
+    const std::string cmd = "import -window root png:'" + file.string() + "' 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0) return {};
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    image.LoadFile(wxString::FromUTF8(file.string()), wxBITMAP_TYPE_PNG);
+    return image;
+}
+
+int ColourDistance(const wxImage& image, int x1, int y1, int x2, int y2) {
+    return std::abs(image.GetRed(x1, y1) - image.GetRed(x2, y2)) +
+           std::abs(image.GetGreen(x1, y1) - image.GetGreen(x2, y2)) +
+           std::abs(image.GetBlue(x1, y1) - image.GetBlue(x2, y2));
+}
+
+// How many pixels of the bar's width the drawn fill covers: on the row where
+// the bar's start and end differ most (fill against trough), the run of
+// fill-coloured pixels from the start.
+int DrawnFillWidth(const wxImage& shot, const wxRect& bar) {
+    const int start = bar.GetLeft() + 4, end = bar.GetRight() - 4;
+    int row = -1, best = 0;
+    for (int y = bar.GetTop(); y <= bar.GetBottom(); ++y) {
+        const int d = ColourDistance(shot, start, y, end, y);
+        if (d > best) best = d, row = y;
+    }
+    if (row < 0 || best < 60) return 0;  // one colour from end to end
+    int x = start;
+    while (x <= end && ColourDistance(shot, x, row, start, row) < best / 2) ++x;
+    return x - bar.GetLeft();
 }
 
 }  // namespace
@@ -287,4 +322,95 @@ TEST(HVBatteryWindow, LabelsFitAndUnitLabelsAreWhite) {
         EXPECT_FALSE(labels.empty()) << unit;
         for (wxStaticText* l : labels) EXPECT_EQ(l->GetBackgroundColour(), *wxWHITE) << "'" << unit << "'";
     }
+}
+
+TEST(HVBatteryWindow, EveryBarDrawsTheValueJustRead) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    HvBatteryWindow* f = program.windows().HvBattery;
+    testutil::TempDir dir;
+    // A newer battery and its gateway, then an older pair: every bar moves
+    // from one value other than 0 to another, down and up.
+    const std::vector<std::string> first = {
+        dir.Write("blockmap-8c-0Z3-first.csv",
+                  "IDE17707-ENG360758,Part number,0Z3915599K,\r\nIDE06972,State of charge,78.0,%\r\n")
+            .string(),
+        dir.Write("blockmap-19-85F-first.csv",
+                  "IDE09074-MAS08256,Max content,2300,kWh\r\nMAS16744-IDE01839,12V level,82,%\r\n")
+            .string()};
+    const std::vector<std::string> second = {
+        dir.Write("blockmap-8c-0Z1-second.csv",
+                  "IDE05963,Part number,0Z1915913P,\r\nIDE01839,State of charge,64.0,%\r\n")
+            .string(),
+        dir.Write("blockmap-19-1EE-second.csv",
+                  "IDE09074-MAS08256,Max content,80000,kWh\r\nMAS16744-IDE01839,12V level,8,%\r\n")
+            .string()};
+    struct Read {
+        const std::vector<std::string>* maps;
+        int batSize, charge, hvLevel, level12V;
+    };
+    const Read reads[] = {{&first, 95, 23, 78, 82}, {&second, 45, 80, 64, 8}, {&first, 95, 23, 78, 82}};
+    int n = 0;
+    for (const Read& r : reads) {
+        SCOPED_TRACE("read " + std::to_string(++n));
+        DropAndTick(w, *r.maps);
+        ASSERT_TRUE(f->IsShown());
+        if (n == 1) {
+            f->Move(900, 10);  // clear of the main window
+            f->Raise();
+        }
+        guitest::WaitFor([] { return false; }, 600);  // drawn
+        const wxImage shot = ScreenShot(dir.path() / ("bars" + std::to_string(n) + ".png"));
+        ASSERT_TRUE(shot.IsOk()) << "no screenshot";
+        const std::pair<HVBar, int> expected[] = {{HVBar::PB_BatSize, r.batSize},
+                                                  {HVBar::PB_Charge, r.charge},
+                                                  {HVBar::PB_HV_Level, r.hvLevel},
+                                                  {HVBar::PB_12V, r.level12V}};
+        for (const auto& [bar, value] : expected) {
+            LevelBar* g = f->Bar(bar);
+            ASSERT_EQ(g->GetValue(), value) << "the value behind the bar";
+            const wxRect rect = g->GetScreenRect();
+            const int fillEnd = static_cast<int>(std::lround(rect.width * double(value) / g->GetRange()));
+            EXPECT_NEAR(DrawnFillWidth(shot, rect), fillEnd, 4)
+                << "bar " << static_cast<int>(bar) << " drawn for another value than " << value;
+        }
+    }
+}
+
+TEST(HVBatteryWindow, TheStatusBarShowsEveryNoteWhole) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    HvBatteryWindow* f = program.windows().HvBattery;
+    testutil::TempDir dir;
+    wxStatusBar* bar = f->StatusBar1;
+    const int lineHeight = bar->GetCharHeight();
+
+    // A gateway map alone: its note and the long note on what was not read.
+    DropAndTick(w, {FixturePath(kOlderGateway)});
+    f->Move(900, 10);
+    f->Raise();
+    guitest::WaitFor([] { return false; }, 600);
+    EXPECT_EQ(f->GetClientSize(), wxSize(594, 661)) << "the fields keep their room";
+    EXPECT_GE(bar->GetSize().GetHeight(), 3 * lineHeight) << "two notes, the second wrapped";
+    const wxImage shot = ScreenShot(dir.path() / "notes.png");
+    ASSERT_TRUE(shot.IsOk()) << "no screenshot";
+    const wxRect rect = bar->GetScreenRect();
+    for (int line = 0; line < 3; ++line) {
+        int dark = 0;
+        for (int y = rect.GetTop() + line * lineHeight; y < rect.GetTop() + (line + 1) * lineHeight; ++y)
+            for (int x = rect.GetLeft(); x < rect.GetRight() - 20; ++x)
+                if (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) < 300) ++dark;
+        EXPECT_GT(dark, 30) << "no text on line " << line + 1;
+    }
+
+    // Then a pair: two short notes, two lines; the fields keep their room.
+    DropAndTick(w, {FixturePath(kNewerMap), FixturePath(kNewerGateway)});
+    guitest::WaitFor([] { return false; }, 300);
+    EXPECT_GE(bar->GetSize().GetHeight(), 2 * lineHeight);
+    EXPECT_LT(bar->GetSize().GetHeight(), 3 * lineHeight);
+    EXPECT_EQ(f->GetClientSize(), wxSize(594, 661));
 }
