@@ -134,7 +134,7 @@ namespace {
 // A name part nobody can guess: the temporary files stand in folders other
 // users may write into.
 std::string RandomSuffix() {
-    static std::mt19937_64 generator{(static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+    thread_local std::mt19937_64 generator{(static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
     static const char digits[] = "0123456789abcdef";
     std::string out;
     for (uint64_t bits = generator(), i = 0; i < 16; ++i, bits >>= 4) out += digits[bits & 15];
