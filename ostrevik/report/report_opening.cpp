@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <random>
 
 #include "platform/ansi_text_file.h"
 #include "platform/cp1252.h"
@@ -91,8 +90,10 @@ namespace {
 struct PayloadFolder {
     fs::path path;
     PayloadFolder() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("ostrevik-upload-" + std::to_string(rd()) + std::to_string(rd()));
+        // Made afresh, never one that already stands in the shared temp folder.
+        std::error_code ec;
+        const fs::path temp = fs::temp_directory_path(ec);
+        if (!ec) path = CreatePrivateFolder(temp, "ostrevik-upload-");
     }
     ~PayloadFolder() {
         std::error_code ec;
@@ -113,6 +114,7 @@ std::string WithCrLf(const std::string& text) {
 // A fresh payload of `report` in the folder; "" when it cannot be made.
 std::string MakePayload(const std::string& report, const std::string& email, const std::string& note,
                         const fs::path& payloadFolder) {
+    if (payloadFolder.empty()) return {};
     std::error_code ec;
     fs::create_directories(payloadFolder, ec);
     // The copies hold the customer's report and address: for this user only,

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "report/fault_code_index.h"
 #include "platform/ansi_text_file.h"
@@ -137,6 +139,9 @@ private:
     uint8_t sfdCount_ = 0;  // an 8-bit count, as the original keeps it
     std::string lastMil_;
     std::string name_;  // module name of the current address line, UTF-8
+    // The module-table entries whose repaired names Windows-1252 cannot hold,
+    // as the summary shows them; by row and column.
+    std::map<std::pair<size_t, size_t>, std::string> shownVersions_;
     int lastComponentRow_ = 0;
     bool stopped_ = false;
     FaultCodeIndex items_;
@@ -412,6 +417,11 @@ void Reader::R12ComponentLine() {
         auto& entries = st_.ModuleVersions[row];
         if (entries.size() <= col) entries.resize(col + 1);
         entries[col] = Utf8ToCp1252(name_) + " " + st_.VehicleData.Softwarevers.str();
+        std::string shown = ModuleVersionShown(name_, st_.VehicleData.Softwarevers.str());
+        if (shown.empty())
+            shownVersions_.erase({row, col});
+        else
+            shownVersions_[{row, col}] = std::move(shown);
     }
     // 4
     lastComponentRow_ = st_.ModuleCount;
@@ -523,14 +533,20 @@ void Reader::EndOfReport() {
             if (i >= st_.ModuleVersions.size() || j >= st_.ModuleVersions[i].size()) return {};
             return st_.ModuleVersions[i][j].str();
         };
+        auto showEntry = [this, &entry](const std::string& caption, size_t i, size_t j) {
+            auto shown = shownVersions_.find({i, j});
+            if (shown != shownVersions_.end())
+                ShowUtf8(caption + shown->second);
+            else
+                Show(caption + entry(i, j));
+        };
         for (int i = 1; i <= st_.ModuleCount; ++i) {
             auto row = static_cast<size_t>(i);
-            Show("ECU " + IntToStr(i) + " = " + entry(row, 1));
+            showEntry("ECU " + IntToStr(i) + " = ", row, 1);
             size_t columns = row < st_.ModuleVersions.size() ? st_.ModuleVersions[row].size() : 0;
             for (size_t j = 2; j < columns; ++j) {
-                std::string e = entry(row, j);
-                if (!e.empty())
-                    Show("Sub ECU " + IntToStr(i) + " > " + IntToStr(static_cast<int64_t>(j) - 1) + " = " + e);
+                if (!entry(row, j).empty())
+                    showEntry("Sub ECU " + IntToStr(i) + " > " + IntToStr(static_cast<int64_t>(j) - 1) + " = ", row, j);
             }
         }
     }

@@ -116,6 +116,12 @@ bool HoldsMojibakeMarker(std::string_view utf8);
 std::string RepairRecordedLine(std::string_view utf8);
 std::string RepairShownLine(std::string_view utf8);
 std::string RepairModuleName(std::string_view utf8);
+// The characters of a module-table entry.
+constexpr size_t kModuleVersionLength = 26;
+// The module-table entry (name, a blank, the software version) as the view
+// shows it when a repaired name holds characters Windows-1252 has not (the
+// table keeps "?" for them); "" when the table's entry shows it as it is.
+std::string ModuleVersionShown(std::string_view nameUtf8, std::string_view version);
 
 // The ratio text of the fault-count hint: fixed, 2 decimals, at most 4
 // significant digits, with the given decimal separator.

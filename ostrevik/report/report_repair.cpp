@@ -51,6 +51,12 @@ std::string RepairShownLine(std::string_view utf8) {
     return t;
 }
 
+std::string ModuleVersionShown(std::string_view nameUtf8, std::string_view version) {
+    std::string ansi;
+    if (TryUtf8ToCp1252(nameUtf8, ansi)) return {};
+    return Utf8Prefix(std::string(nameUtf8) + " " + std::string(version), kModuleVersionLength);
+}
+
 std::string RepairModuleName(std::string_view utf8) {
     std::string t(utf8);
     ReplaceFirst(t, "¸", "ü");

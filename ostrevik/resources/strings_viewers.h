@@ -56,9 +56,13 @@ inline constexpr const char* ChangedTo = "Changed to:";
 inline constexpr const char* CopyOriginalCoding = "Copy original Coding";
 inline constexpr const char* CopyChangedCoding = "Copy changed Coding";
 inline constexpr const char* FindLogTitle = "Find Coding or Adaptation log file in \\Debug";
-inline constexpr const char* LogFilter = "Coding and Adaptation Log files (*.csv)|*.csv";
+// All files too: logs of the older layout are named *.TXT.
+inline constexpr const char* LogFilter = "Coding and Adaptation Log files (*.csv)|*.csv|All files (*)|*";
 inline constexpr const char* LogOpenFailed = "Ups";
 inline constexpr const char* WrongFilename = "Wrong filename ?";
+inline constexpr const char* LogLayoutUnknown =
+    "The records of this log are not in the layout the analyser reads (controller, part number, function, "
+    "value before, value after, date and time, separated by commas). Nothing is listed.";
 
 // Injector-code converter. The engine-control-unit maker's name is ours.
 inline constexpr const char* InjectorCaption = "Calc. of the inj.valve adaptation value for Harvald DCM";
@@ -74,5 +78,8 @@ inline constexpr const char* InjectorWrongLength = "Injector valve data is not 2
 inline constexpr const char* InjectorNotValid = "The following character are NOT valid: Ø O Q V I";
 // Followed by the characters outside the alphabet, each after one blank.
 inline constexpr const char* InjectorNotValidPrefix = "The following character are NOT valid:";
+// How the refusal names characters that show nothing.
+inline constexpr const char* InjectorBlank = "(blank)";
+inline constexpr const char* InjectorTab = "(tab)";
 
 }  // namespace ostrevik::txt::view

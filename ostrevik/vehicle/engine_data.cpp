@@ -134,13 +134,19 @@ std::optional<std::string> PowerPerLitre(const std::string& vol, const std::stri
     return FormatFixed(*hp / *litres, 1, separator);
 }
 
-void FindengineData(VehicleContext& ctx) {
+void FindengineData(VehicleContext& ctx, EngineLookUp from) {
     TGroups& car = ctx.state.VehicleData;
     if (const EngineRow* row = FindEngineRow(car.Engine.str(), ctx.state.MakeCode)) {
-        car.Engine = row->engine;
-        car.Vol = row->vol;
-        car.Power = row->power;
-        car.Cyl = row->cyl;
+        // On the road, a figure the row has no source for is no figure: the
+        // value a rule wrote before the look-up (a Huracan's power) stays.
+        const bool keepRuleFigures = from == EngineLookUp::AfterDecodingRules;
+        auto take = [keepRuleFigures](auto& field, std::string_view value) {
+            if (!value.empty() || !keepRuleFigures) field = value;
+        };
+        take(car.Engine, row->engine);
+        take(car.Vol, row->vol);
+        take(car.Power, row->power);
+        take(car.Cyl, row->cyl);
         if (!row->variant.empty()) car.Variant = row->variant;
     }
     ctx.display.SetText(VehicleField::dengine, car.Engine.str());

@@ -10,8 +10,17 @@ namespace ostrevik {
 
 // The US engine rules; run only when VehicleData.Engine is empty.
 void FindengineUS(VehicleContext& ctx);
+// Where the engine code being looked up comes from.
+enum class EngineLookUp {
+    // Typed into the engine field: the row's figures replace the shown ones,
+    // empty ones too (the figures shown belong to the code before).
+    TypedCode,
+    // On the decoding road, after the model and US rules: an empty field of
+    // the row leaves the figure a rule wrote (a Huracan's power).
+    AfterDecodingRules,
+};
 // The engine table look-up of VehicleData.Engine and the display of the engine fields.
-void FindengineData(VehicleContext& ctx);
+void FindengineData(VehicleContext& ctx, EngineLookUp from = EngineLookUp::TypedCode);
 
 // The hint value of the power per litre: power (whole hp) over the table's
 // displacement ("d,d"), one decimal, written with `separator`. nullopt when

@@ -14,7 +14,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"BAR", "BAR", "4,2", "", "V8fsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"BDW", "BDW", "2,4", "", "", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records)
         {"BDX", "BDX", "2,8", "", "V6fsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"BHK", "BHK", "3,6", "", "VR6fsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"BHK", "BHK", "3,6", "", "VR6", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"BKH", "BKH", "3,1", "", "V6fsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"BLV", "BLV", "", "", "", ""},  // unknown
         {"BPJ", "BPJ", "2,0", "", "R4tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
@@ -27,7 +27,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"BSM", "BSM", "5,2", "", "V10", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"BUH", "BUH", "", "", "", ""},  // unknown
         {"BUJ", "BUJ", "", "", "", ""},  // unknown
-        {"BWS", "BWS", "3,6", "", "VR6fsi", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"BWS", "BWS", "3,6", "", "VR6", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"BXA", "BXA", "5,2", "", "V10", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"BYH", "BYH", "", "", "", ""},  // unknown
         {"BYK", "BYK", "2,0", "", "R4tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
@@ -151,8 +151,8 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CDTA", "CDTA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CDUC", "CDUC", "3,0", "245", "V6", ""},  // engine table
         {"CDUD", "CDUD", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"CDV", "CDVA", "3,6", "260", "VR6fsi", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records) (figures of CDVA); layout from displacement class
-        {"CDVA", "CDVA", "3,6", "260", "VR6fsi", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"CDV", "CDVA", "3,6", "260", "VR6", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records) (figures of CDVA); layout from displacement class
+        {"CDVA", "CDVA", "3,6", "260", "VR6", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CDVB", "CDVB", "3,6", "380", "", ""},  // engine table (power as its US-rules note gives)
         {"CDVC", "CDVC", "", "", "", ""},  // unknown
         {"CDY", "CDYA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records) (figures of CDYA); layout from displacement class
@@ -192,7 +192,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CFSA", "CFSA", "", "", "", ""},  // unknown
         {"CFWA", "CFWA", "1,2", "75", "R3CR", ""},  // wikipedia VW diesel engines list
         {"CFZA", "CFZA", "", "", "", ""},  // unknown
-        {"CGEA", "CGEA", "3,0", "", "V6tsihy", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"CGEA", "CGEA", "3,0", "", "V6tfsihy", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CGFA", "CGFA", "3,0", "333", "", ""},  // US engine rules
         {"CGGB", "CGGB", "1,4", "86", "R4", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CGKA", "CGKA", "2,7", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
@@ -293,7 +293,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CLJA", "CLJA", "2,0", "140", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CLLA", "CLLA", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CLLB", "CLLB", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"CLNA", "CLNA", "1,6", "105", "R4CRhy", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
+        {"CLNA", "CLNA", "1,6", "105", "R4CR", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CLPA", "CLPA", "1,4", "", "R4", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CLPB", "CLPB", "", "", "", ""},  // unknown
         {"CLRA", "CLRA", "", "", "", ""},  // unknown
@@ -447,7 +447,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CVUC", "CVUC", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CVVA", "CVVA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CVWA", "CVWA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
-        {"CVZA", "CVZA", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"CVZA", "CVZA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CWGD", "CWGD", "3,0", "", "V6tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CWLA", "CWLA", "", "", "", ""},  // unknown
         {"CWNA", "CWNA", "", "", "", ""},  // unknown
@@ -456,7 +456,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CWUB", "CWUB", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CWUC", "CWUC", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CWVA", "CWVA", "1,6", "110", "R4", ""},  // https://funreactor.ru/pt/dvigatel-cwva-problemy-resheniya-nadezhnyi-dvigatel-skoda-rapid-dvigatel.html (CWVA: 1.6 litre engine with 110 hp); http://avto-lux74.ru/1-6-motory-chto-znachit-obem-dvigatelya-kakie-motory-stavyat.html (CWVA: 1.6 MPI; naturally aspirated four-cylinder 16 valves; label read from the page)
-        {"CWWB", "CWWB", "4,0", "", "V8hy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"CWWB", "CWWB", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CWXA", "CWXA", "", "", "", ""},  // unknown
         {"CWXB", "CWXB", "", "", "", ""},  // unknown
         {"CWXC", "CWXC", "", "", "", ""},  // unknown
@@ -482,7 +482,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"CXUA", "CXUA", "1,4", "150", "R4TSI", "Hybrid"},  // engine table
         {"CXXA", "CXXA", "1,6", "90", "R4CR", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"CXXB", "CXXB", "1,6", "110", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
-        {"CXYA", "CXYA", "4,0", "", "V8tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"CXYA", "CXYA", "4,0", "", "V8tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"CYCA", "CYCA", "", "", "", ""},  // unknown
         {"CYCB", "CYCB", "", "", "", ""},  // unknown
         {"CYFB", "CYFB", "", "", "", ""},  // unknown
@@ -556,9 +556,9 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DDSA", "DDSA", "", "", "", ""},  // unknown
         {"DDSB", "DDSB", "", "", "", ""},  // unknown
         {"DDTA", "DDTA", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DDVB", "DDVB", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DDVC", "DDVC", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DDVE", "DDVE", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DDVB", "DDVB", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DDVC", "DDVC", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DDVE", "DDVE", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DDWA", "DDWA", "2,0", "", "R4tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DDWB", "DDWB", "", "", "", ""},  // unknown
         {"DDXA", "DDXA", "", "", "", ""},  // unknown
@@ -582,11 +582,11 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DETB", "DETB", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DEUA", "DEUA", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DEUC", "DEUC", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DEWA", "DEWA", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DEWB", "DEWB", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DEZD", "DEZD", "2,0", "", "R4CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DEZE", "DEZE", "2,0", "", "R4CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DFBA", "DFBA", "2,0", "", "R4CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DEWA", "DEWA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DEWB", "DEWB", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DEZD", "DEZD", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DEZE", "DEZE", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DFBA", "DFBA", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DFCA", "DFCA", "2,0", "190", "R4CR", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DFEA", "DFEA", "2,0", "150", "R4CR", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DFFA", "DFFA", "2,0", "150", "R4CR", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
@@ -626,9 +626,9 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DHSB", "DHSB", "", "", "", ""},  // unknown
         {"DHSD", "DHSD", "", "", "", ""},  // unknown
         {"DHUA", "DHUA", "4,0", "650", "V8 tfs", ""},  // Lamborghini model rules (Urus row: 650, 4,0, V8 tfs)
-        {"DHUB", "DHUB", "4,0", "", "V8hy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DHVA", "DHVA", "4,0", "", "V8CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DHXA", "DHXA", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DHUB", "DHUB", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DHVA", "DHVA", "4,0", "", "V8CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DHXA", "DHXA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DJGA", "DJGA", "2,0", "184", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DJHA", "DJHA", "2,0", "", "R4", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DJHB", "DJHB", "2,0", "", "R4", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
@@ -636,7 +636,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DJJA", "DJJA", "", "", "", ""},  // unknown
         {"DJKA", "DJKA", "1,4", "150", "R4tsi", ""},  // avtotachki.com
         {"DJKD", "DJKD", "1,4", "", "R4tsihy", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
-        {"DJPB", "DJPB", "4,0", "", "V8hy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DJPB", "DJPB", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DJXA", "DJXA", "", "", "", ""},  // unknown
         {"DJYA", "DJYA", "2,0", "", "R4tfsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DKAA", "DKAA", "5,2", "", "V10fsi", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
@@ -671,11 +671,11 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DLVA", "DLVA", "2,0", "", "R4tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DLVB", "DLVB", "2,0", "", "R4tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DLZA", "DLZA", "3,0", "", "V6tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DMGA", "DMGA", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DMGH", "DMGH", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DMGA", "DMGA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DMGH", "DMGH", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DMGK", "DMGK", "", "", "", ""},  // unknown
-        {"DMKC", "DMKC", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DMKD", "DMKD", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DMKC", "DMKC", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DMKD", "DMKD", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DMSA", "DMSA", "2,0", "", "R4tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DMSB", "DMSB", "2,0", "", "R4tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DMTA", "DMTA", "2,0", "", "R4tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
@@ -717,7 +717,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DPJA", "DPJA", "", "", "", ""},  // unknown
         {"DPUA", "DPUA", "2,0", "", "R4tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DPVA", "DPVA", "2,0", "", "R4tfsihy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DPXA", "DPXA", "3,0", "", "V6CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DPXA", "DPXA", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DPYD", "DPYD", "3,0", "", "V6CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DRBA", "DRBA", "1,5", "", "R4tsi", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DREB", "DREB", "", "", "", ""},  // unknown
@@ -742,7 +742,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DSRA", "DSRA", "2,0", "150", "R4CR", ""},  // nowalor/dismantler database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DSRB", "DSRB", "2,0", "150", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DSSA", "DSSA", "", "", "", ""},  // unknown
-        {"DSTB", "DSTB", "2,0", "150", "R4CRhy", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json (KBA type records); layout from displacement class
+        {"DSTB", "DSTB", "2,0", "150", "R4CR", ""},  // nowalor/dismantler database/data/kfz/seat.json; database/data/kfz/skoda.json (KBA type records); layout from displacement class
         {"DSUD", "DSUD", "2,0", "116", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DTBA", "DTBA", "", "", "", ""},  // unknown
         {"DTBB", "DTBB", "", "", "", ""},  // unknown
@@ -751,9 +751,9 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DTFA", "DTFA", "", "", "", ""},  // unknown
         {"DTKA", "DTKA", "", "", "", ""},  // unknown
         {"DTNA", "DTNA", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DTNB", "DTNB", "2,0", "", "R4CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DTPA", "DTPA", "2,0", "", "R4CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
-        {"DTPB", "DTPB", "2,0", "", "R4CRhy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DTNB", "DTNB", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DTPA", "DTPA", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DTPB", "DTPB", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DTRB", "DTRB", "2,0", "116", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DTRC", "DTRC", "2,0", "", "R4CR", ""},  // nowalor/dismantler database/data/kfz/vw.json (KBA type records); layout from displacement class
         {"DTRD", "DTRD", "2,0", "116", "R4CR", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json; database/data/kfz/seat.json; database/data/kfz/skoda.json; database/data/kfz/vw.json (KBA type records); layout from displacement class
@@ -771,7 +771,7 @@ const std::array<EngineRow, 808>& EngineTable() {
         {"DUSA", "DUSA", "1,0", "115", "R3tsi", ""},  // https://www.autohints.com/volkswagen-ea211-evo-2-dusa-1l-115hp-inline-3-cylinder-engine-15943 (1.0 TSI EA211 evo2 DUSA: 1 l; 115 hp; 3 cylinders in line; label read from the page)
         {"DUSB", "DUSB", "1,0", "95", "R3tsi", ""},  // https://www.autohints.com/es/motor-del-coche/15944 (DUSB: 999 cc; 70 kW / 95 CV; 3 cylinders in line; TSI direct injection; label read from the page)
         {"DWHB", "DWHB", "", "", "", ""},  // unknown
-        {"DWLA", "DWLA", "4,0", "", "V8hy", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
+        {"DWLA", "DWLA", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class
         {"DWNB", "DWNB", "", "", "", ""},  // unknown
         {"DWND", "DWND", "", "", "", ""},  // unknown
         {"DWRB", "DWRB", "4,0", "", "V8", ""},  // nowalor/dismantler database/data/kfz-audi.dump.json (KBA type records); layout from displacement class

@@ -154,7 +154,7 @@ std::string ReadCarFromFileName(VehicleContext& ctx, const std::string& name) {
     show.SetText(VehicleField::dmodeltype, " " + FindModelType(ctx, vin));
 
     FindengineUS(ctx);
-    FindengineData(ctx);
+    FindengineData(ctx, EngineLookUp::AfterDecodingRules);
 
     show.SetText(VehicleField::dvariant, " " + car.Variant.str());
     show.SetText(VehicleField::dengine, car.Engine);

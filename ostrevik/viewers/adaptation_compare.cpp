@@ -70,58 +70,104 @@ Sides ChooseSides(const fs::path& first, const fs::path& second) {
     return {second, first};
 }
 
+namespace {
+
+ChannelLine DataLine(const std::string& line) {
+    const int c1 = Pos(",", line);
+    if (c1 == 0) return {false, line, ""};
+    const int c2 = PosEx(",", line, c1 + 1);
+    return {false, Copy(line, 1, c1 - 1), c2 > 0 ? Copy(line, c1 + 1, c2 - c1 - 1) : ""};
+}
+
+}  // namespace
+
+std::optional<ChannelLine> ChannelFileParser::Feed(const std::string& line) {
+    switch (state_) {
+        case State::InBlock:
+            // A heading block goes on while the lines hold a ";"; the first
+            // line without one closes it and is dropped.
+            if (Has(";", line)) return Has("SW", line) ? std::optional<ChannelLine>(ChannelLine{true, "", ""}) : std::nullopt;
+            ++blocks_;
+            state_ = State::AfterDropped;
+            return std::nullopt;
+        case State::AfterDropped:
+            // The line after the dropped one is a data line whatever it
+            // begins with: a ";" there opens no second block.
+            state_ = State::Lines;
+            return IsDataLine(line) ? std::optional<ChannelLine>(DataLine(line)) : std::nullopt;
+        case State::Lines: break;
+    }
+    if (line.empty()) return std::nullopt;
+    if (line[0] == ';') {
+        state_ = State::InBlock;
+        return Has("SW", line) ? std::optional<ChannelLine>(ChannelLine{true, "", ""}) : std::nullopt;
+    }
+    if (blocks_ == 0) headingMissing_ = true;
+    return IsDataLine(line) ? std::optional<ChannelLine>(DataLine(line)) : std::nullopt;
+}
+
 ChannelFile ReadChannelFile(const std::vector<std::string>& raw) {
     ChannelFile file;
-    int blocks = 0;
-    size_t i = 0;
-    auto data = [&](const std::string& line) {
-        if (!IsDataLine(line)) return;
-        const int c1 = Pos(",", line);
-        if (c1 == 0) {
-            file.lines.push_back({false, line, ""});
-            return;
-        }
-        const int c2 = PosEx(",", line, c1 + 1);
-        file.lines.push_back({false, Copy(line, 1, c1 - 1), c2 > 0 ? Copy(line, c1 + 1, c2 - c1 - 1) : ""});
-    };
-    while (i < raw.size()) {
-        const std::string& line = raw[i++];
-        if (line.empty()) continue;
-        if (line[0] != ';') {
-            if (blocks == 0) file.headingMissing = true;
-            data(line);
-            continue;
-        }
-        // A heading block: it goes on while the lines hold a ";"; the first
-        // line without one closes it and is dropped.
-        std::string_view cur = line;
-        for (;;) {
-            if (Has("SW", cur)) file.lines.push_back({true, "", ""});
-            if (i >= raw.size()) break;
-            cur = raw[i++];
-            if (!Has(";", cur)) break;
-        }
-        ++blocks;
-    }
+    ChannelFileParser parser;
+    for (const std::string& line : raw)
+        if (std::optional<ChannelLine> got = parser.Feed(line)) file.lines.push_back(std::move(*got));
+    file.headingMissing = parser.HeadingMissing();
     return file;
 }
 
-CompareJob::CompareJob(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB)
-    : a_(ReadChannelFile(linesA)), b_(ReadChannelFile(linesB)) {
-    if (a_.headingMissing || b_.headingMissing) messages_.push_back(tv::WrongAdaptationFormat);
+CompareJob::Source::Source(const fs::path& path) : fromFile_(true) { opened_ = stream_.Open(path); }
+
+CompareJob::Source::Got CompareJob::Source::Next(ChannelLine& line) {
+    const std::string* raw = nullptr;
+    if (fromFile_) {
+        if (!opened_ || !stream_.ReadLine(raw_)) return Got::End;
+        raw = &raw_;
+    } else {
+        if (next_ >= lines_.size()) return Got::End;
+        raw = &lines_[next_++];
+    }
+    std::optional<ChannelLine> got = parser_.Feed(*raw);
+    if (!got) return Got::Nothing;
+    line = std::move(*got);
+    return Got::Line;
 }
+
+double CompareJob::Source::Fraction() const {
+    if (fromFile_) return stream_.Size() == 0 ? 1.0 : static_cast<double>(stream_.Position()) / stream_.Size();
+    return lines_.empty() ? 1.0 : static_cast<double>(next_) / lines_.size();
+}
+
+CompareJob::CompareJob(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB)
+    : a_(linesA), b_(linesB) {}
+
+CompareJob::CompareJob(const fs::path& fileA, const fs::path& fileB)
+    : a_(fileA), b_(fileB), opened_(a_.Opened() && b_.Opened()) {}
 
 int CompareJob::Progress() const {
     if (done_) return kProgressMax;
-    if (nextA_ < a_.lines.size()) return 1 + static_cast<int>(999 * nextA_ / a_.lines.size());
-    if (b_.lines.empty()) return 1000;
-    return 1000 + static_cast<int>(1000 * nextB_ / b_.lines.size());
+    if (!aRead_) return 1 + static_cast<int>(999 * std::min(a_.Fraction(), 1.0));
+    return 1000 + static_cast<int>(999 * std::min(b_.Fraction(), 1.0));
 }
 
 bool CompareJob::Step(size_t budget) {
-    for (; budget > 0 && nextA_ < a_.lines.size(); --budget) LayOutA(a_.lines[nextA_++]);
-    for (; budget > 0 && nextB_ < b_.lines.size(); --budget) PairB(b_.lines[nextB_++]);
-    if (!done_ && nextA_ == a_.lines.size() && nextB_ == b_.lines.size()) Finish();
+    ChannelLine line;
+    for (; budget > 0 && !done_; --budget) {
+        if (!aRead_) {
+            switch (a_.Next(line)) {
+                case Source::Got::Line: LayOutA(line); break;
+                case Source::Got::Nothing: break;
+                case Source::Got::End: aRead_ = true; break;
+            }
+        } else if (!bRead_) {
+            switch (b_.Next(line)) {
+                case Source::Got::Line: PairB(line); break;
+                case Source::Got::Nothing: break;
+                case Source::Got::End: bRead_ = true; break;
+            }
+        } else {
+            Finish();
+        }
+    }
     return done_;
 }
 
@@ -206,6 +252,7 @@ void CompareJob::Finish() {
                                          [](const std::string& s) { return s.empty(); }))
         rows_.pop_back();
     for (const ChannelLine& line : unmatched_) rows_.push_back({"", "", line.value, line.name});
+    if (a_.HeadingMissing() || b_.HeadingMissing()) messages_.push_back(tv::WrongAdaptationFormat);
     done_ = true;
 }
 

@@ -3,16 +3,20 @@
 // larger) fills the left columns, each line of file B is paired with the A row
 // of its channel, B lines without an A row are listed at the bottom.
 //
-// CompareJob does the work in steps, so the window can keep its progress bar
-// moving and stay responsive on large files: construct it with both files'
-// lines, call Step until it returns true, then read Rows() and Messages().
+// CompareJob does the work in steps, reading the files too, so the window can
+// keep its progress bar moving and stay responsive on large files: construct
+// it with both files (or their lines), call Step until it returns true, then
+// read Rows() and Messages().
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/ansi_text_file.h"
 
 namespace ostrevik::cmp {
 
@@ -49,18 +53,37 @@ struct ChannelFile {
     std::vector<ChannelLine> lines;
     bool headingMissing = false;  // a line came before the first ";" heading block
 };
+
+// Reads a channel file one raw line at a time: what each line gives, if
+// anything, by the heading-block rules.
+class ChannelFileParser {
+public:
+    std::optional<ChannelLine> Feed(const std::string& raw);
+    bool HeadingMissing() const { return headingMissing_; }
+
+private:
+    enum class State { Lines, InBlock, AfterDropped };
+    State state_ = State::Lines;
+    int blocks_ = 0;
+    bool headingMissing_ = false;
+};
 ChannelFile ReadChannelFile(const std::vector<std::string>& rawLines);
 
 constexpr int kProgressMax = 2000;
 
 class CompareJob {
 public:
+    // Lines already read.
     CompareJob(const std::vector<std::string>& linesA, const std::vector<std::string>& linesB);
+    // Reads the files itself, a slice of lines in each Step; Opened() tells
+    // whether both could be opened.
+    CompareJob(const std::filesystem::path& fileA, const std::filesystem::path& fileB);
+    bool Opened() const { return opened_; }
 
-    // Handles up to `budget` lines; true once the comparison is complete.
+    // Handles up to `budget` lines of the files; true once the comparison is complete.
     bool Step(size_t budget);
     bool Done() const { return done_; }
-    // 1 to 1000 while file A is laid out, 1000 to 2000 while B is paired.
+    // 1 to 1000 while file A is read, 1000 to 2000 while B is read and paired.
     int Progress() const;
 
     // The grid: A rows with their partners, then the B lines without one.
@@ -69,6 +92,28 @@ public:
     const std::vector<std::string>& Messages() const { return messages_; }
 
 private:
+    // One file's lines, from memory or read from the file as they are needed.
+    class Source {
+    public:
+        explicit Source(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+        explicit Source(const std::filesystem::path& path);
+        bool Opened() const { return opened_; }
+        enum class Got { Line, Nothing, End };
+        // Takes one raw line of the file.
+        Got Next(ChannelLine& line);
+        double Fraction() const;
+        bool HeadingMissing() const { return parser_.HeadingMissing(); }
+
+    private:
+        std::vector<std::string> lines_;
+        size_t next_ = 0;
+        bool fromFile_ = false;
+        bool opened_ = true;
+        AnsiLineStream stream_;
+        std::string raw_;
+        ChannelFileParser parser_;
+    };
+
     enum class Role { Heading, Data };
     void LayOutA(const ChannelLine& line);
     void PairB(const ChannelLine& line);
@@ -77,8 +122,10 @@ private:
     void Pair(size_t row, const ChannelLine& line);
     void Finish();
 
-    ChannelFile a_, b_;
-    size_t nextA_ = 0, nextB_ = 0;
+    Source a_, b_;
+    bool opened_ = true;
+    bool aRead_ = false;
+    bool bRead_ = false;
     bool done_ = false;
 
     std::vector<CompareRow> rows_;

@@ -162,14 +162,16 @@ void AdaptationCompareWindow::OpenCompareFile(const std::string& firstPath, cons
     table_->Replace(std::vector<cmp::CompareRow>{});
     filling_ = false;
     ProgressBar->SetValue(0);
-    std::vector<std::string> linesA, linesB;
-    if (!ReadAnsiLines(sides.a, linesA) || !ReadAnsiLines(sides.b, linesB)) {
+    // The files are read as the comparison goes, in the idle slices: a large
+    // pair never holds the window before the bar moves.
+    auto job = std::make_unique<cmp::CompareJob>(sides.a, sides.b);
+    if (!job->Opened()) {
         Dialogs().ShowError(txt::NoFullsweepFound);
         return;
     }
     AppState().FileOpened = true;
     ProgressBar->SetValue(1);
-    job_ = std::make_unique<cmp::CompareJob>(linesA, linesB);
+    job_ = std::move(job);
     // Idle time does the work from here.
     wxWakeUpIdle();
 }

@@ -25,7 +25,12 @@ struct Conversion {
     ClipboardAction clipboard = ClipboardAction::Leave;
 };
 
-// Converts a code as typed (letters in either case).
+// Converts a code as typed (letters in either case), Windows-1252 in and out.
 Conversion ConvertInjectorCode(std::string_view code);
+// The same for the code field's text as the user typed it (UTF-8), which may
+// hold characters Windows-1252 has not; the memo lines are display text.
+// Every refused character is named so the user can see it: a blank or a tab
+// by a word, any other character that shows nothing by its code point.
+Conversion ConvertTypedInjectorCode(std::string_view typedUtf8);
 
 }  // namespace ostrevik::inj

@@ -41,9 +41,11 @@ InjectorCodeWindow::InjectorCodeWindow(wxWindow* owner)
 
 void InjectorCodeWindow::Button1Click() {
     Memo1->Clear();
-    const inj::Conversion c = inj::ConvertInjectorCode(ToAnsi(Edit_Dyse->GetValue()));
+    // The typed text as it stands: a character Windows-1252 has not is named
+    // as typed, never as "?".
+    const inj::Conversion c = inj::ConvertTypedInjectorCode(ToUtf8(Edit_Dyse->GetValue()));
     wxString memo;
-    for (const std::string& line : c.memo) memo += (memo.empty() ? "" : "\n") + FromAnsi(line);
+    for (const std::string& line : c.memo) memo += (memo.empty() ? "" : "\n") + FromUtf8(line);
     Memo1->ChangeValue(memo);
     switch (c.clipboard) {
         case inj::ClipboardAction::SetResult: ClipboardSetText(c.result); break;

@@ -44,6 +44,10 @@ void AppendValue(ValueBox& box, const std::string& value, const std::vector<size
 
 }  // namespace
 
+bool ValueBox::IsSmall(size_t pos) const {
+    return std::any_of(small.begin(), small.end(), [&](const Span& s) { return pos >= s.start && pos - s.start < s.length; });
+}
+
 LogKind LogKindOf(std::string_view fileName) {
     const std::string name = UpperCaseAscii(fileName);
     if (Has("COD", name)) return LogKind::Coding;
@@ -84,6 +88,18 @@ TLogArr ParseRecord(std::string_view line, LogKind kind) {
     const std::string rest(line.substr(from));
     r.DateT = Copy(rest, 1, Length(rest) - 6);
     return r;
+}
+
+bool RecordsFitLayout(const std::vector<std::string>& lines, LogKind kind) {
+    // The value after is field 7: a comma closes it.
+    constexpr long kCommasOfALaidOutRecord = 7;
+    bool anyRecord = false;
+    for (const std::string& line : lines) {
+        if (!IsRecordLine(line, kind)) continue;
+        if (std::count(line.begin(), line.end(), ',') >= kCommasOfALaidOutRecord) return true;
+        anyRecord = true;
+    }
+    return !anyRecord;
 }
 
 std::vector<TLogArr> ReadLog(const std::vector<std::string>& lines, LogKind kind) {

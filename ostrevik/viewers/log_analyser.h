@@ -32,6 +32,11 @@ struct TLogArr {
 // "CHANNEL", "KANAL" or "CANAL", in any case.
 bool IsRecordLine(std::string_view line, LogKind kind);
 TLogArr ParseRecord(std::string_view line, LogKind kind);
+// Whether the record lines are in the layout the fields are read from: a log
+// none of whose records has its fields up to the value after closed by
+// commas (a log of an older layout, say) would only show pieces of its text
+// in the wrong lists. A log without any record line is not judged.
+bool RecordsFitLayout(const std::vector<std::string>& lines, LogKind kind);
 // Every record line of the log, in file order.
 std::vector<TLogArr> ReadLog(const std::vector<std::string>& lines, LogKind kind);
 
@@ -61,6 +66,9 @@ struct ValueBox {
     std::string text;
     std::vector<size_t> marked;  // 0-based positions shown bold and blue
     std::vector<Span> small;     // ranges shown at size 8
+    // Whether the character at a 0-based position is shown small (a marked
+    // one too).
+    bool IsSmall(size_t pos) const;
 };
 
 // The change(s) of one date-time, as the window shows them.

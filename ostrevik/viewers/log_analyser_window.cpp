@@ -157,6 +157,10 @@ void LogAnalyserWindow::OpenDebLogCFile() {
         Dialogs().ShowError(tv::WrongFilename);
         return;
     }
+    if (!logan::RecordsFitLayout(lines, kind)) {
+        Dialogs().ShowError(tv::LogLayoutUnknown);
+        return;
+    }
     IsAdaptationLog = kind == logan::LogKind::Adaptation;
     Button1->Show();
     Button2->Show(!IsAdaptationLog);
@@ -200,6 +204,8 @@ void LogAnalyserWindow::ShowValue(wxTextCtrl* box, const logan::ValueBox& value)
     for (size_t p : value.marked) {
         wxTextAttr mark(*wxBLUE);
         mark.SetFontWeight(wxFONTWEIGHT_BOLD);
+        // The toolkit sets a marked character's whole font: its size too.
+        if (value.IsSmall(p)) mark.SetFontPointSize(8);
         box->SetStyle(static_cast<long>(p), static_cast<long>(p + 1), mark);
     }
 }

@@ -4,6 +4,9 @@
 #include <array>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "lampconv/lamp_hex.h"
 #include "test_util.h"
 
@@ -194,6 +197,61 @@ TEST(LampHexFile, LampFileThatCannotBeWritten) {
     EXPECT_EQ(out.message, "No Fullsweep file is found!");
     EXPECT_TRUE(out.isError);
     EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"adphex" + kGerman.substr(6), kGerman}));
+}
+
+TEST(LampHexFile, NothingStandingAtATemporaryNameIsWrittenThrough) {
+    // A shared folder where someone planted, at every name an earlier writer
+    // used for its temporary file (the lamp file's name, ".tmp" and a number
+    // below 100000), a link to a file of theirs or a file of their own.
+    TempDir shared, outside;
+    const fs::path victim = outside.Write("victim.txt", "keep me");
+    const fs::path german = CopyFixture(shared, kGerman);
+    const fs::path danish = CopyFixture(shared, kDanish);
+    {
+        const std::string lamp = LampHexFilePath(german).string();
+        for (int n = 0; n < 100000; ++n) {
+            const std::string name = lamp + ".tmp" + std::to_string(n);
+            if (n % 2 == 0) {
+                ASSERT_EQ(::symlink(victim.c_str(), name.c_str()), 0);
+            } else {
+                const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+                ASSERT_GE(fd, 0);
+                ASSERT_EQ(::write(fd, "planted", 7), 7);
+                ::close(fd);
+            }
+        }
+    }
+    const size_t planted = 100000 + 2;
+    // One map, then another, then the first again over its own lamp file,
+    // which keeps its permission bits.
+    EXPECT_EQ(ConvertLampHexFile(german.string()).status, LampHexStatus::Saved);
+    EXPECT_EQ(ConvertLampHexFile(danish.string()).status, LampHexStatus::Saved);
+    fs::permissions(LampHexFilePath(german), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                    fs::perm_options::replace);
+    EXPECT_EQ(ConvertLampHexFile(german.string()).status, LampHexStatus::Saved);
+    EXPECT_EQ(ReadBytes(LampHexFilePath(german)), CrLf(kGermanLines));
+    EXPECT_EQ(ReadBytes(LampHexFilePath(danish)), CrLf(kDanishLines));
+    EXPECT_EQ(fs::status(LampHexFilePath(german)).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadBytes(victim), "keep me");
+    size_t entries = 0;
+    char buf[4096];
+    for (const auto& e : fs::directory_iterator(shared.path())) {
+        ++entries;
+        const std::string name = e.path().string();
+        if (name.find(".tmp") == std::string::npos) continue;
+        ssize_t got = ::readlink(name.c_str(), buf, sizeof buf);
+        if (got < 0) {
+            const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW);
+            ASSERT_GE(fd, 0) << name;
+            got = ::read(fd, buf, sizeof buf);
+            ::close(fd);
+            ASSERT_EQ(std::string(buf, got > 0 ? static_cast<size_t>(got) : 0), "planted") << name;
+        } else {
+            ASSERT_EQ(std::string(buf, static_cast<size_t>(got)), victim.string()) << name;
+        }
+    }
+    EXPECT_EQ(entries, planted + 2) << "the two lamp files and nothing else came";
 }
 
 }  // namespace

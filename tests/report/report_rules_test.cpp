@@ -552,3 +552,32 @@ TEST(ReportReaderText, AverageFaultsPerModule) {
     };
     for (const Case& c : cases) EXPECT_EQ(FormatAverage(c.value, c.sep), c.text) << c.value;
 }
+
+TEST(ReportReaderModules, RepairedModuleNamesKeepEveryCharacterInTheView) {
+    // A report Pelorn wrote in UTF-8: the reader sees its bytes as Windows-1252.
+    OstrevikState st;
+    const std::string utf8Bytes = "Pelorn Windows Based\n" + kSep +
+                                  "\nAddress 08: Kälte Řízení (J255)   Labels: x\n   Component: Kälte  0010  \n"
+                                  "   Component: Gebläse  0020  \n" +
+                                  kSep + "\nAddress 09: Zentralelektrik (J519)   Labels: x\n   Component: Bordnetz  0030  \n";
+    ReportResult r = ReadReportText(utf8Bytes, st);
+    const std::vector<std::string> lines = reporttest::Texts(r);
+    auto shows = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line) == 1; };
+    EXPECT_TRUE(shows("ECU 1 = Kälte Řízení 0010"));
+    EXPECT_TRUE(shows("Sub ECU 1 > 1 = Kälte Řízení 0020"));
+    EXPECT_TRUE(shows("ECU 2 = Zentralelektrik 0030"));
+    // The table itself stays Windows-1252.
+    EXPECT_EQ(st.ModuleVersions[1][1].str(), Utf8ToCp1252("Kälte ?ízení 0010"));
+
+    struct Case {
+        const char* name;
+        const char* version;
+        const char* shown;
+        const char* why;
+    } cases[] = {
+        {"Kälte Řízení", "0010", "Kälte Řízení 0010", "a character Windows-1252 has not"},
+        {"Kälte", "0010", "", "Windows-1252 holds it: the table's entry shows"},
+        {"Řízení klimatizace a topení", "0010", "Řízení klimatizace a topen", "cut to 26 characters, not bytes"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ModuleVersionShown(c.name, c.version), c.shown) << c.why;
+}

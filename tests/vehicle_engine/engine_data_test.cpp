@@ -178,3 +178,70 @@ TEST(EngineUsRules, EveryUsEngineIsAnEngineTableKey) {
     EXPECT_EQ(FindEngineRow("CDVB", 1)->power, "380");
     EXPECT_EQ(FindEngineRow("CNRB", 1)->power, "239");
 }
+
+TEST(EngineData, OnTheRoadAnEmptyFieldOfTheRowLeavesTheRulesFigure) {
+    struct Case {
+        const char* engine;
+        const char* powerBefore;
+        const char* cylBefore;
+        const char* power;
+        const char* cyl;
+        const char* why;
+    } cases[] = {
+        {"CSJ", "610", "", "610", "V10", "the row keeps no power: the model rule's stays"},
+        {"CAV", "122", "", "122", "R4", "the one row without power in the list"},
+        {"BLV", "300", "V6", "300", "V6", "a row without any figure changes none"},
+        {"CAYC", "610", "V10", "105", "R4CR", "a row's own figures replace what was there"},
+    };
+    for (const Case& c : cases) {
+        LocaleGuard locale(',');
+        OstrevikState state;
+        state.MakeCode = 1;
+        state.VehicleData.Engine = c.engine;
+        state.VehicleData.Power = c.powerBefore;
+        state.VehicleData.Cyl = c.cylBefore;
+        VehicleContext ctx(state);
+        FindengineData(ctx, EngineLookUp::AfterDecodingRules);
+        EXPECT_EQ(state.VehicleData.Power.str(), c.power) << c.why;
+        EXPECT_EQ(ctx.display.Text(VehicleField::dpower), c.power) << c.why;
+        EXPECT_EQ(state.VehicleData.Cyl.str(), c.cyl) << c.why;
+    }
+    // A code typed into the engine field: the figures shown belong to the
+    // code before, so the row's empty power empties them.
+    LocaleGuard locale(',');
+    OstrevikState state;
+    state.VehicleData.Engine = "BLV";
+    state.VehicleData.Power = "105";
+    state.VehicleData.Cyl = "R4CR";
+    VehicleContext ctx(state);
+    FindengineData(ctx);
+    EXPECT_EQ(state.VehicleData.Power.str(), "");
+    EXPECT_EQ(state.VehicleData.Cyl.str(), "");
+}
+
+TEST(EngineTable, CylinderLabelsAreTheKnownOnesExactlySo) {
+    const std::set<std::string> known = {
+        "R4",     "R4CR",    "R4tfsi",  "V6",       "V6CR",     "R4tsi",   "V8",     "R3tsi",   "E-mot",  "R3",
+        "V10",    "R5",      "V6tfsi",  "V8CR",     "W12",      "R4tsihy", "V8tfsi", "R4bitCR", "R4TSI",  "V8bit",
+        "V8bitfsi", "V8fsi", "R5tfsi",  "VR6",      "V10fsi",   "R4tfsihy", "R3mpi", "R5CR",    "R4fsi",  "V6fsi",
+        "W12fsi", "V6bitfsi", "R3sre",  "V6bit",    "R4tfs",    "V6FI",    "W12CR",  "R4Hy",    "R4HY",   "R3CR",
+        "R3TSI",  "R4SRE",   "V6bitCR", "V8TDI",    "Emot F",   "Emot R",  "R3SRE",  "V8tsibit", "F6bitfsi", "V8bitCR",
+        "R4CNG",  "R3tgi",   "V6tfsihy", "W12bit",
+    };
+    ASSERT_EQ(known.size(), 54u);
+    for (const EngineRow& row : EngineTable()) {
+        if (row.cyl.empty()) continue;
+        // What the Lamborghini model rules write with DHUA, kept as they write it.
+        if (row.key == "DHUA") {
+            EXPECT_EQ(row.cyl, "V8 tfs");
+            continue;
+        }
+        EXPECT_TRUE(known.count(std::string(row.cyl))) << row.key << " " << row.cyl;
+    }
+    struct {
+        const char* key;
+        const char* cyl;
+    } mended[] = {{"CLNA", "R4CR"}, {"DDVB", "V6CR"}, {"CWWB", "V8"}, {"BHK", "VR6"},
+                  {"CGEA", "V6tfsihy"}, {"CXYA", "V8tfsi"}, {"DHVA", "V8CR"}};
+    for (const auto& m : mended) EXPECT_EQ(FindEngineRow(m.key, 1)->cyl, m.cyl) << m.key;
+}

@@ -109,6 +109,23 @@ TEST(ReportOpeningUpload, PayloadLeavesTheReportAlone) {
     EXPECT_EQ(ReadBytes(report), original);
 }
 
+TEST(ReportOpeningUpload, TheRunsPayloadFolderIsMadeAfreshForThisUserOnly) {
+    const fs::path folder = UploadPayloadFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder, UploadPayloadFolder()) << "one folder for the run";
+    EXPECT_EQ(folder.parent_path(), fs::temp_directory_path());
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder))) << "made here, never a link standing there";
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    TempDir dir;
+    OstrevikState st;
+    st.SendEmail = "me@example.dk";
+    st.LoadedReportPath = dir.Write("Log-X.txt", "Line 1\r\n").string();
+    ASSERT_EQ(PrepareSendLoaded(st, folder), UploadPrepared::Ready);
+    EXPECT_EQ(fs::path(st.SendScanFiles[0].first), folder / "Log-X.txt");
+    EXPECT_EQ(ReadBytes(st.SendScanFiles[0].first), "Line 1\r\nme@example.dk\r\n\r\n");
+}
+
 TEST(ReportOpeningUpload, ChoosingReports) {
     TempDir dir;
     OstrevikState st;

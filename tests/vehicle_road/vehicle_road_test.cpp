@@ -507,4 +507,17 @@ TEST(VehicleRoad, LamborghiniEnginesKeepTheirFiguresThroughTheEngineTable) {
     ASSERT_EQ(h.Engine.str(), "CSJ") << huracan.ctx.display.Text(VehicleField::dmodel);
     EXPECT_EQ(huracan.ctx.display.Text(VehicleField::dvol), "5,2");
     EXPECT_EQ(h.Cyl.str(), "V10");
+    // The CSJ row has no power of its own: the model rule's stays, with its hint.
+    EXPECT_EQ(h.Power.str(), "610");
+    EXPECT_EQ(huracan.ctx.display.Text(VehicleField::dpower), "610");
+    const auto& vol = huracan.ctx.display.fields[VehicleField::dvol];
+    ASSERT_TRUE(vol.hint.has_value()) << "610 hp from 5,2 litres";
+    EXPECT_NE(vol.hint->find("117"), std::string::npos) << *vol.hint;
+
+    // 2015: the power is picked by VIN position 6.
+    Fresh y2015;
+    ReadCarFromFileName(y2015.ctx, "SCAN-ZHWEC3ZF0FLA00001");
+    ASSERT_EQ(y2015.state.VehicleData.Engine.str(), "CSJ") << y2015.ctx.display.Text(VehicleField::dmodel);
+    EXPECT_EQ(y2015.state.VehicleData.Power.str(), "600");
+    EXPECT_EQ(y2015.ctx.display.Text(VehicleField::dpower), "600");
 }

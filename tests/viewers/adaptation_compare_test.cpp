@@ -100,6 +100,26 @@ TEST(CompareChannelFile, HeadingBlocksAndFields) {
     EXPECT_TRUE(ReadChannelFile({}).lines.empty());
 }
 
+TEST(CompareChannelFile, TheLineAfterTheDroppedOneIsDataEvenWithASemicolon) {
+    ChannelFile f = ReadChannelFile({";Pelorn adaptation map", ";SW: 1", "Channel,Value", ";IDE00001-x,1,",
+                                     "IDE00002-x,2,", ";SW: 2", "closing", ";IDE00003-x,3,", ";SW: 3"});
+    ASSERT_EQ(f.lines.size(), 6u);
+    EXPECT_TRUE(f.lines[0].heading);
+    EXPECT_EQ(f.lines[1].name, ";IDE00001-x") << "handled as a data line, not a second block";
+    EXPECT_EQ(f.lines[1].value, "1");
+    EXPECT_EQ(f.lines[2].name, "IDE00002-x") << "so the line after it is not dropped";
+    EXPECT_TRUE(f.lines[3].heading);
+    EXPECT_EQ(f.lines[4].name, ";IDE00003-x");
+    EXPECT_TRUE(f.lines[5].heading) << "the line after that opens a block again";
+    EXPECT_FALSE(f.headingMissing);
+
+    // In a comparison: B's line is shown, and the line after it pairs.
+    const Rows rows = Compare(Map({"IDE00001", "IDE00002"}, "a"),
+                              {";Pelorn adaptation map", ";SW: 1", "Channel,Value", ";IDE00001-Text,b,",
+                               "IDE00002-Text,b,"});
+    EXPECT_EQ(rows, (Rows{kHeading, Passed("IDE00001"), Paired("IDE00002"), {"", "", "b", ";IDE00001-Text"}}));
+}
+
 TEST(ComparePairing, LinesUpByChannel) {
     const std::string a1 = "IDE00001-MAS00011", a2 = "IDE00002-MAS00012", a3 = "IDE00003-MAS00013",
                       a4 = "IDE00004-MAS00014", x = "IDE00099-MAS00099";

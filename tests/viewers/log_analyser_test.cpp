@@ -182,3 +182,45 @@ TEST(LogCopy, OriginalCoding) {
     };
     for (const Case& c : cases) EXPECT_EQ(OriginalCodingCopy(c.caption, "0103"), c.copied) << c.caption;
 }
+
+TEST(LogFormat, RecordsOfAnotherLayoutAreTold) {
+    std::vector<std::string> older;
+    ASSERT_TRUE(ReadAnsiLines(testutil::Fixture("viewers/Pelorn-ADP-older-layout.TXT"), older));
+    EXPECT_EQ(LogKindOf("Pelorn-ADP-older-layout.TXT"), LogKind::Adaptation);
+    EXPECT_FALSE(RecordsFitLayout(older, LogKind::Adaptation))
+        << "address, value change and date in other places: nothing of it fits the lists";
+    EXPECT_FALSE(RecordsFitLayout(older, LogKind::Coding)) << "its lines begin with Address";
+
+    for (const char* name : {kCodingLog, kAdaptationLog}) {
+        std::vector<std::string> lines;
+        ASSERT_TRUE(ReadAnsiLines(testutil::Fixture(std::string("viewers/") + name), lines));
+        EXPECT_TRUE(RecordsFitLayout(lines, LogKindOf(name))) << name << ", with a cut record among the rest";
+    }
+    struct Case {
+        Texts lines;
+        bool fits;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"Address 01: E,P,C,x,A,x,B,"}, true, "the value after closed by a comma"},
+        {{"Address 01: E,P,C,x,A,x,B"}, false, "the value after not closed"},
+        {{"Address 01: E,P,C,x,A,x,B", "Address 02: E,P,C,x,A,x,B,L,D"}, true, "one laid-out record is enough"},
+        {{"Module,Part number,Function,Old,Before,New,After,Login,Date"}, true, "no record line: nothing to judge"},
+        {{}, true, "an empty log"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RecordsFitLayout(c.lines, LogKind::Coding), c.fits) << c.why;
+}
+
+TEST(LogValues, MarkedCharactersOfALongValueAreSmallToo) {
+    const std::string before(100, 'A');
+    std::string after = before;
+    after[3] = 'B';
+    const std::vector<TLogArr> log = {{"09", "P", before, after, "when", "IDE00123-Long"},
+                                      {"09", "P", "AB", "AC", "when", "IDE00124-Short"}};
+    const ChangeView v = ShowChange(log, "when", false);
+    ASSERT_EQ(v.before.marked, (std::vector<size_t>{3, 101}));
+    EXPECT_TRUE(v.before.IsSmall(3));
+    EXPECT_TRUE(v.before.IsSmall(99));
+    EXPECT_FALSE(v.before.IsSmall(100)) << "the short value that follows keeps its size";
+    EXPECT_FALSE(v.before.IsSmall(101));
+}

@@ -4,6 +4,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
+
 #include "app/app_state.h"
 #include "main/main_window.h"
 #include "platform/wx_platform.h"
@@ -198,6 +200,40 @@ TEST(AdaptationCompareWindow, LargeFilesLoadWithAMovingBar) {
     EXPECT_EQ(ToUtf8(f->StringGrid->GetCellValue(1, 2)), "v");
     EXPECT_EQ(ToUtf8(f->StringGrid->GetCellValue(4, 2)), "-----");
     EXPECT_EQ(ToUtf8(f->StringGrid->GetCellValue(n, 3)), "IDE10039999-MAS00001-Channel text");
+}
+
+TEST(AdaptationCompareWindow, LargeFilesAreReadInSlicesToo) {
+    ProgramUnderTest program;
+    program.Start();
+    AdaptationCompareWindow* f = program.windows().AdaptationCompare;
+    testutil::TempDir dir;
+    // About 40 MB on the left: reading it whole before the bar moves held
+    // the window for seconds.
+    std::string a = ";SW\r\nheader\r\n";
+    a.reserve(41u << 20);
+    for (int i = 0; a.size() < (40u << 20); ++i)
+        a += "IDE" + std::to_string(10000000 + i) + "-MAS00001-Channel text of some length,value " + std::to_string(i) +
+             ",unit,\r\n";
+    const std::string bigA = dir.Write("big-a.csv", a).string();
+    a.clear();
+    const std::string smallB = dir.Write("b.csv", ";SW\r\nheader\r\nIDE10000001-MAS00001-Channel,v,\r\n").string();
+    f->Show();
+    AppState().ComparePending = true;
+    const auto start = std::chrono::steady_clock::now();
+    f->OpenCompareFile(bigA, smallB);
+    const auto opened = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(opened, std::chrono::milliseconds(300)) << "the files are read in the idle slices, not before";
+    EXPECT_TRUE(f->Loading());
+    // The bar moves while the first file is still being read.
+    ASSERT_TRUE(viewertest::WaitFor([&] { return f->ProgressBar->GetValue() > 1; }, 10000));
+    EXPECT_LT(f->ProgressBar->GetValue(), 1000);
+    EXPECT_TRUE(f->Loading());
+
+    // The user drops another pair meanwhile: it replaces the running comparison.
+    AppState().ComparePending = true;
+    f->OpenCompareFile(viewertest::Fixture(kBefore), viewertest::Fixture(kAfter));
+    ASSERT_TRUE(viewertest::WaitFor([&] { return !f->Loading(); }));
+    ExpectBeforeAndAfter(f);
 }
 
 TEST(AdaptationCompareWindow, MissingFileLeavesNoEarlierRows) {

@@ -44,6 +44,14 @@ TEST(InjectorCodeWindow, TypedCodeBecomesHexOnTheClipboard) {
     viewertest::Click(f->Button1);
     EXPECT_EQ(ToUtf8(f->Memo1->GetValue()), "The following character are NOT valid: Ø O Q V I");
     EXPECT_EQ(ClipboardGetText(), hex);
+    // Characters that show nothing, or that Windows-1252 has not, are named visibly.
+    f->Edit_Dyse->ChangeValue(wxString::FromUTF8("KP320A93 632FP8422Wř"));
+    viewertest::Click(f->Button1);
+    EXPECT_EQ(ToUtf8(f->Memo1->GetValue()), "The following character are NOT valid: (blank) ř");
+    f->Edit_Dyse->ChangeValue(wxString::FromUTF8("KP320A93\t632FP8422W€"));
+    viewertest::Click(f->Button1);
+    EXPECT_EQ(ToUtf8(f->Memo1->GetValue()), "The following character are NOT valid: (tab) €");
+    EXPECT_EQ(ClipboardGetText(), hex);
 
     // A code of the wrong length empties the clipboard.
     f->Edit_Dyse->ChangeValue("KP320A932632FP8422W");

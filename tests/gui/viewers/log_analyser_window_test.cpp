@@ -80,7 +80,8 @@ TEST(LogAnalyserWindow, BrowsesACodingLogThenAnAdaptationLog) {
     ASSERT_EQ(program.dialogs().fileRequests.size(), 1u);
     const FileDialogRequest& asked = program.dialogs().fileRequests[0];
     EXPECT_EQ(asked.title, "Find Coding or Adaptation log file in \\Debug");
-    EXPECT_EQ(asked.filter, "Coding and Adaptation Log files (*.csv)|*.csv");
+    EXPECT_EQ(asked.filter, "Coding and Adaptation Log files (*.csv)|*.csv|All files (*)|*")
+        << "older logs are named *.TXT";
     EXPECT_EQ(asked.initialDir, (program.folder() / "Debug").string());
     EXPECT_EQ(asked.fileName, "*.csv");
     EXPECT_TRUE(program.dialogs().messages.empty());
@@ -104,6 +105,8 @@ TEST(LogAnalyserWindow, BrowsesACodingLogThenAnAdaptationLog) {
     for (long p : {3L, 10L, 99L}) {
         EXPECT_TRUE(At(f->E_Code1, p).bold && At(f->E_Code1, p).blue) << p;
         EXPECT_TRUE(At(f->E_Code2, p).bold && At(f->E_Code2, p).blue) << p;
+        EXPECT_EQ(At(f->E_Code1, p).size, 8) << "a marked character of a long value is small too: " << p;
+        EXPECT_EQ(At(f->E_Code2, p).size, 8) << "a marked character of a long value is small too: " << p;
     }
     EXPECT_FALSE(At(f->E_Code1, 4).bold);
     EXPECT_EQ(At(f->E_Code1, 4).size, 8) << "a long value is shown small";
@@ -178,6 +181,35 @@ TEST(LogAnalyserWindow, RefusedCancelledAndMissingFiles) {
     for (const auto& m : program.dialogs().messages) EXPECT_EQ(m.kind, MsgKind::Error);
     EXPECT_EQ(f->CB1->GetCount(), 0u);
     EXPECT_TRUE(f->LogTable().empty());
+}
+
+TEST(LogAnalyserWindow, ALogOfAnotherLayoutIsToldNotListed) {
+    ProgramUnderTest program;
+    program.Start();
+    LogAnalyserWindow* f = program.windows().LogAnalyser;
+    f->Show();
+    OfferLog(program, "Pelorn-COD-WVWZZZAUZKW000017.csv");
+    viewertest::Click(f->B_Coding);
+    Choose(f->CB1, 1);
+    Choose(f->CB2, 0);
+    Choose(f->CB3, 0);
+    ASSERT_FALSE(ToUtf8(f->E_Code1->GetValue()).empty());
+
+    OfferLog(program, "Pelorn-ADP-older-layout.TXT");
+    viewertest::Click(f->B_Coding);
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_EQ(program.dialogs().messages[0].kind, MsgKind::Error);
+    EXPECT_NE(program.dialogs().messages[0].text.find("not in the layout"), std::string::npos);
+    for (wxComboBox* list : {f->CB1, f->CB2, f->CB3}) EXPECT_EQ(list->GetCount(), 0u);
+    EXPECT_TRUE(f->LogTable().empty());
+    EXPECT_EQ(ToUtf8(f->E_Code1->GetValue()), "");
+    EXPECT_EQ(ToUtf8(f->L_Recoded->GetLabel()), "");
+
+    // The next log of the known layout reads as before.
+    OfferLog(program, "Pelorn-ADP-WVWZZZAUZKW000017.csv");
+    viewertest::Click(f->B_Coding);
+    EXPECT_EQ(Items(f->CB1), (std::vector<std::string>{"09", "17"}));
+    EXPECT_EQ(program.dialogs().messages.size(), 1u);
 }
 
 TEST(LogAnalyserWindow, EscClosesAndEmptiesTheLists) {
