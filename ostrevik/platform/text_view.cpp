@@ -132,16 +132,24 @@ void TextView::Fill(const std::string& utf8, const std::vector<int>& emphasised)
         Allocate(static_cast<int>(length) + 1);
         AddTextRaw(text->data(), static_cast<int>(length));
     }
+    // The style bytes from the first to the last emphasised line in one
+    // call: each styled range on its own has the control repaint.
     const int rowCount = GetLineCount();
+    std::vector<std::pair<int, int>> spans;
     for (int l : emphasised) {
         const int first = RowOfLine(l);
         if (l < 0 || first >= rowCount) continue;
         const int last = std::min(RowOfLine(l + 1) - 1, rowCount - 1);
         const int from = PositionFromLine(first), to = GetLineEndPosition(last);
-        if (to > from) {
-            StartStyling(from);
-            SetStyling(to - from, kEmphasis);
-        }
+        if (to > from) spans.emplace_back(from, to);
+    }
+    if (!spans.empty()) {
+        const int start = spans.front().first;
+        std::vector<char> styles(static_cast<size_t>(spans.back().second - start), 0);
+        for (auto [from, to] : spans)
+            std::fill(styles.begin() + (from - start), styles.begin() + (to - start), static_cast<char>(kEmphasis));
+        StartStyling(start);
+        SetStyleBytes(static_cast<int>(styles.size()), styles.data());
     }
     EndChange();
     GotoPos(0);
