@@ -49,6 +49,7 @@ std::map<int, std::filesystem::path> g_reports;  // by size in MB
 std::filesystem::path g_history;
 std::map<std::string, double> g_ms;  // mean per iteration, by name
 std::map<std::string, double> g_busyMs;
+std::map<std::string, double> g_cpuMs;  // process CPU per iteration, by name
 
 // Runs what the toolkit has queued (input, drops, paints) and the idle handlers.
 void Pump() {
@@ -122,23 +123,26 @@ DragSource* g_source = nullptr;
 
 void BM_ReadReport(benchmark::State& state) {
     const auto& path = g_reports.at(static_cast<int>(state.range(0)));
-    double total = 0;
+    double total = 0, cpu = 0;
     for (auto _ : state) {
         auto start = Clock::now();
+        const double cpuStart = CpuSeconds();
         OstrevikState st;
         ReportResult r = ReadReport(path, st);
         benchmark::DoNotOptimize(r.lines.data());
         double s = std::chrono::duration<double>(Clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         state.SetIterationTime(s);
         total += s;
     }
+    g_cpuMs["read" + std::to_string(state.range(0))] = cpu * 1000.0 / static_cast<double>(state.iterations());
     g_ms["read" + std::to_string(state.range(0))] = total * 1000.0 / static_cast<double>(state.iterations());
 }
 
 void BM_DropToShown(benchmark::State& state) {
     const auto& path = g_reports.at(static_cast<int>(state.range(0)));
     MainWindow* w = Windows().Main;
-    double total = 0, busy = 0;
+    double total = 0, busy = 0, cpu = 0;
     for (auto _ : state) {
         AppState().ScanFileName.clear();
         AppState().ShownScanFileName.clear();
@@ -157,10 +161,12 @@ void BM_DropToShown(benchmark::State& state) {
             return;
         }
         auto start = Clock::now();
+        const double cpuStart = CpuSeconds();
         w->Timer1Timer();  // the dispatcher's tick
         w->Update();
         Pump();
         double s = std::chrono::duration<double>(Clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         state.SetIterationTime(s);
         total += s;
         busy += BusyMsOverOneSecond();
@@ -168,6 +174,7 @@ void BM_DropToShown(benchmark::State& state) {
         Pump();
     }
     const std::string n = std::to_string(state.range(0));
+    g_cpuMs["shown" + n] = cpu * 1000.0 / static_cast<double>(state.iterations());
     g_ms["shown" + n] = total * 1000.0 / static_cast<double>(state.iterations());
     g_busyMs["shown" + n] = busy / static_cast<double>(state.iterations());
 }
@@ -208,9 +215,10 @@ void WriteHistory(const std::filesystem::path& path, size_t bytes) {
 }
 
 void BM_ReadHistory(benchmark::State& state) {
-    double total = 0;
+    double total = 0, cpu = 0;
     for (auto _ : state) {
         auto start = Clock::now();
+        const double cpuStart = CpuSeconds();
         AnsiTextReader in;
         in.Open(g_history);
         std::vector<std::string> lines = in.ReadAllLines();
@@ -218,9 +226,11 @@ void BM_ReadHistory(benchmark::State& state) {
         const bat::BatteryHistory& h = session.Open(g_history.filename().string(), lines);
         benchmark::DoNotOptimize(&h);
         double s = std::chrono::duration<double>(Clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         state.SetIterationTime(s);
         total += s;
     }
+    g_cpuMs["readhistory"] = cpu * 1000.0 / static_cast<double>(state.iterations());
     g_ms["readhistory"] = total * 1000.0 / static_cast<double>(state.iterations());
 }
 
@@ -228,18 +238,21 @@ void BM_OpenHistory(benchmark::State& state) {
     BatteryHistoryWindow* f = Windows().BatteryHistory;
     f->Show();
     Pump();
-    double total = 0, busy = 0;
+    double total = 0, busy = 0, cpu = 0;
     for (auto _ : state) {
         auto start = Clock::now();
+        const double cpuStart = CpuSeconds();
         f->OpenBatFile(g_history.string());
         f->Update();
         Pump();
         double s = std::chrono::duration<double>(Clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         state.SetIterationTime(s);
         total += s;
         busy += BusyMsOverOneSecond();
     }
     std::printf("battery history raw text: %d lines\n", f->Memo1->GetNumberOfLines());
+    g_cpuMs["openhistory"] = cpu * 1000.0 / static_cast<double>(state.iterations());
     g_ms["openhistory"] = total * 1000.0 / static_cast<double>(state.iterations());
     g_busyMs["openhistory"] = busy / static_cast<double>(state.iterations());
 }
@@ -296,12 +309,16 @@ int main(int argc, char** argv) {
     for (int mb : {5, 50}) {
         std::string r = "read" + std::to_string(mb), s = "shown" + std::to_string(mb);
         if (g_ms.count(r) && g_ms.count(s))
-            std::printf("%d MB report: drop to shown %.0f ms, reader %.0f ms, ratio %.2f; CPU in the second after: %.0f ms\n",
-                        mb, g_ms[s], g_ms[r], g_ms[s] / g_ms[r], g_busyMs[s]);
+            std::printf("%d MB report: drop to shown %.0f ms, reader %.0f ms, ratio %.2f; in CPU time %.0f ms vs %.0f ms, "
+                        "ratio %.2f; CPU in the second after: %.0f ms\n",
+                        mb, g_ms[s], g_ms[r], g_ms[s] / g_ms[r], g_cpuMs[s], g_cpuMs[r], g_cpuMs[s] / g_cpuMs[r],
+                        g_busyMs[s]);
     }
     if (g_ms.count("readhistory") && g_ms.count("openhistory"))
-        std::printf("50 MB battery history: window open %.0f ms, reading %.0f ms, ratio %.2f; CPU in the second after: %.0f ms\n",
+        std::printf("50 MB battery history: window open %.0f ms, reading %.0f ms, ratio %.2f; in CPU time %.0f ms vs "
+                    "%.0f ms, ratio %.2f; CPU in the second after: %.0f ms\n",
                     g_ms["openhistory"], g_ms["readhistory"], g_ms["openhistory"] / g_ms["readhistory"],
+                    g_cpuMs["openhistory"], g_cpuMs["readhistory"], g_cpuMs["openhistory"] / g_cpuMs["readhistory"],
                     g_busyMs["openhistory"]);
     double load[3] = {0, 0, 0};
     if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
