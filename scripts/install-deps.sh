@@ -9,6 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   famfamfam-flag-png
   xvfb xauth x11-apps xdotool imagemagick
+  at-spi2-core dbus-daemon
   python3-pyftpdlib
   python3-openssl
   ghostscript poppler-utils

@@ -1,16 +1,19 @@
 // The report reader on a generated 50 MB Fullsweep report (many modules and
-// faults), against a baseline that only reads and splits the same file into
-// lines. The report is written to a temporary folder at start and removed at
+// faults), against a baseline that only reads the same file and splits it into
+// one std::string per line (at LF, a CR before it dropped). The report is written to a temporary folder at start and removed at
 // the end; the ratio of the two times is what counts.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
 #include "report/report_reader.h"
-#include "platform/ansi_text_file.h"
 #include "platform/pascal_text.h"
 #include "report_generator.h"
 
@@ -22,8 +25,17 @@ std::filesystem::path g_report;
 
 void BM_SplitLines(benchmark::State& state) {
     for (auto _ : state) {
+        std::ifstream in(g_report, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<std::string> lines;
-        ReadAnsiLines(g_report, lines);
+        size_t at = 0;
+        while (at < bytes.size()) {
+            size_t end = bytes.find('\n', at);
+            if (end == std::string::npos) end = bytes.size();
+            size_t stop = end > at && bytes[end - 1] == '\r' ? end - 1 : end;
+            lines.emplace_back(bytes, at, stop - at);
+            at = end + 1;
+        }
         benchmark::DoNotOptimize(lines.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
@@ -57,6 +69,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return 0;

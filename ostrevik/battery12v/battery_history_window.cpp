@@ -136,8 +136,7 @@ void BatteryHistoryWindow::BuildControls() {
     BatString = new wxTextCtrl(p, wxID_ANY, "", wxPoint(4, 482), wxSize(586, 19), wxTE_READONLY);
     BatString->SetForegroundColour(wxColour(0, 0, 255));
     BatString->SetFont(ArialPx(12));
-    Memo1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(4, 502), wxSize(586, 91),
-                           wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL | wxTE_DONTWRAP);
+    Memo1 = new TextView(p, wxID_ANY, wxPoint(4, 502), wxSize(586, 91));
     RichEdit1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(0, 59), wxSize(595, 424),
                                wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
     RichEdit1->Hide();
@@ -229,10 +228,13 @@ void BatteryHistoryWindow::OpenBatFile(const std::string& historyFile) {
     session_.SetSupportEmail(Utf8ToCp1252(ini.ReadString("Software", tb::SupportEmailKey, tb::SupportEmailDefault)));
     const bat::BatteryHistory& h = session_.Open(st.ShortFileName, lines);
     for (const std::string& item : h.RecordItems) Record->Append(FromAnsi(item));
-    wxString memo;
-    for (const std::string& line : h.MemoLines) memo << FromAnsi(line) << "\n";
-    Memo1->ChangeValue(memo);
-    Memo1->SetInsertionPoint(0);
+    // One text for the whole file: the view takes it at the cost of a copy.
+    std::string memo;
+    for (const std::string& line : h.MemoLines) {
+        memo += Cp1252ToUtf8(line);
+        memo += '\n';
+    }
+    Memo1->Fill(memo, {});
     ShowMessages(h.Messages);
     if (!h.Completed) return;
     SetTitle(FromAnsi(h.Caption));

@@ -18,6 +18,7 @@
 #include "battery12v/history_session.h"
 #include "app/tool_window.h"
 #include "platform/line_chart.h"
+#include "platform/text_view.h"
 
 namespace ostrevik {
 
@@ -65,7 +66,7 @@ public:
     std::array<wxTextCtrl*, 21> D{};       // row values
     std::array<wxCheckBox*, 21> CBox{};    // graph choice per row
     wxTextCtrl* BatString = nullptr;  // the chosen line as read
-    wxTextCtrl* Memo1 = nullptr;  // the file's header lines
+    TextView* Memo1 = nullptr;  // the file's header lines
     wxTextCtrl* RichEdit1 = nullptr;       // the quick help
     LineChart* Chart1 = nullptr;  // the graph of the ticked rows
 

@@ -173,8 +173,7 @@ void MainWindow::BuildControls() {
     Prog[18]->Hide();
     Prog[18]->Disable();
 
-    Richedit = new wxTextCtrl(p, wxID_ANY, "", wxPoint(2, kNormalViewTop), wxSize(592, kNormalViewHeight),
-                              wxTE_MULTILINE | wxTE_RICH2 | wxTE_READONLY | wxVSCROLL | wxTE_NOHIDESEL);
+    Richedit = new TextView(p, wxID_ANY, wxPoint(2, kNormalViewTop), wxSize(592, kNormalViewHeight));
     Richedit->SetFont(ArialFont());
 
     // Without the status bar's own tips for cut-off texts, which would replace its hint.
@@ -478,44 +477,41 @@ void MainWindow::ShowText() {
         Richedit->ChangeValue(FromAnsi(bytes));
         return;
     }
-    wxString all;
-    for (const auto& run : doc.runs) all += FromUtf8(run.text);
-    Richedit->ChangeValue(all);
-    // Styles by range once the text is set: fast for any length.
+    std::string all;
+    for (const auto& run : doc.runs) all += run.text;
+    Richedit->Fill(all, {});
+    // Styles by range once the text is set (byte offsets): fast for any length.
     long at = 0;
     for (const auto& run : doc.runs) {
-        long len = static_cast<long>(FromUtf8(run.text).length());
+        const long len = static_cast<long>(run.text.size());
         if (run.bold || !run.colour.automatic) {
             wxTextAttr attr;
-            // A weight alone would draw the run in the toolkit's default face and size.
-            if (run.bold) attr.SetFont(Richedit->GetFont().Bold());
+            if (run.bold) attr.SetFontWeight(wxFONTWEIGHT_BOLD);
             if (!run.colour.automatic) attr.SetTextColour(wxColour(run.colour.r, run.colour.g, run.colour.b));
             Richedit->SetStyle(at, at + len, attr);
         }
         at += len;
     }
-    Richedit->ShowPosition(0);
 }
 
 void MainWindow::ShowInfoText() {
     Richedit->Clear();
     OstrevikState& st = AppState();
     st.SupportTipLines = SupportTipTexts();
-    wxString all;
+    std::string all;
     std::vector<std::pair<long, long>> boldRanges;
     for (size_t i = 0; i < st.SupportTipLines.size(); ++i) {
-        wxString line = FromUtf8(st.SupportTipLines[i]);
-        long start = static_cast<long>(all.length());
+        const std::string& line = st.SupportTipLines[i];
+        long start = static_cast<long>(all.size());
         all += line;
-        if (SupportTipIsBold(static_cast<int>(i))) boldRanges.push_back({start, start + static_cast<long>(line.length())});
+        if (SupportTipIsBold(static_cast<int>(i))) boldRanges.push_back({start, start + static_cast<long>(line.size())});
         if (i + 1 < st.SupportTipLines.size()) all += "\n";
     }
-    Richedit->ChangeValue(all);
+    Richedit->Fill(all, {});
     wxTextAttr bold;
-    bold.SetFont(Richedit->GetFont().Bold());
+    bold.SetFontWeight(wxFONTWEIGHT_BOLD);
     for (auto [from, to] : boldRanges)
         if (to > from) Richedit->SetStyle(from, to, bold);
-    Richedit->ShowPosition(0);
 }
 
 void MainWindow::OnCharHook(wxKeyEvent& event) {

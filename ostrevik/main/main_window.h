@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "main/settings.h"
+#include "platform/text_view.h"
 
 namespace ostrevik {
 
@@ -189,7 +190,7 @@ public:
     std::array<wxButton*, 19> Prog{};
     wxButton* Prog6Sendscan = nullptr;
     wxButton* Prog12BatHist = nullptr;
-    wxTextCtrl* Richedit = nullptr;  // the report view
+    TextView* Richedit = nullptr;  // the report view
     wxStatusBar* StatusBar1 = nullptr;  // the report's path
     wxTimer Timer1;  // the dispatcher of dropped files
     wxMenuBar* MainMenu1 = nullptr;

@@ -17,31 +17,6 @@
 
 namespace ostrevik {
 
-namespace {
-
-// Brings a 0-based line of the view to its top (as far as the text reaches).
-void ScrollLineToTop(wxTextCtrl* view, int line) {
-    view->SetFocus();
-    long pos = view->XYToPosition(0, line);
-    if (pos < 0) return;
-    view->SetInsertionPoint(pos);
-#ifdef __WXGTK__
-    // GTK scrolls a text view later and only to the nearest edge: the line's
-    // pixel offset goes into the scroll position instead.
-    wxPoint at = view->PositionToCoords(pos);
-    if (at != wxDefaultPosition) {
-        view->SetScrollPos(wxVERTICAL, view->GetScrollPos(wxVERTICAL) + at.y);
-        return;
-    }
-#endif
-    // Scrolled to the end first, the view then moves up only as far as the
-    // line, which ends at the top.
-    view->ShowPosition(view->GetLastPosition());
-    view->ShowPosition(pos);
-}
-
-}  // namespace
-
 void MainWindow::ComboBox1Change() {
     ShowingFailures([&] {
         int sel = ComboBox1->GetSelection();
@@ -51,7 +26,7 @@ void MainWindow::ComboBox1Change() {
         DtcChoice choice =
             FaultCodeChoice(settings_.DtcWiki, chosen, ToAnsi(ComboBox1->GetValue()), st.DtcList, st.DtcCount);
         if (!choice.address.empty()) ShellOpenFile(choice.address, "");
-        if (choice.jumpLine) ScrollLineToTop(Richedit, *choice.jumpLine);
+        if (choice.jumpLine) Richedit->ScrollLineToTop(*choice.jumpLine);
     });
 }
 

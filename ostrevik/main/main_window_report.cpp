@@ -11,7 +11,7 @@
 #include "report/report_reader.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"
-#include "platform/text_view_fill.h"
+#include "platform/text_view.h"
 #include "platform/wx_text.h"
 
 namespace ostrevik {
@@ -23,9 +23,8 @@ std::filesystem::path PathFromUtf8(const std::string& utf8) {
 }
 
 // The whole report goes into the view as one text, the fault lines styled by
-// line: line-by-line appends through the toolkit are far too slow for a
-// large report.
-void FillReportView(wxTextCtrl* view, const std::vector<ReportViewLine>& lines) {
+// line.
+void FillReportView(TextView* view, const std::vector<ReportViewLine>& lines) {
     std::string all;
     size_t size = 0;
     for (const ReportViewLine& l : lines) size += l.text.size() + 1;
@@ -37,8 +36,7 @@ void FillReportView(wxTextCtrl* view, const std::vector<ReportViewLine>& lines) 
         all += lines[i].text;
         if (i + 1 < lines.size()) all += '\n';
     }
-    FillTextView(view, all, faultLines);
-    view->ShowPosition(0);
+    view->Fill(all, faultLines);
 }
 
 }  // namespace

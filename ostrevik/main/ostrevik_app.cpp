@@ -20,8 +20,17 @@ bool OstrevikApp::OnInit() {
     InstallWxPlatform();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
-    CreateProgramWindows(args);
-    Windows().Main->Show();
+    // The main window shows first; the tool windows, about half of the
+    // start-up's work, are made once it is on the screen, before the
+    // dispatcher's first tick can hand a file to one of them.
+    CreateMainWindow(args);
+    MainWindow* main = Windows().Main;
+    main->Timer1.Stop();
+    main->Show();
+    CallAfter([main] {
+        CreateToolWindows();
+        main->Timer1.Start(500);
+    });
     return true;
 }
 

@@ -22,6 +22,11 @@ ProgramWindows& Windows() {
 }
 
 void CreateProgramWindows(const std::vector<std::string>& args) {
+    CreateMainWindow(args);
+    CreateToolWindows();
+}
+
+void CreateMainWindow(const std::vector<std::string>& args) {
     OstrevikState& st = AppState();
     if (st.ProgramFolder.empty())
         st.ProgramFolder = ToUtf8(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath());
@@ -30,6 +35,10 @@ void CreateProgramWindows(const std::vector<std::string>& args) {
     ProgramWindows& f = Windows();
     f.Main = new MainWindow();
     f.Main->FormCreate();
+}
+
+void CreateToolWindows() {
+    ProgramWindows& f = Windows();
     f.BatteryHistory = new BatteryHistoryWindow(f.Main);
     f.SendScan = new SendScanWindow(f.Main);
     f.InjectorCode = new InjectorCodeWindow(f.Main);

@@ -30,5 +30,10 @@ ProgramWindows& Windows();
 // Creates the eight windows in the program's order; the main window is shown
 // by the caller. `args` are the command-line arguments after the program name.
 void CreateProgramWindows(const std::vector<std::string>& args);
+// The same in two steps, so that the main window can be shown before the
+// seven tool windows are made: the main window first, then the others in
+// their order.
+void CreateMainWindow(const std::vector<std::string>& args);
+void CreateToolWindows();
 
 }  // namespace ostrevik

@@ -15,14 +15,14 @@ namespace {
 
 std::string Fixture(const std::string& name) { return testutil::Fixture("reports/" + name).string(); }
 
-bool IsRedBoldAt(wxTextCtrl* view, long pos) {
+bool IsRedBoldAt(TextView* view, long pos) {
     wxTextAttr attr;
     if (!view->GetStyle(pos, attr)) return false;
     return attr.GetTextColour() == *wxRED && attr.GetFontWeight() == wxFONTWEIGHT_BOLD;
 }
 
 // A fault line keeps the view's font size: only colour and weight change.
-void ExpectViewFontAt(wxTextCtrl* view, long pos) {
+void ExpectViewFontAt(TextView* view, long pos) {
     wxTextAttr attr;
     ASSERT_TRUE(view->GetStyle(pos, attr));
     EXPECT_EQ(attr.GetFont().GetPointSize(), view->GetFont().GetPointSize()) << "at " << pos;

@@ -76,6 +76,7 @@ struct Session {
 };
 
 std::string Text(wxTextCtrl* c) { return ToUtf8(c->GetValue()); }
+std::string Text(TextView* c) { return ToUtf8(c->GetValue()); }
 
 // The top-level window that holds the keyboard focus.
 wxWindow* FocusWindow() {

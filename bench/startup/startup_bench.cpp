@@ -1,0 +1,93 @@
+// Start to first window: Ostrevik against a bare wxWidgets frame with a text
+// control (bare_frame), both started the same way in the same run, one after
+// the other, each timed from the start of its process to the X server's map
+// of its first top-level window, then ended. Runs once with the desktop's
+// accessibility bridge off (NO_AT_BRIDGE=1) and once on (on a session bus of
+// its own with the accessibility bus launcher). Needs a display (xvfb-run).
+//
+//   startup_bench [runs]
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds from the start of `program` to the map of its first window.
+double StartToMap(Display* x, const std::string& program) {
+    XSync(x, True);
+    auto start = Clock::now();
+    pid_t child = fork();
+    if (child == 0) {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    double ms = -1;
+    const auto giveUp = start + std::chrono::seconds(20);
+    while (Clock::now() < giveUp && ms < 0) {
+        while (XPending(x)) {
+            XEvent e;
+            XNextEvent(x, &e);
+            if (e.type == MapNotify && !e.xmap.override_redirect && ms < 0)
+                ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        if (ms < 0) usleep(200);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return ms;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const bool bridge = argc > 2 && std::strcmp(argv[2], "--bridge") == 0;
+    std::string self = argv[0];
+    std::string folder = self.substr(0, self.find_last_of('/') + 1);
+    if (!bridge) {
+        setenv("NO_AT_BRIDGE", "1", 1);
+    } else {
+        unsetenv("NO_AT_BRIDGE");
+    }
+    Display* x = XOpenDisplay(nullptr);
+    if (!x) {
+        std::fprintf(stderr, "no display: run under xvfb-run\n");
+        return 1;
+    }
+    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+    const std::string programs[2] = {folder + "bare_frame", folder + "ostrevik"};
+    std::vector<double> times[2];
+    // The first start of each warms the disk cache (and the accessibility bus).
+    for (const std::string& p : programs) StartToMap(x, p);
+    for (int i = 0; i < runs; ++i)
+        for (int k = 0; k < 2; ++k) times[k].push_back(StartToMap(x, programs[k]));
+    XCloseDisplay(x);
+    const double bare = Median(times[0]), ostrevik = Median(times[1]);
+    std::printf("accessibility bridge %s: Ostrevik %.0f ms, bare frame %.0f ms, ratio %.2f (medians of %d)\n",
+                bridge ? "on " : "off", ostrevik, bare, ostrevik / bare, runs);
+    if (!bridge) {
+        double load[3] = {0, 0, 0};
+        if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+        std::fflush(stdout);
+        // The same on a session bus of its own, where the toolkit finds the accessibility bus.
+        std::string cmd = "dbus-run-session -- '" + self + "' " + std::to_string(runs) + " --bridge";
+        return std::system(cmd.c_str()) == 0 ? 0 : 1;
+    }
+    return 0;
+}
