@@ -106,7 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!aRow) FUZZ_CHECK(row[0].empty() && row[1].empty(), "rows below A hold B's lines only");
         if (row[2] == "-----" && row[3] == "-----") continue;
         if (row[2].empty() && row[3].empty()) continue;  // no partner, or one that shows nothing
-        if (aRow) FUZZ_CHECK(Channel(row[0]) == Channel(row[3]), "no row pairs a line with another channel's");
+        // Lines no A row took stand below the last row that shows text, so
+        // they can fill A rows that show nothing: no pairing there.
+        if (aRow && !(row[0].empty() && row[1].empty()))
+            FUZZ_CHECK(Channel(row[0]) == Channel(row[3]), "no row pairs a line with another channel's");
         placed.emplace_back(row[3], row[2]);
     }
     for (const ChannelLine& line : fileB.lines)

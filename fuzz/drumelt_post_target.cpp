@@ -59,6 +59,16 @@ std::string NameText(const std::string& bytes) {
     return out;
 }
 
+// The same for a name the file system must take: at most 255 bytes, cut
+// between characters.
+std::string FileNameText(const std::string& bytes) {
+    std::string name = NameText(bytes);
+    if (name.size() <= 255) return name;
+    size_t end = 255;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
 // Lines end at CR LF, LF or a lone CR; an end at the very end adds no line.
 std::vector<std::string> TextLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -181,7 +191,11 @@ size_t Characters(const std::string& utf8) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ClearWorkFolder();
     const auto [reportPart, mapPart] = fuzz::SplitTwo(fuzz::Bytes(data, size));
-    const fuzz::NamedFile report = fuzz::SplitName(reportPart, "Fullsweep-WVWZZZ1KZAW123456.txt");
+    fuzz::NamedFile report = fuzz::SplitName(reportPart, "Fullsweep-WVWZZZ1KZAW123456.txt");
+    // The window takes the report's path from its file picker as text, so the
+    // report's name arrives as UTF-8; map names are listed from the folder as
+    // they are.
+    report.name = FileNameText(report.name);
     fuzz::NamedFile map = fuzz::SplitName(mapPart, "adpmap-09-WVWZZZ1KZAW123456-20240101.csv");
     if (map.name == report.name || map.name == kPostFileName) map.name = "2-" + map.name;
     if (report.name == kPostFileName) return 0;  // Drumelt's own output, no report

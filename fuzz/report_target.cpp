@@ -40,7 +40,8 @@ void CheckSummary(const ReportResult& r, const OstrevikState& st) {
     // The fault count and its hint: both or neither, the count as recorded,
     // the hint's average that of the count over the modules.
     static const std::string kAverage = " Average DTC for 1 ECU: ";
-    const bool counted = st.DtcCount != 0 && st.ModuleCount != 0;
+    // Only a read to the end of the report shows them.
+    const bool counted = r.completed && st.DtcCount != 0 && st.ModuleCount != 0;
     FUZZ_CHECK(r.dtcCountText.has_value() == counted, "the fault count shows when faults and modules were read");
     FUZZ_CHECK(!r.dtcCountHint.empty() == counted, "the hint shows with the fault count");
     if (counted) {
