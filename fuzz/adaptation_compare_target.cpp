@@ -91,8 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::vector<CompareRow>& rows = job.Rows();
     const ChannelFile fileA = ReadChannelFile(a), fileB = ReadChannelFile(b);
-    FUZZ_CHECK(rows.size() >= fileA.lines.size(), "every line of A has its row");
-    for (size_t r = 0; r < fileA.lines.size(); ++r) {
+    // The grid ends with its last row that shows text.
+    size_t shownA = fileA.lines.size();
+    while (shownA > 0 && !fileA.lines[shownA - 1].heading && fileA.lines[shownA - 1].name.empty() &&
+           fileA.lines[shownA - 1].value.empty())
+        --shownA;
+    FUZZ_CHECK(rows.size() >= shownA, "every line of A has its row");
+    for (size_t r = 0; r < fileA.lines.size() && r < rows.size(); ++r) {
         const ChannelLine& line = fileA.lines[r];
         if (line.heading) continue;
         FUZZ_CHECK(rows[r][0] == line.name && rows[r][1] == line.value, "A's lines stand in order, one per row");

@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(in.Open(path), "a written history opens");
     const std::vector<std::string> lines = in.ReadAllLines();
 
-    HistorySession session;
+    // One window, file after file: each open must forget the file before.
+    static HistorySession session;
     session.SetSupportEmail("support@example.invalid");
     const BatteryHistory& h = session.Open(file.name, lines);
     FUZZ_CHECK(h.RecordItems.size() == h.RecordOrder.size(), "one record number per list item");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]
-#        scripts/fuzz.sh coverage [TARGET|all]
+# Usage: scripts/fuzz.sh [TARGET[,TARGET...]|all] [SECONDS]
+#        scripts/fuzz.sh coverage [TARGET[,TARGET...]|all]
 #
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer with leak
 # detection, UBSan) in build/fuzz and runs TARGET (default: all) for SECONDS
@@ -35,7 +35,7 @@ targets=()
 if [ "$target" = all ]; then
   for d in fuzz/corpus/*/; do targets+=("$(basename "$d")"); done
 else
-  targets=("$target")
+  IFS=, read -ra targets <<<"$target"
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/ostrevik-fuzz-run.XXXXXX")
