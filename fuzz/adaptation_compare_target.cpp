@@ -46,12 +46,13 @@ int Kind(std::string_view x) {
     return 0;
 }
 
-// The channel a name stands for: its key for its own kind; a name without
-// one is a channel of its own.
+// The channel a name stands for: its key for its own kind (a name with none
+// of IDE, MAS and ENG, such as an SFT name, keyed like one identifier); a
+// name without a key is a channel of its own.
 std::string Channel(std::string_view x) {
     const int kind = Kind(x);
     std::string key;
-    if (kind >= 1 && kind <= 3) {
+    if (kind <= 3) {
         const size_t dash = x.find('-');
         if (dash != std::string_view::npos) key = std::string(x.substr(0, dash + 1));
     } else if (kind >= 4) {

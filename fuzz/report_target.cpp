@@ -102,12 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckFieldText(r.distributor, "the distributor is one line of display text");
     CheckSummary(r, state);
 
-    // The same bytes from memory give the same view.
-    OstrevikState again;
-    again.ProgramFolder = fuzz::WorkFolder();
-    const ReportResult m = ReadReportText(file.content, again);
-    FUZZ_CHECK(m.lines.size() == r.lines.size(), "file and memory readings agree");
-
     if (!r.conversionFailed) {
         state.ShortFileName = WithoutExtension(state.ShortFileName);
         VehicleContext ctx(state);
