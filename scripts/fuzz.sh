@@ -84,9 +84,17 @@ if [ "$mode" = coverage ]; then
     llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/merged.profdata"
     inputs=$(find "${corpora[@]}" -maxdepth 1 -type f | wc -l)
     echo "== $t ($inputs inputs)"
-    # shellcheck disable=SC2046
-    llvm-cov report "$BUILD/fuzz/fuzz_$t" -instr-profile="$profiles/merged.profdata" $(sources "$t" | xargs realpath) |
-      awk -v root="$PWD/" 'NR > 2 && $1 !~ /^-/ { sub(root, "", $1); printf "  %-48s %6s lines %6s missed %8s\n", $1, $8, $9, $10 }'
+    # The report names files as the compiler saw them (relative where ccache
+    # rewrote them); only the reader's own sources count.
+    llvm-cov report "$BUILD/fuzz/fuzz_$t" -instr-profile="$profiles/merged.profdata" |
+      awk -v root="$PWD/" -v want=" $(sources "$t" | tr '\n' ' ') " '
+        NR > 2 && $1 !~ /^-/ && $1 != "TOTAL" {
+          f = $1; sub(root, "", f); while (sub(/^\.\.\//, "", f)) {}
+          if (index(want, " " f " ")) {
+            printf "  %-48s %6d lines %6d missed %8s\n", f, $8, $9, $10; lines += $8; missed += $9
+          }
+        }
+        END { if (lines) printf "  %-48s %6d lines %6d missed %7.2f%%\n", "reader", lines, missed, 100 * (lines - missed) / lines }'
   done
   exit 0
 fi
