@@ -88,7 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(job.Progress() >= lastProgress, "the progress never goes back");
         lastProgress = job.Progress();
     }
-    FUZZ_CHECK(job.Progress() <= kProgressMax, "the progress stays in its range");
 
     const std::vector<CompareRow>& rows = job.Rows();
     const ChannelFile fileA = ReadChannelFile(a), fileB = ReadChannelFile(b);

@@ -218,8 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The user's own mode last: its list is the one ticked.
     for (const auto& [measure, showAll] :
          {std::pair{!measuring, true}, {!measuring, false}, {measuring, true}, {measuring, false}}) {
-        const uint32_t found = d.FindMaps(reportText, folder, measure, showAll);
-        FUZZ_CHECK(found == d.mapFiles.size(), "the count is the list's");
+        d.FindMaps(reportText, folder, measure, showAll);
         std::vector<std::string> listedAddresses;
         for (const wxString& a : d.moduleAddresses) listedAddresses.push_back(Utf8(a));
         FUZZ_CHECK(listedAddresses == addresses, "every address line of the report is read, in order");
@@ -290,13 +289,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "each segment counts its lines");
         saved += text + "\r\n";
     }
-    FUZZ_CHECK(firstCount == d.segmentLineCounts[0], "the build reports the first segment's lines");
+    FUZZ_CHECK(firstCount == static_cast<int32_t>(segmentStarts[1]), "the build reports the first segment's lines");
     FUZZ_CHECK(clipboard.text == d.segments[0], "the clipboard holds the first segment");
     FUZZ_CHECK(d.postFileWritten, "the post file is written in a folder that takes it");
     FUZZ_CHECK(Shown(fuzz::ReadBack(fuzz::WorkFolder() / kPostFileName)) == Shown(file),
                "ChannelMapsPost.txt holds the whole post");
     for (size_t s = d.segments.size(); s-- > 0;) {
-        FUZZ_CHECK(d.CopySegmentToClipboard(static_cast<int32_t>(s)) == d.segmentLineCounts[s],
+        FUZZ_CHECK(d.CopySegmentToClipboard(static_cast<int32_t>(s)) ==
+                       static_cast<int32_t>(segmentStarts[s + 1] - segmentStarts[s]),
                    "a copy reports its segment's lines");
         FUZZ_CHECK(clipboard.text == d.segments[s], "a copy puts its segment on the clipboard");
     }

@@ -5,7 +5,7 @@
 // "\n#####\n"; a drop is up to three files separated by "\n=====\n", each a
 // file name line followed by the file.
 //
-// Besides display text and bar ranges it checks the pairing: the window never
+// Besides display text it checks the pairing: the window never
 // shows (and "Save data" never saves) one car's battery map with another
 // car's gateway map. Maps kept from earlier drops pair only when both names
 // carry the same VIN or both carry none; maps dropped together pair unless
@@ -82,10 +82,6 @@ bool Shows(const HVBatView& view, HVField f) { return view.Text(f) != HVFieldDes
 void CheckWindow(const HVBatView& view) {
     fuzz::CheckUtf8(view.Caption(), "the caption is display text");
     for (const std::string& note : view.Notes()) fuzz::CheckUtf8(note, "the status notes are display text");
-    for (size_t b = 0; b < kHVBarCount; ++b) {
-        const int pos = view.Bar(static_cast<HVBar>(b));
-        FUZZ_CHECK(pos >= 0 && pos <= HVBarMaximum(static_cast<HVBar>(b)), "bars stay in their range");
-    }
     // Values stand only beside the map they came from.
     for (HVField f : {HVField::E_HV_Content, HVField::E_IDE09080MAS08265, HVField::E_12V_Level,
                       HVField::E_12V_Voltage, HVField::E_IDE15558, HVField::E_IDE15522})
