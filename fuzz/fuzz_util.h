@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 
 #define FUZZ_CHECK(cond, what)                                                           \
@@ -28,14 +30,29 @@ inline std::string Bytes(const uint8_t* data, size_t size) {
     return size ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
 }
 
-// A folder of this process's own under the temporary folder, emptied between inputs.
+// A folder of this process's own under the temporary folder, emptied between
+// inputs and removed when the process ends normally (scripts/fuzz.sh also
+// points TMPDIR at a folder it removes, for runs that end on a finding).
+class OwnFolder {
+public:
+    OwnFolder() : path_(std::filesystem::temp_directory_path() / ("ostrevik-fuzz-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~OwnFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 inline const std::filesystem::path& WorkFolder() {
-    static const std::filesystem::path folder = [] {
-        auto p = std::filesystem::temp_directory_path() / ("ostrevik-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return folder;
+    static const OwnFolder folder;
+    return folder.Path();
 }
 
 inline void ClearWorkFolder() {
@@ -56,13 +73,46 @@ inline std::string ReadBack(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Splits an input into two parts at the first "\n=====\n" (the second file of
-// a reader that takes two); without the marker the second part is empty.
+// Splits an input at every `marker` ("\n=====\n" between the files of a
+// reader that takes several); an input without it is one part.
+inline std::vector<std::string> SplitAll(const std::string& bytes, const std::string& marker = "\n=====\n") {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = bytes.find(marker, from)) != std::string::npos; from = at + marker.size())
+        parts.push_back(bytes.substr(from, at - from));
+    parts.push_back(bytes.substr(from));
+    return parts;
+}
+
+// The first two parts of SplitAll; the second is empty without the marker.
 inline std::pair<std::string, std::string> SplitTwo(const std::string& bytes) {
-    static const std::string kMarker = "\n=====\n";
-    const size_t at = bytes.find(kMarker);
-    if (at == std::string::npos) return {bytes, std::string()};
-    return {bytes.substr(0, at), bytes.substr(at + kMarker.size())};
+    std::vector<std::string> parts = SplitAll(bytes);
+    return {parts[0], parts.size() > 1 ? parts[1] : std::string()};
+}
+
+// A file as a user's folder brings it: its name and its bytes. In an input
+// the name is the part before the first line break (a CR before it dropped),
+// the content everything after it.
+struct NamedFile {
+    std::string name;
+    std::string content;
+};
+
+// A name the file system takes: no folder separator, no NUL, at most 255
+// bytes, never "", "." or ".." (then `fallback`).
+inline std::string FileSystemName(std::string name, const std::string& fallback) {
+    if (name.size() > 255) name.resize(255);
+    for (char& c : name)
+        if (c == '/' || c == '\0') c = '_';
+    if (name.empty() || name == "." || name == "..") return fallback;
+    return name;
+}
+
+inline NamedFile SplitName(const std::string& part, const std::string& fallback) {
+    const size_t lf = part.find('\n');
+    std::string name = part.substr(0, lf);
+    if (!name.empty() && name.back() == '\r') name.pop_back();
+    return {FileSystemName(std::move(name), fallback), lf == std::string::npos ? std::string() : part.substr(lf + 1)};
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.

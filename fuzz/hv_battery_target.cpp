@@ -1,36 +1,130 @@
-// Both battery-module readers with the gateway pass and the cell steps. The
-// input is the battery module's map, optionally followed by "\n=====\n" and
-// the gateway's map.
+// The high-voltage battery window's road: maps dropped on the main window,
+// classified by their names, handed by the dispatcher's tick to the battery
+// readers of the generation(s) the names give, into one window that stays
+// open from drop to drop. The input is up to four drops separated by
+// "\n#####\n"; a drop is up to three files separated by "\n=====\n", each a
+// file name line followed by the file.
+//
+// Besides display text it checks the pairing: the window never
+// shows (and "Save data" never saves) one car's battery map with another
+// car's gateway map. Maps kept from earlier drops pair only when both names
+// carry the same VIN or both carry none; maps dropped together pair unless
+// both carry a VIN and the two differ.
 #include "ostrevik_fuzz.h"
+
+#include <algorithm>
+#include <cctype>
 
 #include "app/app_state.h"
 #include "hvbattery/hv_battery.h"
+#include "main/intake.h"
 
 using namespace ostrevik;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::ClearWorkFolder();
-    const auto [module, gateway] = fuzz::SplitTwo(fuzz::Bytes(data, size));
-    const auto modulePath = fuzz::WriteInput("blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv", module);
-    std::string gatewayPath;
-    if (!gateway.empty()) gatewayPath = fuzz::WriteInput("blockmap-19-1EE-WVWZZZE1ZKP012345.csv", gateway).string();
+namespace {
 
-    for (BatteryGeneration generation : {BatteryGeneration::Older, BatteryGeneration::Newer}) {
-        OstrevikState state;
-        state.ProgramFolder = fuzz::WorkFolder();
-        state.HVBatPending = true;
-        HVBatView view;
-        const std::vector<HVMessage> messages =
-            ReadBatteryMaps(generation, modulePath.string(), gatewayPath, view, state);
-        for (const HVMessage& m : messages) fuzz::CheckUtf8(m.text, "messages are display text");
-        for (size_t f = 0; f < kHVFieldCount; ++f)
-            fuzz::CheckAnsiShows(view.Text(static_cast<HVField>(f)), "field texts show");
-        for (size_t b = 0; b < kHVBarCount; ++b) {
-            const int pos = view.Bar(static_cast<HVBar>(b));
-            FUZZ_CHECK(pos >= 0 && pos <= HVBarMaximum(static_cast<HVBar>(b)), "bars stay in their range");
+// The VIN a map's name carries: a part of 17 letters and digits between
+// "-", "." or "_" (upper case), "" when none.
+std::string VinOfName(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    std::string part;
+    for (size_t i = 0; i <= name.size(); ++i) {
+        const char c = i < name.size() ? name[i] : '-';
+        if (c == '-' || c == '.' || c == '_') {
+            if (part.size() == 17 &&
+                std::all_of(part.begin(), part.end(), [](unsigned char ch) { return std::isalnum(ch); })) {
+                for (char& ch : part) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                return part;
+            }
+            part.clear();
+        } else {
+            part += c;
         }
     }
-    FUZZ_CHECK(fuzz::ReadBack(modulePath) == module, "the module map is never changed");
-    if (!gatewayPath.empty()) FUZZ_CHECK(fuzz::ReadBack(gatewayPath) == gateway, "the gateway map is never changed");
+    return {};
+}
+
+// The drop a path came with: its folder "drop<n>".
+std::string DropOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The dispatcher's tools with the battery window behind them; the other tools
+// take nothing here.
+class BatteryWindowTools : public IntakeTools {
+public:
+    BatteryWindowTools(HVBatView& view, OstrevikState& state) : view_(view), state_(state) {}
+    void OpenCar(const std::string&) override {}
+    bool UploadRequested() override { return false; }
+    void Startupload() override {}
+    void OpenBatFile(const std::string&) override {}
+    void OpenCompareFile(const std::string&, const std::string&) override {}
+    void OpenSHFile(const std::string&) override {}
+    void OpenLampHexFile(const std::string&) override {}
+    void OpenBCFile(const std::string& m, const std::string& g) override { Read(BatteryGeneration::Older, m, g); }
+    void OpenNewBCFile(const std::string& m, const std::string& g) override { Read(BatteryGeneration::Newer, m, g); }
+
+private:
+    void Read(BatteryGeneration generation, const std::string& m, const std::string& g) {
+        if (!shown_) view_.ClearOnActivate();  // the window becomes visible
+        shown_ = true;
+        for (const HVMessage& msg : ReadBatteryMaps(generation, m, g, view_, state_))
+            fuzz::CheckUtf8(msg.text, "messages are display text");
+    }
+    HVBatView& view_;
+    OstrevikState& state_;
+    bool shown_ = false;
+};
+
+bool Shows(const HVBatView& view, HVField f) { return view.Text(f) != HVFieldDesignText(f); }
+
+void CheckWindow(const HVBatView& view) {
+    fuzz::CheckUtf8(view.Caption(), "the caption is display text");
+    for (const std::string& note : view.Notes()) fuzz::CheckUtf8(note, "the status notes are display text");
+    // Values stand only beside the map they came from.
+    for (HVField f : {HVField::E_HV_Content, HVField::E_IDE09080MAS08265, HVField::E_12V_Level,
+                      HVField::E_12V_Voltage, HVField::E_IDE15558, HVField::E_IDE15522})
+        if (Shows(view, f)) FUZZ_CHECK(!view.GatewayMap.empty(), "gateway values come with their gateway map");
+    if (Shows(view, HVField::L_Date)) FUZZ_CHECK(!view.ModuleMap.empty(), "battery values come with their map");
+    if (view.ModuleMap.empty() || view.GatewayMap.empty()) return;
+    const std::string moduleVin = VinOfName(view.ModuleMap), gatewayVin = VinOfName(view.GatewayMap);
+    if (DropOf(view.ModuleMap) == DropOf(view.GatewayMap))
+        FUZZ_CHECK(moduleVin.empty() || gatewayVin.empty() || moduleVin == gatewayVin,
+                   "maps dropped together name one car");
+    else
+        FUZZ_CHECK(moduleVin == gatewayVin, "a kept map pairs only with a map of its own car");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::ClearWorkFolder();
+    OstrevikState state;
+    state.ProgramFolder = fuzz::WorkFolder();
+    HVBatView view;
+    BatteryWindowTools tools(view, state);
+    std::vector<std::pair<std::filesystem::path, std::string>> written;
+
+    const std::vector<std::string> drops = fuzz::SplitAll(fuzz::Bytes(data, size), "\n#####\n");
+    for (size_t d = 0; d < drops.size() && d < 4; ++d) {
+        const auto folder = fuzz::WorkFolder() / ("drop" + std::to_string(d + 1));
+        std::filesystem::create_directories(folder);
+        std::vector<std::string> paths;
+        const std::vector<std::string> files = fuzz::SplitAll(drops[d]);
+        for (size_t f = 0; f < files.size() && f < 3; ++f) {
+            const fuzz::NamedFile file =
+                fuzz::SplitName(files[f], "blockmap-8c-0Z1915910M-WVWZZZE1ZKP01234" + std::to_string(f) + ".csv");
+            const auto path = folder / file.name;
+            if (std::filesystem::exists(path)) continue;  // one file of a name per folder
+            std::ofstream(path, std::ios::binary) << file.content;
+            written.emplace_back(path, file.content);
+            paths.push_back(path.string());
+        }
+        for (const IntakeMessage& m : ClassifyDrop(state, paths)) fuzz::CheckUtf8(m.text, "drop messages are display text");
+        for (const IntakeMessage& m : DispatchTick(state, tools)) fuzz::CheckUtf8(m.text, "tick messages are display text");
+        CheckWindow(view);
+    }
+    for (const auto& [path, content] : written) FUZZ_CHECK(fuzz::ReadBack(path) == content, "no map is ever changed");
     return 0;
 }

@@ -10,7 +10,6 @@ using namespace ostrevik::inj;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string code = fuzz::Bytes(data, size > 64 ? 64 : size);
     const Conversion c = ConvertInjectorCode(code);
-    for (const std::string& line : c.memo) fuzz::CheckAnsiShows(line, "memo lines show");
     if (c.clipboard == ClipboardAction::SetResult) {
         FUZZ_CHECK(c.result.size() == 20 * 3 - 1, "twenty pairs, one blank between them");
         for (size_t i = 0; i < c.result.size(); ++i) {

@@ -1,5 +1,6 @@
 // The lamp configuration converter: a lighting module's adaptation map in,
-// a lamp file beside it out, written whole or not at all.
+// a lamp file beside it out, written whole or not at all. The input's first
+// line is the map's file name, the rest the map.
 #include "ostrevik_fuzz.h"
 
 #include "lampconv/lamp_hex.h"
@@ -8,8 +9,9 @@ using namespace ostrevik;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ClearWorkFolder();
-    const std::string bytes = fuzz::Bytes(data, size);
-    const auto map = fuzz::WriteInput("adpmap-09-WVWZZZAUZGW000001.csv", bytes);
+    const fuzz::NamedFile file = fuzz::SplitName(fuzz::Bytes(data, size), "adpmap-09-WVWZZZAUZGW000001.csv");
+    const std::string& bytes = file.content;
+    const auto map = fuzz::WriteInput(file.name, bytes);
     const LampHexOutcome out = ConvertLampHexFile(map.string());
     FUZZ_CHECK(fuzz::ReadBack(map) == bytes, "the map is never changed");
     fuzz::CheckUtf8(out.message, "the message is display text");

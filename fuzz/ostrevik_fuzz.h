@@ -1,11 +1,7 @@
 #pragma once
-// Ostrevik's targets: its logic holds Windows-1252 text, which must always
-// convert to valid display text.
+// Ostrevik's targets. Its logic holds Windows-1252 text, which the windows
+// convert to display text with a total decoding; a check on such a text would
+// never fail, so the targets check the texts the logic hands over as UTF-8 and
+// what a user sees beside them instead.
 #include "fuzz_util.h"
 #include "platform/cp1252.h"
-
-namespace fuzz {
-
-inline void CheckAnsiShows(std::string_view ansi, const char* what) { CheckUtf8(ostrevik::Cp1252ToUtf8(ansi), what); }
-
-}  // namespace fuzz

@@ -13,7 +13,7 @@ PACKAGES=(
   python3-pyftpdlib
   python3-openssl
   ghostscript poppler-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
