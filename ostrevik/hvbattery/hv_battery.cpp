@@ -520,6 +520,13 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
         view.ModuleMap = moduleName;
         state.CellVoltages.fill(0);
         state.ModuleSerials.fill(std::string());
+        if (pending && !MapNameHas(gatewayName, "blockmap-19") && OtherCar(view.GatewayMap, moduleName)) {
+            // A battery map alone: gateway values shown from another car's map
+            // must not stand beside it (nor be saved with it), even when this
+            // map stops part-way on a value it cannot convert.
+            view.ClearGatewayValues();
+            view.GatewayMap.clear();
+        }
         try {
             do {
                 std::string line = reader.ReadLine();
@@ -538,12 +545,6 @@ std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::
         }
         view.AddNote(hv::NoteModuleRead + MapDisplayName(moduleName));
         moduleRead = true;
-    }
-    if (moduleRead && pending && !MapNameHas(gatewayName, "blockmap-19") && OtherCar(view.GatewayMap, moduleName)) {
-        // A battery map alone: gateway values shown from another car's map
-        // must not stand beside it (nor be saved with it).
-        view.ClearGatewayValues();
-        view.GatewayMap.clear();
     }
     const GatewayPass gateway = ReadGatewayLog(moduleName, gatewayName, generation, view, state, messages);
     if (gateway == GatewayPass::Failed) return messages;

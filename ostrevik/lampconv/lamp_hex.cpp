@@ -323,6 +323,8 @@ LampHexOutcome ConvertLampHexFile(const std::string& mapPath) {
 
     const std::filesystem::path map(mapPath);
     out.mapFileName = MapFileName(mapPath);
+    // Messages are display text: a name copied from an old share may not be UTF-8.
+    const std::string shownName = RepairUtf8(out.mapFileName);
     std::string bytes;
     if (!ReadFileBytes(map, bytes)) return fail(LampHexStatus::MapNotOpened, txt::NoFullsweepFound);
     out.mapOpened = true;
@@ -331,7 +333,7 @@ LampHexOutcome ConvertLampHexFile(const std::string& mapPath) {
     std::error_code ec;
     if (out.outputPath.filename() == map.filename() ||
         (std::filesystem::exists(out.outputPath, ec) && std::filesystem::equivalent(map, out.outputPath, ec)))
-        return fail(LampHexStatus::OutputIsMap, txt::LampOutputIsMap + out.mapFileName);
+        return fail(LampHexStatus::OutputIsMap, txt::LampOutputIsMap + shownName);
 
     // The lamp file replaces an earlier one only once the whole map converted.
     AtomicTextWriter writer(out.outputPath);
@@ -344,15 +346,15 @@ LampHexOutcome ConvertLampHexFile(const std::string& mapPath) {
         return fail(LampHexStatus::ConversionFailed, Cp1252ToUtf8(e.what()));
     }
     if (conversion.LampLineCount() == 0)
-        return fail(LampHexStatus::NoLampLines, out.mapFileName + txt::LampNoLampLines);
+        return fail(LampHexStatus::NoLampLines, shownName + txt::LampNoLampLines);
     out.lines = conversion.OutputLines();
-    if (out.lines.empty()) return fail(LampHexStatus::NothingToWrite, out.mapFileName + txt::LampNothingToWrite);
+    if (out.lines.empty()) return fail(LampHexStatus::NothingToWrite, shownName + txt::LampNothingToWrite);
 
     for (const auto& line : out.lines) writer.WriteLine(line);
     if (!writer.Commit()) return fail(LampHexStatus::OutputNotCreated, txt::NoFullsweepFound);
 
     out.status = LampHexStatus::Saved;
-    out.message = out.mapFileName + txt::LampFileSaved;
+    out.message = shownName + txt::LampFileSaved;
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/cp1252.h"
 #include "platform/pascal_text.h"
 #include "resources/strings_intake.h"
 
@@ -237,7 +238,7 @@ IntakeMessages StartBatCalc(OstrevikState& st, IntakeTools& tools) {
         st.GatewayFileName.clear();
         std::string text = txt::UnknownBatteryGeneration;
         for (const std::string* f : {&module, &gateway})
-            if (!f->empty()) text += "\n" + FileNameOf(*f);
+            if (!f->empty()) text += "\n" + RepairUtf8(FileNameOf(*f));
         return {{text, true}};
     }
     if (gen.older) tools.OpenBCFile(module, gateway);

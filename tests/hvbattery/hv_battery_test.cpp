@@ -231,6 +231,23 @@ TEST_F(HVBatteryRead, AMapAloneWithoutAVinDoesNotStandBesideAnotherCarsValues) {
     EXPECT_EQ(view.Text(HVField::E_12V_Level), "64");
 }
 
+TEST_F(HVBatteryRead, AnotherCarsMapThatStopsPartWayDoesNotStandBesideTheFirstCarsGateway) {
+    testutil::TempDir dir;
+    // Another car's battery map whose reading stops on a value that is no number.
+    const auto stopping =
+        dir.Write("blockmap-8c-0Z3915599L-WVWZZZE1ZKP099999.csv",
+                  "IDE05417,Battery type,LFP,\r\nIDE08217-MAS02985,Highest cell,n/a,V\r\n");
+    Read(BatteryGeneration::Newer, Fixture(kNewerMap).string(), Fixture(kNewerGateway).string());
+    ASSERT_EQ(view.Text(HVField::E_12V_Level), "91");
+    auto messages = Read(BatteryGeneration::Newer, stopping.string());
+    ASSERT_FALSE(messages.empty()) << "the map stops on its conversion error";
+    EXPECT_EQ(view.Text(HVField::E_BatType), "LFP") << "the rows before the stop stay";
+    for (HVField f : {HVField::E_HV_Content, HVField::E_IDE09080MAS08265, HVField::E_12V_Level,
+                      HVField::E_IDE15558, HVField::E_IDE15522})
+        EXPECT_EQ(view.Text(f), "") << HVFieldName(f) << " of the first car stayed beside the second car's battery";
+    EXPECT_EQ(view.Bar(HVBar::PB_Charge), 0);
+}
+
 TEST_F(HVBatteryRead, StoredDcEnergyCutToOneCommaCountsAsZeroAndTheReadGoesOn) {
     testutil::TempDir dir;
     // The last 14 characters of the counter line hold one comma only.
