@@ -1,10 +1,12 @@
 #include "battery12v/battery_history_window.h"
 
 #include <wx/artprov.h>
+#include <wx/dcclient.h>
 #include <wx/datetime.h>
 #include <wx/settings.h>
 #include <wx/uilocale.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/app_state.h"
@@ -139,7 +141,7 @@ void BatteryHistoryWindow::BuildControls() {
     Memo1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(4, 502), wxSize(586, 91),
                            wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL | wxTE_DONTWRAP);
     RichEdit1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(0, 59), wxSize(595, 424),
-                               wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
+                               wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2 | wxTE_WORDWRAP);
     RichEdit1->Hide();
     Chart1 = new LineChart(p, wxPoint(0, kClientHeight - 157), wxSize(kClientWidth, 157));
     Chart1->SetBackgroundColour(wxColour(241, 243, 242));
@@ -311,9 +313,27 @@ void BatteryHistoryWindow::Clearlabels() {
 void BatteryHistoryWindow::Openhelp() {
     RichEdit1->Clear();
     const size_t count = std::size(tb::HelpLines);
+    // The help's lines are broken where they should be: the font gets smaller
+    // until the widest fits, so the view never wraps a line's last words
+    // onto a line of their own.
+    wxFont font = GetFont();
+    {
+        wxClientDC dc(RichEdit1);
+        const int room = RichEdit1->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, RichEdit1) - 12;
+        int widest = 0;
+        for (size_t k = 0; k < count; ++k) {
+            wxFont measured = font;
+            if (k == 0 || k + 1 == count) measured.MakeBold();
+            dc.SetFont(measured);
+            widest = std::max(widest, dc.GetTextExtent(FromUtf8(tb::HelpLines[k])).x);
+        }
+        if (room > 0 && widest > room) font.SetFractionalPointSize(font.GetFractionalPointSize() * room / widest);
+    }
+    RichEdit1->SetFont(font);
     for (size_t k = 0; k < count; ++k) {
         const bool bold = k == 0 || k + 1 == count;
         wxTextAttr attr;
+        attr.SetFont(font);
         attr.SetFontWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
         RichEdit1->SetDefaultStyle(attr);
         RichEdit1->AppendText(FromUtf8(tb::HelpLines[k]) + (k + 1 < count ? "\n" : ""));
@@ -404,7 +424,9 @@ void BatteryHistoryWindow::Showgraphic() {
     std::vector<int> ticked;
     for (int n = 2; n <= 19; ++n)
         if (CBox[n]->GetValue()) ticked.push_back(n);
-    const bat::GraphData g = bat::BuildGraph(session_.Tables(), session_.CurRecNo(), ticked, shownRows_);
+    const bat::GraphData g =
+        bat::BuildGraph(session_.Tables(), session_.CurRecNo(), ticked,
+                        bat::RowsForGraph(session_.File(), session_.CurRecNo(), ticked, shownRows_));
     if (!g.Drawable()) {
         // The graph is off again: the next click on the button draws anew.
         GraphOn = false;
