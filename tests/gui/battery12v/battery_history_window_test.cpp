@@ -187,13 +187,15 @@ TEST(BatteryHistoryWindow, KeysHelpAndSizes) {
 
 // The quick help keeps its lines as they are written: the view wraps none of
 // them, so no last word of a line ("choose", "print.") stands alone. Shown
-// twice, over two files.
+// twice, over two files; the second time the window's font is wider, as
+// where the desktop puts a wider face in Arial's place.
 TEST(BatteryHistoryWindow, QuickHelpLinesAreNotBrokenUp) {
     ProgramUnderTest program;
     program.Start();
     BatteryHistoryWindow* f = ShownForm1(program);
-    for (const char* name : {kType8, "Hist-19-8U0-907-468-2023-03-14.txt"}) {
+    for (const auto& [name, px] : {std::pair{kType8, 11}, std::pair{"Hist-19-8U0-907-468-2023-03-14.txt", 15}}) {
         SCOPED_TRACE(name);
+        f->SetFont(wxFont(wxFontInfo(wxSize(0, px)).FaceName("Arial")));
         f->OpenBatFile(FixturePath(name));
         guitest::Pump();
         f->FKeyDown(WXK_F1);
