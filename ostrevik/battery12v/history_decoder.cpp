@@ -116,7 +116,7 @@ void SaveRecord(DecodeState& s) {
     int line = 1;
     for (;;) {
         const THistLine& h = file.Entry(histrec, line);
-        const std::string text = file.DataType > 0 ? (h.StarText.size() >= 2 ? h.StarText : h.LineText) : "";
+        const std::string& text = file.DataType > 0 ? (h.StarText.size() >= 2 ? h.StarText : h.LineText) : kEmpty;
         const std::vector<std::string> pieces = SplitForTable(text, file.DataType);
         for (size_t k = 0; k < pieces.size(); ++k) s.tables.SetField(histrec, line, static_cast<int>(k) + 1, pieces[k]);
         const THistLine& next = file.Entry(histrec, line + 1);
