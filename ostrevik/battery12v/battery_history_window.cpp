@@ -1,7 +1,6 @@
 #include "battery12v/battery_history_window.h"
 
 #include <wx/artprov.h>
-#include <wx/dcclient.h>
 #include <wx/datetime.h>
 #include <wx/settings.h>
 #include <wx/uilocale.h>
@@ -141,7 +140,7 @@ void BatteryHistoryWindow::BuildControls() {
     Memo1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(4, 502), wxSize(586, 91),
                            wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL | wxTE_DONTWRAP);
     RichEdit1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(0, 59), wxSize(595, 424),
-                               wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2 | wxTE_WORDWRAP);
+                               wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
     RichEdit1->Hide();
     Chart1 = new LineChart(p, wxPoint(0, kClientHeight - 157), wxSize(kClientWidth, 157));
     Chart1->SetBackgroundColour(wxColour(241, 243, 242));
@@ -317,19 +316,16 @@ void BatteryHistoryWindow::Openhelp() {
     // until the widest fits, so the view never wraps a line's last words
     // onto a line of their own.
     wxFont font = GetFont();
-    {
-        wxClientDC dc(RichEdit1);
-        const int room = RichEdit1->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, RichEdit1) - 12;
-        int widest = 0;
-        for (size_t k = 0; k < count; ++k) {
-            wxFont measured = font;
-            if (k == 0 || k + 1 == count) measured.MakeBold();
-            dc.SetFont(measured);
-            widest = std::max(widest, dc.GetTextExtent(FromUtf8(tb::HelpLines[k])).x);
-        }
-        if (room > 0 && widest > room) font.SetFractionalPointSize(font.GetFractionalPointSize() * room / widest);
+    const int room = RichEdit1->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, RichEdit1) - 12;
+    int widest = 0;
+    for (size_t k = 0; k < count; ++k) {
+        wxFont measured = font;
+        if (k == 0 || k + 1 == count) measured.MakeBold();
+        int w = 0, h = 0;
+        RichEdit1->GetTextExtent(FromUtf8(tb::HelpLines[k]), &w, &h, nullptr, nullptr, &measured);
+        widest = std::max(widest, w);
     }
-    RichEdit1->SetFont(font);
+    if (room > 0 && widest > room) font.SetFractionalPointSize(font.GetFractionalPointSize() * room / widest);
     for (size_t k = 0; k < count; ++k) {
         const bool bold = k == 0 || k + 1 == count;
         wxTextAttr attr;
