@@ -312,9 +312,9 @@ void BatteryHistoryWindow::Clearlabels() {
 void BatteryHistoryWindow::Openhelp() {
     RichEdit1->Clear();
     const size_t count = std::size(tb::HelpLines);
-    // The help's lines are broken where they should be: the font gets smaller
-    // until the widest fits, so the view never wraps a line's last words
-    // onto a line of their own.
+    // The help's lines are broken where they should be: the font is made
+    // small enough for the widest to fit, so the view never wraps a line's
+    // last words onto a line of their own.
     wxFont font = GetFont();
     const int room = RichEdit1->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, RichEdit1) - 12;
     int widest = 0;
