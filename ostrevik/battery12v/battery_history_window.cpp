@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 #include <wx/uilocale.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/app_state.h"
@@ -313,9 +314,24 @@ void BatteryHistoryWindow::Clearlabels() {
 void BatteryHistoryWindow::Openhelp() {
     RichEdit1->Clear();
     const size_t count = std::size(tb::HelpLines);
+    // The help's lines are broken where they should be: the font is made
+    // small enough for the widest to fit, so the view never wraps a line's
+    // last words onto a line of their own.
+    wxFont font = GetFont();
+    const int room = RichEdit1->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, RichEdit1) - 12;
+    int widest = 0;
+    for (size_t k = 0; k < count; ++k) {
+        wxFont measured = font;
+        if (k == 0 || k + 1 == count) measured.MakeBold();
+        int w = 0, h = 0;
+        RichEdit1->GetTextExtent(FromUtf8(tb::HelpLines[k]), &w, &h, nullptr, nullptr, &measured);
+        widest = std::max(widest, w);
+    }
+    if (room > 0 && widest > room) font.SetFractionalPointSize(font.GetFractionalPointSize() * room / widest);
     for (size_t k = 0; k < count; ++k) {
         const bool bold = k == 0 || k + 1 == count;
         wxTextAttr attr;
+        attr.SetFont(font);
         attr.SetFontWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
         RichEdit1->SetDefaultStyle(attr);
         RichEdit1->AppendText(FromUtf8(tb::HelpLines[k]) + (k + 1 < count ? "\n" : ""));
@@ -406,7 +422,9 @@ void BatteryHistoryWindow::Showgraphic() {
     std::vector<int> ticked;
     for (int n = 2; n <= 19; ++n)
         if (CBox[n]->GetValue()) ticked.push_back(n);
-    const bat::GraphData g = bat::BuildGraph(session_.Tables(), session_.CurRecNo(), ticked, shownRows_);
+    const bat::GraphData g =
+        bat::BuildGraph(session_.Tables(), session_.CurRecNo(), ticked,
+                        bat::RowsForGraph(session_.File(), session_.CurRecNo(), ticked, shownRows_));
     if (!g.Drawable()) {
         // The graph is off again: the next click on the button draws anew.
         GraphOn = false;

@@ -1,6 +1,7 @@
 #include "battery12v/history_decoder.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/cp1252.h"
 #include "platform/pascal_text.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kTableRecords = kMaxRecords + 1;
 constexpr int kTableLines = kMaxEntries + 1;
 constexpr int kTableWidth = kTableFields + 1;
+// Rows 18 to 20 hold notes about the record, never a value to print.
+constexpr int kCaptionRows = 17;
 const std::string kEmpty;
 
 bool Has(std::string_view text, std::string_view needle) { return Pos(needle, text) > 0; }
@@ -113,7 +116,7 @@ void SaveRecord(DecodeState& s) {
     int line = 1;
     for (;;) {
         const THistLine& h = file.Entry(histrec, line);
-        const std::string text = file.DataType > 0 ? (h.StarText.size() >= 2 ? h.StarText : h.LineText) : "";
+        const std::string& text = file.DataType > 0 ? (h.StarText.size() >= 2 ? h.StarText : h.LineText) : kEmpty;
         const std::vector<std::string> pieces = SplitForTable(text, file.DataType);
         for (size_t k = 0; k < pieces.size(); ++k) s.tables.SetField(histrec, line, static_cast<int>(k) + 1, pieces[k]);
         const THistLine& next = file.Entry(histrec, line + 1);
@@ -123,22 +126,30 @@ void SaveRecord(DecodeState& s) {
     s.tables.LineCount = line;
     s.tables.SetRecordLines(histrec, line);
 
-    // Every line of the record gets the captions of the line just decoded.
+    // The lines of the record get the captions of the line just decoded, the
+    // empty ones too: a caption left from an earlier decode would be printed
+    // beside a value it was never shown with. A line the user had shown
+    // keeps the captions it was shown with. A line that showed no row at
+    // all (an empty record) changes no caption, so the record still prints
+    // with those of the line shown before it.
     const int rec = s.in.record;
+    const bool anyCaption = std::any_of(s.out.rows.begin() + 1, s.out.rows.begin() + kCaptionRows + 1,
+                                        [](const DisplayRow& r) { return !r.caption.empty(); });
+    s.out.saved = true;
+    if (!anyCaption) return;
     int j = 1;
+    const int shownLine = s.in.entry;
     for (;;) {
-        for (int n = 1; n <= 17; ++n) {
-            const std::string& caption = s.out.rows[static_cast<size_t>(n)].caption;
-            if (n == 1 || n == 2 || n == 4 || !caption.empty()) {
-                s.tables.SetCaption(rec, j, n, caption);
-                s.tables.SetSourceField(rec, j, n, s.out.rows[static_cast<size_t>(n)].sourceField);
-            }
+        for (int n = 1; n <= kCaptionRows && (j == shownLine || !s.tables.LineDecoded(rec, j)); ++n) {
+            const DisplayRow& row = s.out.rows[static_cast<size_t>(n)];
+            s.tables.SetCaption(rec, j, n, row.caption);
+            s.tables.SetSourceField(rec, j, n, row.caption.empty() ? 0 : row.sourceField);
         }
         ++j;
         if (s.tables.Field(rec, j, 1).empty() || j >= 30) break;
     }
     s.tables.CaptionLineCount = j - 1;
-    s.out.saved = true;
+    if (shownLine <= j - 1) s.tables.SetLineDecoded(rec, shownLine);
 }
 
 }  // namespace
@@ -155,6 +166,7 @@ void HistoryTables::Clear() {
     for (auto& c : captions_) c.clear();
     std::fill(sourceFields_.begin(), sourceFields_.end(), 0);
     recordLines_.fill(0);
+    decodedLines_ = {};
     LineCount = 0;
     CaptionLineCount = 0;
 }
@@ -200,25 +212,36 @@ void HistoryTables::SetRecordLines(int record, int lines) {
     if (record >= 1 && record <= kMaxRecords) recordLines_[static_cast<size_t>(record)] = lines;
 }
 
+bool HistoryTables::LineDecoded(int record, int line) const {
+    return InRange(record, line, 1) && decodedLines_[static_cast<size_t>(record)][static_cast<size_t>(line)];
+}
+
+void HistoryTables::SetLineDecoded(int record, int line) {
+    if (InRange(record, line, 1)) decodedLines_[static_cast<size_t>(record)][static_cast<size_t>(line)] = true;
+}
+
 // ---- splitting ----------------------------------------------------------------
 
+// Both splits walk the line once: a line of megabytes has as many fields as
+// it has "*", and copying the rest of it for every field would take as long
+// as the square of its length.
 HistFieldArray SplitHistFields(const std::string& line, int& count, bool& overflow) {
     HistFieldArray f{};
     overflow = false;
-    std::string rest = line;
+    std::string_view rest = line;
     int i = 1;
     do {
         if (i > kHistFields) {
             overflow = true;
             break;
         }
-        const int star = Pos("*", rest);
-        if (star == 0) {
+        const size_t star = rest.find('*');
+        if (star == std::string_view::npos) {
             f[static_cast<size_t>(i)] = rest;
             break;
         }
-        f[static_cast<size_t>(i)] = Copy(rest, 1, star - 1);
-        rest = CopyFrom(rest, star + 1);
+        f[static_cast<size_t>(i)] = rest.substr(0, star);
+        rest.remove_prefix(star + 1);
         ++i;
     } while (rest.size() >= 2);
     count = i - 1;
@@ -227,17 +250,23 @@ HistFieldArray SplitHistFields(const std::string& line, int& count, bool& overfl
 
 std::vector<std::string> SplitForTable(const std::string& line, int dataType) {
     std::vector<std::string> out;
-    std::string rest = line;
-    for (;;) {
-        const int star = Pos("*", rest);
-        if (dataType > 0 && star == 0) {
-            if (out.size() < kTableFields) out.push_back(rest);
-            break;
+    std::string_view rest = line;
+    // Fields past the table's width are not kept, so the split ends there.
+    while (out.size() < static_cast<size_t>(kTableFields)) {
+        const size_t star = rest.find('*');
+        if (star == std::string_view::npos) {
+            if (dataType > 0) {
+                out.emplace_back(rest);
+                break;
+            }
+            // Without a "*" the piece is empty and the rest stays as it was.
+            out.emplace_back();
+        } else {
+            const std::string_view piece = rest.substr(0, star);
+            out.emplace_back(piece.find("--") != std::string_view::npos ? std::string_view() : piece);
+            rest.remove_prefix(star + 1);
         }
-        const std::string piece = Copy(rest, 1, star - 1);
-        if (out.size() < kTableFields) out.push_back(Has(piece, "--") ? std::string() : piece);
-        rest = CopyFrom(rest, star + 1);
-        if (rest.size() < 2 || (Has(rest, "**") && rest.size() < 4)) break;
+        if (rest.size() < 2 || (rest.size() < 4 && rest.find("**") != std::string_view::npos)) break;
     }
     return out;
 }

@@ -58,6 +58,10 @@ public:
     // The number of lines savedata split for the record (0: never stored).
     int RecordLines(int record) const;
     void SetRecordLines(int record, int lines);
+    // A line whose own decode stored its captions keeps them when another
+    // line of the record is decoded.
+    bool LineDecoded(int record, int line) const;
+    void SetLineDecoded(int record, int line);
     int LineCount = 0;
     int CaptionLineCount = 0;
 
@@ -68,6 +72,7 @@ private:
     std::vector<std::string> captions_;
     std::vector<int> sourceFields_;
     std::array<int, kMaxRecords + 1> recordLines_{};
+    std::array<std::array<bool, kMaxEntries + 1>, kMaxRecords + 1> decodedLines_{};
 };
 
 struct DecodeInput {

@@ -68,6 +68,37 @@ bool ReadSeries(const HistoryTables& tables, int record, int lines, GraphSeries&
 
 }  // namespace
 
+std::array<DisplayRow, kRows + 1> RowsForGraph(const BatteryHistory& file, int record,
+                                               const std::vector<int>& checkedRows,
+                                               const std::array<DisplayRow, kRows + 1>& shown) {
+    std::array<DisplayRow, kRows + 1> rows = shown;
+    std::vector<int> missing;
+    for (int row : checkedRows)
+        if (row >= 2 && row <= 19 && rows[static_cast<size_t>(row)].sourceField == 0) missing.push_back(row);
+    // Data type 0 stores no field of its lines: there is nothing to look for.
+    if (missing.empty() || file.DataType <= 0) return rows;
+    // The record's own tables stay as the user's decodes left them.
+    HistoryTables scratch;
+    for (int entry = 1; entry <= kMaxEntries && !missing.empty(); ++entry) {
+        const THistLine& h = file.Entry(record, entry);
+        if (!h.Exists()) break;
+        DecodeInput in;
+        in.file = &file;
+        in.record = record;
+        in.lineIndex = entry - 1;
+        in.entry = entry;
+        in.selLineNo = h.LineText.size() >= 2 ? 0 : entry;
+        const DecodeResult r = BatDataCalc(in, scratch);
+        std::erase_if(missing, [&](int row) {
+            const int field = r.rows[static_cast<size_t>(row)].sourceField;
+            if (field == 0) return false;
+            rows[static_cast<size_t>(row)].sourceField = field;
+            return true;
+        });
+    }
+    return rows;
+}
+
 GraphData BuildGraph(const HistoryTables& tables, int record, const std::vector<int>& checkedRows,
                      const std::array<DisplayRow, kRows + 1>& shown) {
     GraphData g;

@@ -48,8 +48,17 @@ struct GraphData {
     bool Drawable() const { return info.empty() && error.empty(); }
 };
 
+// The rows as the graph reads them: a ticked row that the shown line leaves
+// empty takes the field it shows on the first line of the record that fills
+// it (the record's lines are decoded one by one to find it); a row that no
+// line fills stays without a field.
+std::array<DisplayRow, kRows + 1> RowsForGraph(const BatteryHistory& file, int record,
+                                               const std::vector<int>& checkedRows,
+                                               const std::array<DisplayRow, kRows + 1>& shown);
+
 // checkedRows: the ticked rows among 2 to 19 in row order (only the first two
-// count). shown: the display rows as the last decode left them.
+// count). shown: the display rows as the last decode left them (or as
+// RowsForGraph completes them).
 GraphData BuildGraph(const HistoryTables& tables, int record, const std::vector<int>& checkedRows,
                      const std::array<DisplayRow, kRows + 1>& shown);
 

@@ -1,6 +1,7 @@
 #include "battery12v/history_print.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/cp1252.h"
 #include "platform/pascal_text.h"
@@ -27,8 +28,8 @@ public:
         y_ += step;
         if (y_ > layout_.height - room) Break();
     }
-    void Text(int x, std::string text, PrintStyle style) {
-        layout_.pages.back().texts.push_back({x, y_, std::move(text), style});
+    void Text(int x, std::string text, PrintStyle style, int maxWidth = 0) {
+        layout_.pages.back().texts.push_back({x, y_, std::move(text), style, maxWidth});
     }
     void Footer() {
         layout_.pages.back().texts.push_back({layout_.width / 2, layout_.height - kPrintFooterRise,
@@ -52,6 +53,27 @@ const std::string kLineRule = " " + std::string(81, '_');
 
 }  // namespace
 
+std::vector<std::string> WrapCaption(const std::string& caption, size_t chars) {
+    std::vector<std::string> lines;
+    std::string_view rest = caption;
+    const auto trimLeft = [](std::string_view t) { return t.substr(std::min(t.size(), t.find_first_not_of(' '))); };
+    const auto trimRight = [](std::string_view t) {
+        const size_t last = t.find_last_not_of(' ');
+        return last == std::string_view::npos ? std::string_view() : t.substr(0, last + 1);
+    };
+    while (rest.size() > chars) {
+        size_t cut = rest.substr(0, chars + 1).rfind(' ');
+        if (cut == std::string_view::npos || trimRight(rest.substr(0, cut)).empty()) {
+            cut = rest.find(' ', chars);  // a word longer than a line stands alone
+            if (cut == std::string_view::npos) break;
+        }
+        lines.emplace_back(trimRight(rest.substr(0, cut)));
+        rest = trimLeft(rest.substr(cut));
+    }
+    if (!rest.empty() || lines.empty()) lines.emplace_back(rest);
+    return lines;
+}
+
 PrintLayout LayOutPrint(const BatteryHistory& file, const HistoryTables& tables, const std::string& date, int width,
                         int height) {
     PrintLayout layout;
@@ -60,13 +82,17 @@ PrintLayout LayOutPrint(const BatteryHistory& file, const HistoryTables& tables,
     const int W = width, H = height;
     layout.headingFrame = {W / 9, H / 26, W - W / 12, H / 13, 60};
     PageWriter out(layout);
+    const int captionRoom = std::max(kPrintBodyCharWidth, W - kPrintValueFromRight - W / 8 - kPrintCaptionGap);
+    const size_t captionChars = static_cast<size_t>(captionRoom / kPrintBodyCharWidth);
     layout.pages.back().texts.push_back({W / 7, H / 20, PrintHeading(file, date), PrintStyle::Heading});
 
     std::vector<int> printed;
     for (int R : file.RecordOrder) {
         if (R < 1 || R > kMaxRecords) continue;
         if (std::find(printed.begin(), printed.end(), R) != printed.end()) continue;
-        if (tables.Caption(R, 1, 1).empty()) continue;  // never browsed
+        // A record is browsed once its lines were stored, also when the last
+        // line shown of it had no rows to caption.
+        if (tables.Caption(R, 1, 1).empty() && tables.RecordLines(R) == 0) continue;
         printed.push_back(R);
         out.Advance(kPrintRecordStep, kPrintRecordRoom);
         out.Text(W / 8, Ansi(t::PrintRecord) + IntToStr(R), PrintStyle::BodyBold);
@@ -78,14 +104,20 @@ PrintLayout LayOutPrint(const BatteryHistory& file, const HistoryTables& tables,
             out.Text(W / 8, Ansi(t::PrintLine) + IntToStr(j) + kLineRule, PrintStyle::Body);
             // Lines past those the captions were copied to carry the same captions.
             const int cj = tables.Caption(R, j, 1).empty() ? 1 : j;
+            // The captions end at the first row the decoded line left empty.
             for (int k = 1; k <= kTableFields; ++k) {
                 const std::string& caption = tables.Caption(R, cj, k);
-                if (caption.empty()) continue;
+                if (caption.empty()) break;
                 const int field = tables.SourceField(R, cj, k);
                 out.Advance(kPrintLineStep, kPrintLineRoom);
-                out.Text(W / 8, caption + ":", PrintStyle::Body);
+                const std::vector<std::string> parts = WrapCaption(caption + ":", captionChars);
+                out.Text(W / 8, parts.front(), PrintStyle::Body, captionRoom);
                 out.Text(W - kPrintValueFromRight, field > 0 ? tables.Field(R, j, field) : std::string(),
                          PrintStyle::Body);
+                for (size_t part = 1; part < parts.size(); ++part) {
+                    out.Advance(kPrintLineStep, kPrintLineRoom);
+                    out.Text(W / 8, parts[part], PrintStyle::Body, captionRoom);
+                }
             }
         }
     }

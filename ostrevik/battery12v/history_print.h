@@ -7,8 +7,9 @@
 // every page's texts with their positions; the window's printout only draws
 // them. A record counts as browsed once one of its lines was decoded; every
 // line of it is printed with the captions of the decoded line, each caption
-// beside the field its row showed. A page breaks before any text that would
-// come below its printable end, so no text meets the footer.
+// beside the field its row showed, until the first row the decoded line left
+// empty. A page breaks before any text that would come below its printable
+// end, so no text meets the footer.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct PrintText {
     int x = 0, y = 0;  // the text's top left
     std::string text;  // Windows-1252
     PrintStyle style = PrintStyle::Body;
+    int maxWidth = 0;  // > 0: the text is drawn smaller where it would be wider
     bool operator==(const PrintText&) const = default;
 };
 
@@ -50,6 +52,16 @@ inline constexpr int kPrintRecordRoom = 800;  // a record heading needs this muc
 inline constexpr int kPrintLineRoom = 420;    // any other text this much
 inline constexpr int kPrintFooterRise = 200;
 inline constexpr int kPrintValueFromRight = 1800;
+// A caption keeps this far from the value column; on narrow pages (A5) a
+// caption longer than the room wraps at its blanks, each further line a
+// line step lower, the value beside its first line.
+inline constexpr int kPrintCaptionGap = 60;
+// The width of an average character of the body font (7 points).
+inline constexpr int kPrintBodyCharWidth = 29;
+
+// A caption cut into lines of at most `chars` characters at its blanks (a
+// longer word stands alone on its line).
+std::vector<std::string> WrapCaption(const std::string& caption, size_t chars);
 
 // The heading: address, part number and the date text.
 std::string PrintHeading(const BatteryHistory& file, const std::string& date);

@@ -26,9 +26,11 @@ void UseFont(wxDC& dc, double points, bool bold, const wxString& text = {}, int 
         dc.SetFont(font);
     }
     if (maxWidth > 0) {
-        const wxCoord width = dc.GetTextExtent(text).x;
-        if (width > maxWidth) {
-            font.SetFractionalPointSize(font.GetFractionalPointSize() * maxWidth / width);
+        // Font sizes come in steps: measure again until the text fits.
+        for (int tries = 0; tries < 8; ++tries) {
+            const wxCoord width = dc.GetTextExtent(text).x;
+            if (width <= maxWidth) break;
+            font.SetFractionalPointSize(font.GetFractionalPointSize() * maxWidth / width * (tries ? 0.97 : 1.0));
             dc.SetFont(font);
         }
     }
@@ -67,17 +69,23 @@ bool HistoryPrintout::OnPrintPage(int page) {
         dc->DrawRoundedRectangle(f.left, f.top, f.right - f.left, f.bottom - f.top, f.corner / 2.0);
     }
     for (const bat::PrintText& t : layout_.pages[static_cast<size_t>(page - 1)].texts) {
-        const wxString text = FromAnsi(t.text);
-        if (t.style == bat::PrintStyle::Heading) {
-            // A long date must not run out of the frame (or off the page).
-            const int room = layout_.headingFrame.right - t.x - layout_.headingFrame.corner;
-            UseFont(*dc, 12, false, text, room);
-        } else {
-            UseFont(*dc, 7, t.style == bat::PrintStyle::BodyBold);
-        }
-        dc->DrawText(text, t.x, t.y);
+        SetTextFont(*dc, t, layout_);
+        dc->DrawText(FromAnsi(t.text), t.x, t.y);
     }
     return true;
+}
+
+void HistoryPrintout::SetTextFont(wxDC& dc, const bat::PrintText& t, const bat::PrintLayout& layout) {
+    const wxString text = FromAnsi(t.text);
+    if (t.style == bat::PrintStyle::Heading) {
+        // A long date must not run out of the frame (or off the page).
+        const int room = layout.headingFrame.right - t.x - layout.headingFrame.corner;
+        UseFont(dc, 12, false, text, room);
+    } else {
+        // A caption's line that is still too wide for its room gets smaller,
+        // never into the value column.
+        UseFont(dc, 7, t.style == bat::PrintStyle::BodyBold, text, t.maxWidth);
+    }
 }
 
 }  // namespace ostrevik

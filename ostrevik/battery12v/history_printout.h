@@ -23,6 +23,11 @@ public:
 
     const bat::PrintLayout& Layout() const { return layout_; }
 
+    // Sets the font a text of the layout is drawn in, on a dc whose units
+    // are the layout's: the body and heading sizes, made smaller where the
+    // text would be wider than its room.
+    static void SetTextFont(wxDC& dc, const bat::PrintText& text, const bat::PrintLayout& layout);
+
 private:
     LayOut layOut_;
     bat::PrintLayout layout_;

@@ -90,6 +90,56 @@ TEST(BatteryHistoryFrame, SplitsLinesForTheTables) {
     EXPECT_EQ(pieces[24], "v25");
 }
 
+// Lines of megabytes split like short ones; each field is looked at once, so
+// a line of a million fields splits in no time.
+TEST(BatteryHistoryFrame, SplitsLongLines) {
+    const std::string big(1'000'000, '7');
+    struct Case {
+        std::string line;
+        std::vector<std::string> table;  // what the tables store
+        int count;                       // fields of the chosen line that ended at a "*"
+        bool overflow;
+    };
+    std::vector<Case> cases;
+    // One field of a megabyte, with and without a "*" after it.
+    cases.push_back({big, {big}, 0, false});
+    cases.push_back({"1*" + big + "*2", {"1", big}, 2, false});
+    cases.push_back({"1*" + big + "*23", {"1", big, "23"}, 2, false});
+    // A long piece holding "--" is stored empty; the last field keeps its "--".
+    cases.push_back({big + "--*x*" + big + "--", {"", "x", big + "--"}, 2, false});
+    // A line ending in "**": no empty last field in the tables.
+    cases.push_back({big + "*" + big + "**", {big, big}, 2, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.size());
+        EXPECT_EQ(SplitForTable(c.line, 8), c.table);
+        int count = -1;
+        bool overflow = true;
+        const HistFieldArray f = SplitHistFields(c.line, count, overflow);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(overflow, c.overflow);
+        EXPECT_EQ(f[1], c.line.substr(0, c.line.find('*')));
+    }
+
+    // Half a million fields in 2.9 MB: the tables keep 25, the chosen line 30
+    // and the caller hears of the rest.
+    std::string many;
+    for (int k = 1; k <= 500'000; ++k) many += std::to_string(k % 100'000) + "*";
+    const std::vector<std::string> pieces = SplitForTable(many, 8);
+    ASSERT_EQ(pieces.size(), 25u);
+    EXPECT_EQ(pieces.front(), "1");
+    EXPECT_EQ(pieces.back(), "25");
+    int count = 0;
+    bool overflow = false;
+    const HistFieldArray f = SplitHistFields(many, count, overflow);
+    EXPECT_TRUE(overflow);
+    EXPECT_EQ(count, 30);
+    EXPECT_EQ(f[30], "30");
+    // Field 25 of the tables is the rest of the line when no "*" follows it.
+    const std::string tail = "1*2*3*4*5*6*7*8*9*10*11*12*13*14*15*16*17*18*19*20*21*22*23*24*" + big;
+    EXPECT_EQ(SplitForTable(tail, 8).back(), big);
+    EXPECT_EQ(SplitForTable(tail + "*" + many, 8).back(), big);
+}
+
 TEST(BatteryHistoryFrame, EngineRunsOpsTopToBottom) {
     static constexpr Op kOps[] = {
         NoDataTest(1),

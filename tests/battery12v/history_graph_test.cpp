@@ -159,3 +159,57 @@ TEST(BatteryHistoryGraph, ValuesThatCannotBeDrawn) {
     EXPECT_TRUE(g.Drawable());
     EXPECT_FALSE(g.first);
 }
+
+// A row the shown line leaves empty plots the field it shows on the lines
+// that fill it.
+TEST(BatteryHistoryGraph, ARowEmptyOnTheShownLineTakesItsFieldFromTheRecord) {
+    struct Case {
+        const char* what;
+        int record, dataType;
+        std::vector<std::string> lines;
+        int shown;  // the line shown, from 0
+        bool shownFills;  // the shown line fills the ticked rows
+        std::vector<int> ticked;
+        std::vector<int> fields;  // per ticked row; 0: none
+        std::vector<double> first;
+        const char* info;
+    } cases[] = {
+        {"a line that fits no event block", 10, 3,
+         {"2023-01-05-10:00*0001*0002*0001*0000.5*0030", "2023-01-06-10:00*0002*13.9*12.1*0045.0",
+          "2023-01-07-10:00*0000*0002"},
+         2, false, {3}, {3}, {2, 13.9, 2}, ""},
+        {"a line with no data (fields 1 and 2 empty)", 10, 8,
+         {"2023-01-05-10:00*0001*0002*0001*0000.5*0030", "**0003*0004*0005*0006", "2023-01-07-10:00*0001*0004*1*2*7"},
+         1, false, {3, 2}, {3, 2}, {2, 3, 4}, " Not valid for Graphics"},
+        {"a line with no data, one row", 10, 8,
+         {"2023-01-05-10:00*0001*0002*0001*0000.5*0030", "**0003*0004*0005*0006", "2023-01-07-10:00*0001*0004*1*2*7"},
+         1, false, {3}, {3}, {2, 3, 4}, ""},
+        {"a row no line fills stays undrawable", 10, 3,
+         {"2023-01-05-10:00*0001*0002*0001*0000.5*0030", "2023-01-07-10:00*0000*0002"}, 1, false, {12}, {0}, {},
+         " Not valid for Graphics"},
+        {"a row the shown line fills keeps its own field", 10, 3,
+         {"2023-01-05-10:00*0001*0002*0001*0000.5*0030", "2023-01-06-10:00*0002*13.9*12.1*0045.0"}, 1, true, {3},
+         {3}, {2, 13.9}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Browsed b(c.record, c.dataType, c.lines, c.shown);
+        if (!c.shownFills) {
+            for (int row : c.ticked)
+                EXPECT_EQ(b.shown.rows[static_cast<size_t>(row)].sourceField, 0) << "row " << row << " is empty";
+            EXPECT_EQ(b.Graph(c.record, c.ticked).info, " Not valid for Graphics") << "the shown line alone";
+        }
+        const auto rows = RowsForGraph(b.file, c.record, c.ticked, b.shown.rows);
+        for (size_t k = 0; k < c.ticked.size(); ++k)
+            EXPECT_EQ(rows[static_cast<size_t>(c.ticked[k])].sourceField, c.fields[k]) << "row " << c.ticked[k];
+        const GraphData g = BuildGraph(b.tables, c.record, c.ticked, rows);
+        EXPECT_EQ(g.info, c.info);
+        if (c.first.empty() || !g.info.empty()) {
+            EXPECT_FALSE(g.first);
+        } else {
+            ASSERT_TRUE(g.first);
+            EXPECT_EQ(g.first->values, c.first);
+        }
+        EXPECT_EQ(b.tables.Field(c.record, 1, 2), "0001") << "the record's tables stay as the decode left them";
+    }
+}

@@ -35,8 +35,17 @@ struct Printed {
         in.entry = chosen + 1;
         BatDataCalc(in, tables);
     }
-    PrintLayout Layout(int height = kA4Height) const {
-        return LayOutPrint(file, tables, "Thursday, 17 December 2026", kA4Width, height);
+    // Shows line `chosen` (from 0) of a record, as a choice in the line list does.
+    void Show(int record, int chosen) {
+        DecodeInput in;
+        in.file = &file;
+        in.record = record;
+        in.lineIndex = chosen;
+        in.entry = chosen + 1;
+        BatDataCalc(in, tables);
+    }
+    PrintLayout Layout(int height = kA4Height, int width = kA4Width) const {
+        return LayOutPrint(file, tables, "Thursday, 17 December 2026", width, height);
     }
 };
 
@@ -55,6 +64,25 @@ int Count(const PrintLayout& layout, const std::string& prefix) {
 
 const std::string kRule = " " + std::string(81, '_');
 
+// Each printed line of a record as "Line: j" followed by its "caption: value" pairs.
+std::vector<std::vector<std::string>> PrintedLines(const PrintLayout& layout, int record) {
+    std::vector<std::vector<std::string>> lines;
+    bool inRecord = false;
+    for (const PrintPage& page : layout.pages)
+        for (size_t t = 0; t < page.texts.size(); ++t) {
+            const PrintText& text = page.texts[t];
+            if (text.style == PrintStyle::BodyBold) {
+                inRecord = text.text == "LifeCycleData / Record: " + std::to_string(record);
+            } else if (inRecord && text.text.rfind("Line: ", 0) == 0) {
+                lines.push_back({text.text.substr(0, text.text.size() - kRule.size())});
+            } else if (inRecord && text.style == PrintStyle::Body && !lines.empty() && t + 1 < page.texts.size() &&
+                       text.text.back() == ':') {
+                lines.back().push_back(text.text + " " + page.texts[t + 1].text);
+            }
+        }
+    return lines;
+}
+
 }  // namespace
 
 TEST(BatteryHistoryPrint, HeadingRecordsLinesAndFooter) {
@@ -69,21 +97,23 @@ TEST(BatteryHistoryPrint, HeadingRecordsLinesAndFooter) {
     EXPECT_EQ(layout.headingFrame.bottom, kA4Height / 13);
 
     const int x = kA4Width / 8, v = kA4Width - 1800;
+    // A caption may take the room up to the value column.
+    const int room = v - x - kPrintCaptionGap;
     const std::vector<PrintText> want = {
         {kA4Width / 7, kA4Height / 20, "ECU Address:19  Partnumber:5Q0-907-530-Q   Thursday, 17 December 2026",
          PrintStyle::Heading},
         {x, 720, "LifeCycleData / Record: 13", PrintStyle::BodyBold},
         {x, 800, "Line: 1" + kRule},
         // each caption beside the field its row showed (type 11 rows are shifted)
-        {x, 880, "Date Time 24h [YYYY-MM-DD-HH:MM]:"}, {v, 880, "2022-05-06-10:00"},
-        {x, 960, "Sporadic alternator faults:"}, {v, 960, "0-1-0-0-0"},
-        {x, 1040, "Duration of last drive [h]:"}, {v, 1040, "1.5"},
-        {x, 1120, "Electrical alternator failure - sporadic:"}, {v, 1120, "0003"},
+        {x, 880, "Date Time 24h [YYYY-MM-DD-HH:MM]:", PrintStyle::Body, room}, {v, 880, "2022-05-06-10:00"},
+        {x, 960, "Sporadic alternator faults:", PrintStyle::Body, room}, {v, 960, "0-1-0-0-0"},
+        {x, 1040, "Duration of last drive [h]:", PrintStyle::Body, room}, {v, 1040, "1.5"},
+        {x, 1120, "Electrical alternator failure - sporadic:", PrintStyle::Body, room}, {v, 1120, "0003"},
         {x, 1200, "Line: 2" + kRule},
-        {x, 1280, "Date Time 24h [YYYY-MM-DD-HH:MM]:"}, {v, 1280, "2022-05-07-10:00"},
-        {x, 1360, "Sporadic alternator faults:"}, {v, 1360, "0-0-1-0-0"},
-        {x, 1440, "Duration of last drive [h]:"}, {v, 1440, "2.5"},
-        {x, 1520, "Electrical alternator failure - sporadic:"}, {v, 1520, "0004"},
+        {x, 1280, "Date Time 24h [YYYY-MM-DD-HH:MM]:", PrintStyle::Body, room}, {v, 1280, "2022-05-07-10:00"},
+        {x, 1360, "Sporadic alternator faults:", PrintStyle::Body, room}, {v, 1360, "0-0-1-0-0"},
+        {x, 1440, "Duration of last drive [h]:", PrintStyle::Body, room}, {v, 1440, "2.5"},
+        {x, 1520, "Electrical alternator failure - sporadic:", PrintStyle::Body, room}, {v, 1520, "0004"},
         {kA4Width / 2, kA4Height - 200, "Page: 1", PrintStyle::Footer},
     };
     EXPECT_EQ(layout.pages[0].texts, want);
@@ -153,4 +183,120 @@ TEST(BatteryHistoryPrint, ARecordHeadingNeedsRoomBelowIt) {
     ASSERT_EQ(short_.pages.size(), 2u);
     EXPECT_EQ(short_.pages[1].texts.front().text, "LifeCycleData / Record: 17");
     EXPECT_EQ(short_.pages[1].texts.front().y, 200);
+}
+
+// Three lines of a dynamic energy management record (data type 3): an
+// idle-speed increase, an alternator voltage drop and a line that fits no
+// event and shows only its date.
+const std::vector<std::string> kRecord10 = {
+    "2023-01-05-10:00*0001*0002*0001*0000.5*0030",
+    "2023-01-06-10:00*0002*13.9*12.1*0045.0",
+    "2023-01-07-10:00*0000*0002",
+};
+const std::string kDate = "Date Time 24h [YYYY-MM-DD-HH:MM]:";
+
+TEST(BatteryHistoryPrint, EachValueBesideTheCaptionItsLineShowed) {
+    const std::vector<std::string> idle = {
+        "Line: 1",
+        kDate + " 2023-01-05-10:00",
+        "Idle increase LLA (LeerLaufAnhebung) counter stage 1 [#]: 0001",
+        "Idle increase (LLA) (LeerLaufAnhebung) stage 1 time [h]: 0002",
+        "Idle increase LLA (LeerLaufAnhebung) counter stage 2 [#]: 0001",
+        "Idle increase (LLA) (LeerLaufAnhebung) stage 2 time [h]: 0000.5",
+        "Time for last trip from start of engine [min.]: 0030",
+    };
+    const std::vector<std::string> drop = {
+        "Line: 2",
+        kDate + " 2023-01-06-10:00",
+        "Number >Excessive resistance of alternator and wiring to battery [#]: 0002",
+        "Specified alternator voltage [V]: 13.9",
+        "Battery voltage [V]: 12.1",
+        "Alternator current [A]: 0045.0",
+    };
+    const std::vector<std::string> dateOnly = {"Line: 3", kDate + " 2023-01-07-10:00"};
+    // Whatever the order the lines were shown in, each prints what it showed;
+    // no caption of another line stays behind beside a value.
+    for (const std::vector<int>& order : std::vector<std::vector<int>>{{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}}) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        Printed p;
+        p.Add(10, 3, kRecord10, false);
+        for (int line : order) p.Show(10, line);
+        EXPECT_EQ(PrintedLines(p.Layout(), 10),
+                  (std::vector<std::vector<std::string>>{idle, drop, dateOnly}));
+    }
+}
+
+TEST(BatteryHistoryPrint, LinesNeverShownTakeTheCaptionsOfTheLastShownUpToItsFirstEmptyRow) {
+    // Data type 2, record 8: the charger line fills rows 1 to 7, the short
+    // line only rows 1 to 3. After the charger line the short one was shown:
+    // its empty row 4 ends the captions of every line it lent them to.
+    Printed p;
+    p.Add(8, 2, {"2023-02-01-10:00*1*0*5*0012*2023-02-02-11:00*0007", "2023-02-03-10:00*1*0**0012*7*",
+                 "2023-02-04-10:00*2*1**0013*8*"}, false);
+    p.Show(8, 0);
+    p.Show(8, 1);
+    const auto lines = PrintedLines(p.Layout(), 8);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].size(), 8u) << "the charger line keeps its seven rows";
+    EXPECT_EQ(lines[0][6], kDate + " 2023-02-02-11:00");
+    EXPECT_EQ(lines[1], (std::vector<std::string>{"Line: 2", kDate + " 2023-02-03-10:00",
+                                                  "1 / 4 / 7 (shut-off mode) ?: 1", "Unknown: 0"}));
+    EXPECT_EQ(lines[2], (std::vector<std::string>{"Line: 3", kDate + " 2023-02-04-10:00",
+                                                  "1 / 4 / 7 (shut-off mode) ?: 2", "Unknown: 1"}));
+    for (const auto& line : lines)
+        for (const std::string& pair : line) EXPECT_NE(pair, kDate + " 7") << "a date caption beside a count";
+}
+
+TEST(BatteryHistoryPrint, EveryBrowsedRecordPrints) {
+    // Data type 8, record 10: the last line shown has empty fields 1 and 2
+    // (no data for this record); the record still prints, with the captions
+    // of the line shown before it.
+    Printed p;
+    p.Add(10, 8, {"2023-01-05-10:00*0001*0002*0001*0000.5*0030", "**0003*0004"}, false);
+    p.Show(10, 0);
+    p.Show(10, 1);
+    auto lines = PrintedLines(p.Layout(), 10);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 7u);
+    EXPECT_EQ(lines[1][0], "Line: 2");
+    EXPECT_EQ(lines[1][1], kDate + " ");
+
+    // A record whose only line shown had no data prints its lines without rows.
+    Printed empty;
+    empty.Add(10, 8, {"**0003*0004", "2023-01-05-10:00*0001*0002*0001*0000.5*0030"}, true, 0);
+    EXPECT_EQ(Count(empty.Layout(), "LifeCycleData / Record: 10"), 1);
+    lines = PrintedLines(empty.Layout(), 10);
+    EXPECT_EQ(lines, (std::vector<std::vector<std::string>>{{"Line: 1"}, {"Line: 2"}}));
+}
+
+TEST(BatteryHistoryPrint, LongCaptionsWrapBeforeTheValueColumnOnNarrowPages) {
+    constexpr int kA5Width = 3496, kA5Height = 4961;
+    EXPECT_EQ(WrapCaption("Battery voltage [V]:", 40), (std::vector<std::string>{"Battery voltage [V]:"}));
+    EXPECT_EQ(WrapCaption("one two  three four", 9), (std::vector<std::string>{"one two", "three", "four"}));
+    EXPECT_EQ(WrapCaption("a verylongword b", 5), (std::vector<std::string>{"a", "verylongword", "b"}));
+    EXPECT_EQ(WrapCaption("", 5), (std::vector<std::string>{""}));
+
+    Printed p;
+    p.Add(10, 3, kRecord10, true, 0);
+    for (const auto& [width, height] : {std::pair{kA4Width, kA4Height}, std::pair{kA5Width, kA5Height}}) {
+        SCOPED_TRACE(width);
+        const PrintLayout layout = p.Layout(height, width);
+        const int valueX = width - 1800;
+        int captions = 0, wrapped = 0;
+        for (const PrintPage& page : layout.pages)
+            for (const PrintText& t : page.texts) {
+                if (t.x != width / 8 || t.style != PrintStyle::Body || t.text.rfind("Line: ", 0) == 0) continue;
+                ++captions;
+                // The caption's room ends before the value column, and its
+                // text fits there at the body font's average character width.
+                EXPECT_EQ(t.maxWidth, valueX - width / 8 - kPrintCaptionGap) << t.text;
+                EXPECT_LE(static_cast<int>(t.text.size()) * kPrintBodyCharWidth, t.maxWidth) << t.text;
+                wrapped += t.text.back() != ':';
+            }
+        // Every line of the record prints the six captions of the idle line.
+        // A4 has room for each on one line; on A5 (41 characters) the five
+        // of 47 and 57 characters take two lines each.
+        EXPECT_EQ(wrapped, width == kA4Width ? 0 : 3 * 5);
+        EXPECT_EQ(captions, 3 * 6 + wrapped);
+    }
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "battery12v/battery_history_window.h"
+#include "battery12v/history_printout.h"
 #include "gui/harness.h"
 #include "platform/pascal_text.h"
 #include "platform/printing.h"
@@ -183,4 +188,125 @@ TEST(BatteryHistoryPrint, BrowsedRecordsPrintToTwoPages) {
                              "Sporadic alternator faults:", "Reason why Stop of engine is not allowed:", "19-1.25"})
         EXPECT_NE(plain.find(want), std::string::npos) << want;
     EXPECT_EQ(text.find("LifeCycleData / Record: 14"), std::string::npos) << "a record never browsed is not printed";
+}
+
+namespace {
+
+// Record 10 (data type 3): an idle-speed increase, an alternator voltage drop
+// and a line that fits no event and shows only its date.
+const char* kRecord10 = "Hist-19-8U0-907-468-2023-05-10.txt";
+
+bool CanReadPrints() {
+    return std::system("command -v ps2pdf >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+// The printout as text lines (pdftotext keeps a caption and its value on one line).
+std::vector<std::string> PrintedLines(ProgramUnderTest& program, BatteryHistoryWindow* f, const std::string& name) {
+    const fs::path ps = program.folder() / (name + ".ps");
+    const fs::path pdf = program.folder() / (name + ".pdf");
+    {
+        ScopedPrintToFile redirect(ps.string());
+        Press(f->BPrint);
+    }
+    EXPECT_EQ(std::system(("ps2pdf '" + ps.string() + "' '" + pdf.string() + "'").c_str()), 0);
+    std::istringstream text(
+        StringReplaceAll(testutil::CommandOutput("pdftotext -layout '" + pdf.string() + "' -"), "\xE2\x88\x92", "-"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+// The printed lines that hold `caption`.
+std::vector<std::string> With(const std::vector<std::string>& lines, const std::string& caption) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (l.find(caption) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+}  // namespace
+
+// The user browses the three lines of record 10, prints, graphs a row the
+// shown line leaves empty, then does the same in another file.
+TEST(BatteryHistoryPrint, ValuesPrintBesideTheCaptionsTheirLinesShowed) {
+    ProgramUnderTest program;
+    program.Start();
+    BatteryHistoryWindow* f = Opened(program, kRecord10);
+    ASSERT_EQ(ToUtf8(f->Record->GetStringSelection()), "10: Dynamic energy management");
+    EXPECT_EQ(ToUtf8(f->LD[3]->GetLabel()), "Idle increase (LLA) (LeerLaufAnhebung) stage 1 time [h]");
+    EXPECT_EQ(ToUtf8(f->D[3]->GetValue()), "2");
+    ChooseLine(f, 1);
+    EXPECT_EQ(ToUtf8(f->LD[3]->GetLabel()), "Specified alternator voltage [V]");
+    ChooseLine(f, 2);
+    EXPECT_EQ(ToUtf8(f->LD[3]->GetLabel()), "") << "the last line shows only its date";
+    EXPECT_EQ(ToUtf8(f->D[1]->GetValue()), "2023-01-07-10:00");
+
+    if (CanReadPrints()) {
+        const std::vector<std::string> printed = PrintedLines(program, f, "record10");
+        const auto alternator = With(printed, "Specified alternator voltage [V]:");
+        ASSERT_EQ(alternator.size(), 1u) << "only line 2 showed it";
+        EXPECT_NE(alternator[0].find("13.9"), std::string::npos) << alternator[0];
+        const auto current = With(printed, "Alternator current [A]:");
+        ASSERT_EQ(current.size(), 1u);
+        EXPECT_NE(current[0].find("0045.0"), std::string::npos) << current[0];
+        const auto idle = With(printed, "Idle increase (LLA) (LeerLaufAnhebung) stage 2 time [h]:");
+        ASSERT_EQ(idle.size(), 1u);
+        EXPECT_NE(idle[0].find("0000.5"), std::string::npos) << idle[0];
+        EXPECT_EQ(With(printed, "Date Time 24h [YYYY-MM-DD-HH:MM]:").size(), 3u) << "every line has its date";
+    }
+
+    // Row 3 is empty on the shown line; the other lines fill it from field 3.
+    Tick(f, 3);
+    Press(f->BGraph);
+    ASSERT_TRUE(f->Chart1->IsShown()) << ToUtf8(f->LInfo->GetLabel());
+    EXPECT_EQ(f->Chart1->Series()[0].y, (std::vector<double>{2, 13.9, 2}));
+    Press(f->BGraph);
+    EXPECT_FALSE(f->Chart1->IsShown());
+
+    // Another file: its own records print, nothing of record 10 stays.
+    f->OpenBatFile(testutil::Fixture(std::string("battery12v/") + kType3).string());
+    guitest::Pump();
+    ChooseRecord(f, "13:");
+    ChooseLine(f, 1);
+    Tick(f, 3);
+    Press(f->BGraph);
+    EXPECT_FALSE(f->Chart1->IsShown()) << "a value of seven characters still cannot be drawn";
+    if (CanReadPrints()) {
+        const std::vector<std::string> printed = PrintedLines(program, f, "second");
+        EXPECT_TRUE(With(printed, "Idle increase").empty());
+        EXPECT_TRUE(With(printed, "LifeCycleData / Record: 10").empty());
+        EXPECT_EQ(With(printed, "Sporadic alternator faults:").size(), 3u);
+    }
+    EXPECT_TRUE(program.dialogs().messages.empty());
+}
+
+// On an A5 page every caption ends before the value column, as drawn in the
+// printout's own fonts.
+TEST(BatteryHistoryPrint, CaptionsEndBeforeTheValueColumnOnA5) {
+    ProgramUnderTest program;
+    program.Start();
+    BatteryHistoryWindow* f = Opened(program, kRecord10);
+    constexpr int kA5Width = 3496, kA5Height = 4961;
+    const bat::PrintLayout layout =
+        bat::LayOutPrint(f->Session().File(), f->Session().Tables(), "Wednesday, 10 May 2023", kA5Width, kA5Height);
+    wxBitmap bitmap(600, 800);
+    wxMemoryDC dc(bitmap);
+    // The layout's units are 1/600 inch; a 96-dots-per-inch page shows them.
+    dc.SetUserScale(96.0 / 600.0, 96.0 / 600.0);
+    int captions = 0;
+    for (const bat::PrintPage& page : layout.pages)
+        for (const bat::PrintText& t : page.texts) {
+            if (t.maxWidth == 0) continue;
+            ++captions;
+            bat::PrintText unbounded = t;
+            unbounded.maxWidth = 0;
+            HistoryPrintout::SetTextFont(dc, unbounded, layout);
+            const double bodySize = dc.GetFont().GetFractionalPointSize();
+            HistoryPrintout::SetTextFont(dc, t, layout);
+            const int right = t.x + dc.GetTextExtent(FromAnsi(t.text)).x;
+            EXPECT_LE(right, kA5Width - 1800 - bat::kPrintCaptionGap) << t.text;
+            EXPECT_GE(dc.GetFont().GetFractionalPointSize(), 0.75 * bodySize)
+                << "wrapped, not shrunk to nothing: " << t.text;
+        }
+    EXPECT_GE(captions, 3 * 6);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <filesystem>
 
@@ -181,5 +182,43 @@ TEST(BatteryHistoryWindow, KeysHelpAndSizes) {
         EXPECT_GE(box.width, f->CBox[n]->GetBestSize().x) << "row " << n;
         EXPECT_LE(box.GetRight(), 593) << "row " << n;
         EXPECT_GT(box.x, f->D[n]->GetRect().GetRight()) << "row " << n;
+    }
+}
+
+// The quick help keeps its lines as they are written: the view wraps none of
+// them, so no last word of a line ("choose", "print.") stands alone. Shown
+// twice, over two files; the second time the window's font is wider, as
+// where the desktop puts a wider face in Arial's place.
+TEST(BatteryHistoryWindow, QuickHelpLinesAreNotBrokenUp) {
+    ProgramUnderTest program;
+    program.Start();
+    BatteryHistoryWindow* f = ShownForm1(program);
+    for (const auto& [name, px] : {std::pair{kType8, 11}, std::pair{"Hist-19-8U0-907-468-2023-03-14.txt", 15}}) {
+        SCOPED_TRACE(name);
+        f->SetFont(wxFont(wxFontInfo(wxSize(0, px)).FaceName("Arial")));
+        f->OpenBatFile(FixturePath(name));
+        guitest::Pump();
+        f->FKeyDown(WXK_F1);
+        ASSERT_TRUE(guitest::WaitFor([&] { return f->RichEdit1->IsShownOnScreen(); }));
+        guitest::Pump();
+        GtkWidget* scrolled = f->RichEdit1->GetHandle();
+        ASSERT_TRUE(GTK_IS_BIN(scrolled));
+        GtkTextView* view = GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(scrolled)));
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+        const int lines = gtk_text_buffer_get_line_count(buffer);
+        EXPECT_GE(lines, 20);
+        for (int line = 0; line < lines; ++line) {
+            GtkTextIter start, next;
+            gtk_text_buffer_get_iter_at_line(buffer, &start, line);
+            next = start;
+            // From a line's start, the next display line is the next text line.
+            const bool more = gtk_text_view_forward_display_line(view, &next);
+            if (!more) break;
+            EXPECT_EQ(gtk_text_iter_get_line(&next), line + 1)
+                << "line " << line + 1 << " wraps: "
+                << ToUtf8(f->RichEdit1->GetLineText(line));
+        }
+        f->FKeyDown(WXK_ESCAPE);
+        guitest::Pump();
     }
 }
