@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests: temporary folders and files.
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,6 +9,11 @@
 #include <string_view>
 
 namespace testutil {
+
+// The processor time this test process has used, in seconds. A time limit on
+// it holds on a loaded machine (parallel test runs, CI), where the wall-clock
+// time of the same work can stretch several times over.
+inline double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // A fresh folder under the system temp folder, removed with the object.
 class TempDir {

@@ -311,9 +311,9 @@ TEST(ReportReaderFaults, ManyDistinctLongCodesReadInLinearTime) {
         text += "1 Fault Found:\n" + code + " [x] -\n\n";
     }
     OstrevikState st;
-    auto start = std::chrono::steady_clock::now();
+    const double start = testutil::CpuSeconds();
     ReportResult r = ReadUtf8(text, st);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = testutil::CpuSeconds() - start;
     EXPECT_EQ(r.faultCodes.size(), static_cast<size_t>(codes));
     EXPECT_LT(seconds, 8.0) << "the duplicate test scans every earlier code";
 }
