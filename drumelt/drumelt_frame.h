@@ -5,8 +5,8 @@
 // public so tests can call them like the toolkit does.
 #include <wx/frame.h>
 
+#include "collector.h"
 #include "drumelt_settings.h"
-#include "file_drumelt.h"
 #include "wx_clipboard_target.h"
 
 class wxButton;

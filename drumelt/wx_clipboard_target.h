@@ -1,6 +1,6 @@
 #pragma once
 // The system clipboard as the collector's ClipboardTarget.
-#include "file_drumelt.h"
+#include "post_builder.h"
 
 namespace drumelt {
 

@@ -3,7 +3,7 @@
 // The inputs are never changed, and a post reported as written is never empty.
 #include "drumelt_fuzz.h"
 
-#include "file_drumelt.h"
+#include "collector.h"
 
 using namespace drumelt;
 

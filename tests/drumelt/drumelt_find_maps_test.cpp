@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "collector.h"
 #include "drumelt_test_util.h"
-#include "file_drumelt.h"
 
 using namespace drumelt;
 using namespace drumelt_test;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 
+#include "collector.h"
 #include "drumelt_test_util.h"
-#include "file_drumelt.h"
 
 using namespace drumelt;
 using namespace drumelt_test;

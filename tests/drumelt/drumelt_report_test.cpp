@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "collector.h"
 #include "drumelt_test_util.h"
-#include "file_drumelt.h"
 
 using namespace drumelt;
 using namespace drumelt_test;

@@ -1,7 +1,8 @@
 #pragma once
 // FileDrumelt: the collector behind Drumelt's window. It reads a Fullsweep
-// report's VIN and module addresses, finds the channel maps of that VIN in the
-// map folder, and builds the forum post from the report and the chosen maps.
+// report's VIN and module addresses (report_scan.cpp), finds the channel maps
+// of that VIN in the map folder (map_search.cpp), and builds the forum post
+// from the report and the chosen maps (post_builder.cpp).
 //
 // Use: ReadVin, IsVinValid, then FindMaps and GetMapFiles for the list; later
 // BuildPost with the ticked paths, and CopySegmentToClipboard for the other
@@ -23,20 +24,11 @@
 #include <vector>
 
 #include "drumelt_text.h"
+#include "map_search.h"
+#include "post_builder.h"
+#include "report_scan.h"
 
 namespace drumelt {
-
-inline constexpr const char* kPostFileName = "ChannelMapsPost.txt";
-// The maps' text a clipboard segment may hold before the next map starts a new one.
-inline constexpr int32_t kSegmentLimit = 250000;
-inline constexpr const char* kRedactedText = "Redacted by Kestrowe for User Privacy";
-
-class ClipboardTarget {
-public:
-    virtual ~ClipboardTarget() = default;
-    // Replaces the clipboard's content with the UTF-8 text; false when the clipboard could not be used.
-    virtual bool SetText(std::string_view utf8) = 0;
-};
 
 class FileDrumelt {
 public:
@@ -93,8 +85,5 @@ private:
     // The file behind each entry of mapFiles, by the entry's UTF-8 text.
     std::unordered_map<std::string, std::filesystem::path> mapPaths_;
 };
-
-// Joins a folder text and a name with exactly the separator needed.
-wxString JoinPath(const wxString& folder, const wxString& name);
 
 }  // namespace drumelt

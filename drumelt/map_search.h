@@ -1,0 +1,13 @@
+#pragma once
+// Finding a vehicle's channel maps in the map folder: which file names hold
+// the VIN, which module address a name stands for, and the keep-newest rule
+// that leaves one map per address unless every map is asked for. The search
+// itself is FileDrumelt::FindMaps (collector.h), defined in map_search.cpp.
+#include <wx/string.h>
+
+namespace drumelt {
+
+// Joins a folder text and a name with exactly the separator needed.
+wxString JoinPath(const wxString& folder, const wxString& name);
+
+}  // namespace drumelt
