@@ -79,7 +79,7 @@ Message OutOfMemoryMessage() {
 }
 
 Message SettingsNotWrittenMessage(const wxString& settingsPath) {
-    return {"Settings", "The map folder could not be stored in " + settingsPath, true};
+    return {"Save Failed", "The map folder could not be stored in " + settingsPath, true};
 }
 
 Message SavedMessage(const wxString& path) { return {"Message", "Saved successfully at: " + path, true}; }

@@ -170,6 +170,23 @@ std::string Utf8(const wxString& text) {
     return std::string(utf8.data(), utf8.length());
 }
 
+// A U+0000 ends the text for whatever reads the clipboard (a map saved as
+// UTF-16 without a mark reads with one in every second place): it becomes
+// U+FFFD, in the post file and on the clipboard alike. True when one was there.
+bool ReplaceNul(std::string& text) {
+    if (std::memchr(text.data(), '\0', text.size()) == nullptr) return false;
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (const char c : text) {
+        if (c == '\0')
+            out += "\xEF\xBF\xBD";
+        else
+            out += c;
+    }
+    text.swap(out);
+    return true;
+}
+
 }  // namespace
 
 wxString FileDrumelt::EscapeBrackets(wxString line) {
@@ -226,11 +243,14 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
     };
 
     // The header and the report, which never count toward a segment's size.
-    addLine("Fullsweep: " + Utf8(vin));
+    std::string header = "Fullsweep: " + Utf8(vin);
+    ReplaceNul(header);
+    addLine(header);
     addLine("[CODE]");
     std::optional<std::string> report = IsAbsolutePath(reportPath) ? ReadTextUtf8(ToPath(reportPath)) : std::nullopt;
     if (!report) unreadFiles.push_back(GetFileName(reportPath));
     if (report) {
+        ReplaceNul(*report);
         // Escaping the whole text at once gives what escaping each line would.
         EscapeInPlace(report->data(), report->size());
         ForEachLine(*report, addLine);
@@ -281,6 +301,7 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
         std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
         block.unread = !text;
         if (!text) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+        if (text && ReplaceNul(*text)) ascii = false;
         if (text) {
             // The brackets do not touch what the reduction looks at (";", ","
             // and the channel names): escaping first, all at once, gives the same.

@@ -1,5 +1,6 @@
 #pragma once
-// The system clipboard as the collector's ClipboardTarget.
+// The system clipboard as the collector's ClipboardTarget. SetText reads the
+// clipboard back: it succeeds only when a paste would give the whole text.
 #include "post_builder.h"
 
 namespace drumelt {

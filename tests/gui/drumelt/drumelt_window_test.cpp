@@ -31,6 +31,7 @@
 #include "drumelt_settings.h"
 #include "drumelt_text.h"
 #include "test_util.h"
+#include "wx_clipboard_target.h"
 
 using namespace drumelt;
 
@@ -515,6 +516,81 @@ TEST_F(DrumeltWindow, EveryMessageBoxShowsItsCaption) {
     EXPECT_EQ(S(box->GetTitle()), "Select your maps!");
     EXPECT_EQ(S(box->GetMessage()), "Select your maps!") << "in the box itself, whatever the window manager shows";
     EXPECT_EQ(S(box->GetExtendedMessage()), "Please select the maps you wish to copy onto your post.");
+}
+
+TEST_F(DrumeltWindow, TheClipboardHoldsTheWholePostOrTheCopyFails) {
+    // A map saved as UTF-16 without a mark, then a plain one: a paste must hold both.
+    std::string utf16;
+    for (const char c : std::string("IDE00001-MAS00001,Channel,12\r\nIDE00002-MAS00002,Other,7\r\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", utf16);
+    maps_.Write("adpmap-17-WVWZZZ1KZAW123456-1.csv", "IDE00003-MAS00003,Last,1\n");
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 2u);
+    for (int round = 0; round < 2; ++round) {  // built, then copied again
+        dialogs_.shown.clear();
+        PressCopy();
+        ASSERT_EQ(dialogs_.shown.size(), 1u);
+        EXPECT_EQ(LastMessage().first, "Copy Successful") << round;
+        const std::string clip = S(ClipboardText());
+        EXPECT_EQ(clip, S(frame_->collector.segments.at(0)));
+        EXPECT_NE(clip.find("IDE00003-MAS00003,Last,1"), std::string::npos) << "the second map arrived";
+        EXPECT_NE(clip.find("I\xef\xbf\xbd" "D\xef\xbf\xbd" "E"), std::string::npos);
+    }
+    std::string file = testutil::ReadBytes(maps_ / "ChannelMapsPost.txt");
+    for (size_t at; (at = file.find("\r\n")) != std::string::npos;) file.replace(at, 2, "\n");
+    EXPECT_EQ(file, S(frame_->collector.segments.at(0))) << "file and clipboard alike";
+
+    // Text a paste would not give whole is a failed copy.
+    WxClipboardTarget clipboard;
+    EXPECT_FALSE(clipboard.SetText(std::string("before\0after", 12)));
+    EXPECT_TRUE(clipboard.SetText("whole"));
+    EXPECT_EQ(S(ClipboardText()), "whole");
+}
+
+TEST_F(DrumeltWindow, FilesMadeReadOnlyAreNotReplaced) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "a,b\n");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::path post = maps_.Write("ChannelMapsPost.txt", "old post");
+    fs::permissions(post, readOnly);
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Save Failed");
+    EXPECT_EQ(S(dialogs_.shown[1].first), "Copy Successful") << "the clipboard took the post";
+    EXPECT_EQ(testutil::ReadBytes(post), "old post");
+
+    // Save As onto a read-only file, then onto a writable one.
+    const fs::path locked = program_.Write("locked.txt", "mine");
+    fs::permissions(locked, readOnly);
+    dialogs_.saveAnswers.push_back(P(locked));
+    Menu(DrumeltFrame::ID_MENU_SAVEAS);
+    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Save Failed"), "Could not save the post at: " + S(P(locked))));
+    EXPECT_EQ(testutil::ReadBytes(locked), "mine");
+    const fs::path open = program_ / "open.txt";
+    dialogs_.saveAnswers.push_back(P(open));
+    Menu(DrumeltFrame::ID_MENU_SAVEAS);
+    EXPECT_EQ(LastMessage().second, "Saved successfully at: " + S(P(open)));
+
+    // A read-only settings file keeps its folder; the user is told it was not stored.
+    const fs::path settings = program_ / "drumelt.txt";
+    const std::string stored = testutil::ReadBytes(settings);
+    fs::permissions(settings, readOnly);
+    testutil::TempDir other;
+    frame_->folderPicker->SetPath(P(other.path()));
+    wxFileDirPickerEvent event(wxEVT_DIRPICKER_CHANGED, frame_->folderPicker, frame_->folderPicker->GetId(),
+                               P(other.path()));
+    dialogs_.shown.clear();
+    frame_->folderPicker->GetEventHandler()->ProcessEvent(event);
+    Pump();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Save Failed");
+    EXPECT_EQ(testutil::ReadBytes(settings), stored);
 }
 
 }  // namespace
