@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "drumelt_text.h"
@@ -62,6 +61,9 @@ public:
     static wxString GetFileName(const wxString& path);
 
     int32_t BuildPost(const wxString& reportPath, const wxString& mapFolder, const std::vector<wxString>& chosenMaps);
+    // The same for rows of the last search's list (row n stands for entry n of
+    // mapFiles): two files whose names read alike each give their own block.
+    int32_t BuildPostOfRows(const wxString& reportPath, const wxString& mapFolder, const std::vector<size_t>& rows);
     static wxString EscapeBrackets(wxString line);
     static wxString RedactLine(const wxString& line);
     // An index that names no segment copies nothing and gives 0.
@@ -72,18 +74,23 @@ public:
 
     // Where ChannelMapsPost.txt goes: the folder joined with the name.
     static wxString PostFilePath(const wxString& mapFolder);
-    // The file a path of GetMapFiles stands for (a name that is not UTF-8 keeps its own bytes).
+    // The file a path of GetMapFiles stands for (a name that is not UTF-8 keeps
+    // its own bytes); the first of several that read alike.
     std::filesystem::path MapPath(const wxString& mapFile) const;
 
 private:
-    void BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps);
+    int32_t BuildPost(const wxString& reportPath, const wxString& mapFolder, const std::vector<wxString>& chosenMaps,
+                      const std::vector<std::filesystem::path>& paths);
+    void BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
+                       const std::vector<std::filesystem::path>& paths);
     bool WritePostFile(const wxString& mapFolder) const;
     void ForgetPost();
 
     ClipboardTarget* clipboard_ = nullptr;
     std::string post_;
-    // The file behind each entry of mapFiles, by the entry's UTF-8 text.
-    std::unordered_map<std::string, std::filesystem::path> mapPaths_;
+    // The file behind each entry of mapFiles, entry by entry: names that are
+    // not UTF-8 can read alike and still be different files.
+    std::vector<std::filesystem::path> mapFilePaths_;
 };
 
 }  // namespace drumelt

@@ -276,10 +276,10 @@ void DrumeltFrame::OnQuit(wxCommandEvent&) { Close(); }
 void DrumeltFrame::OnAbout(wxCommandEvent&) { ShowBox(AboutMessage()); }
 
 void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
-    const std::vector<wxString> files = collector.GetMapFiles();
-    std::vector<wxString> chosen;
-    for (unsigned int n = 0; n < mapList->GetCount() && n < files.size(); ++n)
-        if (mapList->IsChecked(n)) chosen.push_back(files[n]);
+    const size_t listed = collector.mapFiles.size();
+    std::vector<size_t> chosen;
+    for (unsigned int n = 0; n < mapList->GetCount() && n < listed; ++n)
+        if (mapList->IsChecked(n)) chosen.push_back(n);
     const int32_t ticked = static_cast<int32_t>(chosen.size());
 
     if (needsRebuild) {
@@ -288,7 +288,7 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
             EnableSaveAs(false);
             return;
         }
-        const int32_t lines = collector.BuildPost(scanPath, logDir, chosen);
+        const int32_t lines = collector.BuildPostOfRows(scanPath, logDir, chosen);
         if (collector.outOfMemory) {
             // Nothing was built: the next Copy! tries again.
             ShowBox(OutOfMemoryMessage());

@@ -120,7 +120,7 @@ std::vector<ListedMap> ListNames(const wxString& mapFolder, const wxString& part
 uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFolder, bool measuringValues,
                                bool showAll) {
     mapFiles.clear();
-    mapPaths_.clear();
+    mapFilePaths_.clear();
     moduleAddresses = ReadScanAddresses(reportPath);
     const MapKind kind = KindFor(measuringValues);
 
@@ -187,14 +187,15 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
     mapFiles.reserve(accepted.size());
     for (size_t i : accepted) {
         mapFiles.push_back(JoinPath(mapFolder, candidates[i].file.name));
-        mapPaths_.try_emplace(mapFiles.back().utf8_string(), candidates[i].file.path);
+        mapFilePaths_.push_back(candidates[i].file.path);
     }
     return static_cast<uint32_t>(mapFiles.size());
 }
 
 fs::path FileDrumelt::MapPath(const wxString& mapFile) const {
-    const auto found = mapPaths_.find(mapFile.utf8_string());
-    return found != mapPaths_.end() ? found->second : ToPath(mapFile);
+    for (size_t i = 0; i < mapFiles.size() && i < mapFilePaths_.size(); ++i)
+        if (mapFiles[i] == mapFile) return mapFilePaths_[i];
+    return ToPath(mapFile);
 }
 
 }  // namespace drumelt

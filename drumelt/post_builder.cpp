@@ -215,14 +215,12 @@ void FileDrumelt::ForgetPost() {
     std::string().swap(post_);
 }
 
-void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps) {
-    std::vector<fs::path> paths;
-    paths.reserve(chosenMaps.size());
+void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
+                                const std::vector<fs::path>& paths) {
     uintmax_t estimate = 4096;
-    for (const wxString& map : chosenMaps) {
-        paths.push_back(MapPath(map));
+    for (const fs::path& path : paths) {
         std::error_code ec;
-        const uintmax_t size = fs::file_size(paths.back(), ec);
+        const uintmax_t size = fs::file_size(path, ec);
         if (!ec) estimate += size + 256;
     }
     // The post is written through a cursor into room made ahead; its length
@@ -396,13 +394,33 @@ bool FileDrumelt::WritePostFile(const wxString& mapFolder) const {
 
 int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
                                const std::vector<wxString>& chosenMaps) {
+    std::vector<fs::path> paths;
+    paths.reserve(chosenMaps.size());
+    for (const wxString& map : chosenMaps) paths.push_back(MapPath(map));
+    return BuildPost(reportPath, mapFolder, chosenMaps, paths);
+}
+
+int32_t FileDrumelt::BuildPostOfRows(const wxString& reportPath, const wxString& mapFolder,
+                                     const std::vector<size_t>& rows) {
+    std::vector<wxString> names;
+    std::vector<fs::path> paths;
+    for (const size_t row : rows) {
+        if (row >= mapFiles.size()) continue;
+        names.push_back(mapFiles[row]);
+        paths.push_back(row < mapFilePaths_.size() ? mapFilePaths_[row] : ToPath(mapFiles[row]));
+    }
+    return BuildPost(reportPath, mapFolder, names, paths);
+}
+
+int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
+                               const std::vector<wxString>& chosenMaps, const std::vector<fs::path>& paths) {
     ForgetPost();
     unreadFiles.clear();
     postFileWritten = false;
     lastCopyOk = false;
     outOfMemory = false;
     try {
-        BuildPostText(reportPath, chosenMaps);
+        BuildPostText(reportPath, chosenMaps, paths);
         postFileWritten = WritePostFile(mapFolder);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;

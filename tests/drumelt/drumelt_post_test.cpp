@@ -390,3 +390,28 @@ TEST_F(DrumeltPost, AReadOnlyPostFileIsNotReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrumeltPost, TwoMapsWhoseNamesReadAlikeEachPostTheirOwn) {
+    // "é" in a name copied from an old share (ISO-8859-1) and in UTF-8: both read "é".
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-\xe9.csv", "IDE1,latin\n");
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-\xc3\xa9.csv", "IDE1,utf8\n");
+    const wxString report = P(maps_.Write("scan.txt", "VIN: WVWZZZ1KZAW123456\nAddress 09: x\n"));
+    collector_.ReadVin(report);
+    ASSERT_EQ(collector_.FindMaps(report, folder(), false, true), 2u);
+    ASSERT_EQ(collector_.mapFiles[0], collector_.mapFiles[1]) << "the list shows them alike";
+    auto posted = [&](const std::vector<size_t>& rows) {
+        collector_.BuildPostOfRows(report, folder(), rows);
+        const std::string post(collector_.segments.at(0));
+        return std::make_pair(post.find("IDE1,latin\n") != std::string::npos,
+                              post.find("IDE1,utf8\n") != std::string::npos);
+    };
+    const auto first = posted({0}), second = posted({1});
+    EXPECT_NE(first.first, first.second) << "one map's block";
+    EXPECT_EQ(first.first, second.second) << "row 1 posts the other file";
+    EXPECT_EQ(first.second, second.first);
+    EXPECT_EQ(posted({0, 1}), std::make_pair(true, true));
+}
+
+}  // namespace

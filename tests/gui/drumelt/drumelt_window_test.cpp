@@ -593,6 +593,19 @@ TEST_F(DrumeltWindow, FilesMadeReadOnlyAreNotReplaced) {
     EXPECT_EQ(testutil::ReadBytes(settings), stored);
 }
 
+TEST_F(DrumeltWindow, MapsWhoseNamesReadAlikeEachPostTheirOwn) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-\xe9.csv", "IDE1,latin\n");  // a name from an old share
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-\xc3\xa9.csv", "IDE1,utf8\n");
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 2u);
+    EXPECT_EQ(frame_->mapList->GetString(0), frame_->mapList->GetString(1));
+    PressCopy();
+    const std::string clip = S(ClipboardText());
+    EXPECT_NE(clip.find("IDE1,latin\n"), std::string::npos);
+    EXPECT_NE(clip.find("IDE1,utf8\n"), std::string::npos);
+}
+
 }  // namespace
 
 namespace {
