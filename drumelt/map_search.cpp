@@ -2,6 +2,9 @@
 
 #include <wx/filename.h>
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
@@ -28,6 +31,45 @@ MapKind KindFor(bool measuringValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lower case by the Unicode tables, whatever locale the program runs in.
+locale_t Utf8Locale() {
+    static const locale_t locale = [] {
+        for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+            if (const locale_t l = ::newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr))) return l;
+        return static_cast<locale_t>(nullptr);
+    }();
+    return locale;
+}
+
+// Without a UTF-8 locale: the letters of Latin-1, Latin Extended-A, Greek and Cyrillic.
+wchar_t LowerWithoutLocale(wchar_t c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 == 1 ? c + 1 : c;
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
+}  // namespace
+
+wxString FoldCase(const wxString& text) {
+    std::wstring folded(text.wc_str(), text.length());
+    const locale_t locale = Utf8Locale();
+    for (wchar_t& c : folded) {
+        if (c < 0x80)
+            c = c >= 'A' && c <= 'Z' ? c + 0x20 : c;
+        else
+            c = locale ? static_cast<wchar_t>(::towlower_l(static_cast<wint_t>(c), locale)) : LowerWithoutLocale(c);
+    }
+    return wxString(folded);
+}
 
 wxString JoinPath(const wxString& folder, const wxString& name) {
     if (folder.empty()) return name;
@@ -72,8 +114,9 @@ wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
 namespace {
 
 struct ListedMap {
-    fs::path path;  // the file as the file system names it
-    wxString name;  // its name as shown
+    fs::path path;   // the file as the file system names it
+    wxString name;   // its name as shown
+    wxString folded; // its name in lower case, for the keep-newest rule
 };
 
 // The plain files directly inside the folder (no hidden ones) whose names
@@ -99,19 +142,19 @@ std::vector<ListedMap> ListNames(const wxString& mapFolder, const wxString& part
         if (!it->is_regular_file(typeEc)) continue;
         wxString name = FromBytes(bytes);
         if (!asciiPart && !name.Contains(part)) continue;
-        names.push_back({it->path(), std::move(name)});
+        names.push_back({it->path(), std::move(name), wxString()});
     }
     // The keep-newest rule compares names ignoring case: fold each name once, not at every comparison.
-    std::vector<std::pair<wxString, size_t>> order;
-    order.reserve(names.size());
-    for (size_t i = 0; i < names.size(); ++i) order.emplace_back(names[i].name.Lower(), i);
-    std::sort(order.begin(), order.end(), [&names](const auto& a, const auto& b) {
-        const int c = a.first.compare(b.first);
-        return c != 0 ? c < 0 : names[a.second].name.Cmp(names[b.second].name) < 0;
+    for (ListedMap& listed : names) listed.folded = FoldCase(listed.name);
+    std::vector<size_t> order(names.size());
+    for (size_t i = 0; i < names.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&names](size_t a, size_t b) {
+        const int c = names[a].folded.compare(names[b].folded);
+        return c != 0 ? c < 0 : names[a].name.Cmp(names[b].name) < 0;
     });
     std::vector<ListedMap> sorted;
     sorted.reserve(names.size());
-    for (const auto& entry : order) sorted.push_back(std::move(names[entry.second]));
+    for (const size_t i : order) sorted.push_back(std::move(names[i]));
     return sorted;
 }
 
@@ -143,17 +186,17 @@ uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFo
 
     // The previously accepted name and its address; none before the first.
     std::vector<size_t> accepted;  // the candidate behind each entry of mapFiles
-    const wxString* previousName = nullptr;
+    const wxString* previousFolded = nullptr;
     const wxString* previousAddress = nullptr;
     auto place = [&](size_t i, const wxString& address) {
         const Candidate& c = candidates[i];
-        const bool replace = !showAll && previousName && *previousAddress == address &&
-                             c.file.name.CmpNoCase(*previousName) > 0;
+        const bool replace = !showAll && previousFolded && *previousAddress == address &&
+                             c.file.folded.compare(*previousFolded) > 0;
         if (replace)
             accepted.back() = i;
         else
             accepted.push_back(i);
-        previousName = &c.file.name;
+        previousFolded = &c.file.folded;
         previousAddress = &c.address;
     };
 

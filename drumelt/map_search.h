@@ -7,6 +7,11 @@
 
 namespace drumelt {
 
+// The text with every letter in lower case, by the Unicode tables and not by
+// the locale the program runs in ("É" folds to "é" everywhere). The list's
+// order and the keep-newest rule compare map names folded this way.
+wxString FoldCase(const wxString& text);
+
 // Joins a folder text and a name with exactly the separator needed.
 wxString JoinPath(const wxString& folder, const wxString& name);
 
