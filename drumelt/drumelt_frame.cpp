@@ -160,6 +160,7 @@ DrumeltFrame::DrumeltFrame(wxWindow* parent, wxWindowID id) {
     Bind(wxEVT_FILEPICKER_CHANGED, &DrumeltFrame::OnScanFileChanged, this, ID_FILEPICKERCTRL1);
     Bind(wxEVT_DIRPICKER_CHANGED, &DrumeltFrame::OnMapFolderChanged, this, ID_DIRPICKERCTRL1);
     Bind(wxEVT_CHECKLISTBOX, &DrumeltFrame::OnMapListToggled, this, ID_MAPLIST);
+    helpLink->Bind(wxEVT_HYPERLINK, &DrumeltFrame::OnHelpLink, this);
 
     LoadSettings();
     statusBar->SetStatusText("Current folder: " + logDir, 0);
@@ -255,7 +256,12 @@ void DrumeltFrame::OnMapFolderChanged(wxFileDirPickerEvent& event) {
     // no folder, or the folder in use, changes nothing.
     const wxString chosen = folderPicker->GetPath();
     std::error_code ec;
-    if (!IsAbsolutePath(chosen) || !fs::is_directory(ToPath(chosen), ec) || SameFolder(chosen, logDir)) return;
+    if (!IsAbsolutePath(chosen) || !fs::is_directory(ToPath(chosen), ec)) {
+        // The field shows the folder that is searched, never one that is not.
+        folderPicker->SetPath(logDir);
+        return;
+    }
+    if (SameFolder(chosen, logDir)) return;
     EnableSaveAs(false);
     logDir = chosen + PathSeparator();
     StoreSettings();
@@ -267,6 +273,16 @@ void DrumeltFrame::OnMapListToggled(wxCommandEvent&) {
     needsRebuild = true;
     // The post on hand no longer matches the ticks.
     EnableSaveAs(false);
+}
+
+void DrumeltFrame::OnHelpLink(wxHyperlinkEvent& event) {
+    const fs::path page = ToPath(JoinPath(ProgramFolder(), kHelpPageName));
+    std::error_code ec;
+    if (fs::is_regular_file(page, ec)) {
+        event.Skip();  // the link's own action opens it in the browser
+        return;
+    }
+    ShowBox(HelpPageMissingMessage(FromPath(page)));
 }
 
 void DrumeltFrame::OnShowAllMaps(wxCommandEvent&) { showAllMaps = !showAllMaps; }

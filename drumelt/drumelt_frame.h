@@ -16,6 +16,7 @@ class wxDirPickerCtrl;
 class wxFilePickerCtrl;
 class wxFileDirPickerEvent;
 class wxHyperlinkCtrl;
+class wxHyperlinkEvent;
 class wxPanel;
 class wxRadioButton;
 class wxStaticText;
@@ -46,6 +47,8 @@ public:
     void OnScanFileChanged(wxFileDirPickerEvent& event);
     void OnMapFolderChanged(wxFileDirPickerEvent& event);
     void OnMapListToggled(wxCommandEvent& event);
+    // Opens the quick-help page, or says it is not there.
+    void OnHelpLink(wxHyperlinkEvent& event);
 
     bool measuringMode = false;
     bool needsRebuild = true;

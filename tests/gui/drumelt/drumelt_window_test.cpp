@@ -18,10 +18,12 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -604,6 +606,121 @@ TEST_F(DrumeltWindow, MapsWhoseNamesReadAlikeEachPostTheirOwn) {
     const std::string clip = S(ClipboardText());
     EXPECT_NE(clip.find("IDE1,latin\n"), std::string::npos);
     EXPECT_NE(clip.find("IDE1,utf8\n"), std::string::npos);
+}
+
+TEST_F(DrumeltWindow, ManyUnreadMapsFitTheBox) {
+    std::string report = std::string("VIN: ") + kVin + "\n";
+    for (int i = 0; i < 1000; ++i) {
+        const std::string address = std::to_string(1000 + i);
+        maps_.Write("adpmap-" + address + "-WVWZZZ1KZAW123456-1.csv", "a\n");
+        report += "Address " + address + ": x\n";
+    }
+    const fs::path reportPath = program_.Write("many.txt", report);
+    Start();
+    PickReport(reportPath);
+    ASSERT_EQ(frame_->mapList->GetCount(), 1000u);
+    for (int i = 0; i < 1000; ++i) fs::remove(maps_ / ("adpmap-" + std::to_string(1000 + i) + "-WVWZZZ1KZAW123456-1.csv"));
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Files Not Read");
+    const std::string text = S(dialogs_.shown[0].second);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51) << "the heading, 50 names and the rest counted";
+    EXPECT_NE(text.find("\nadpmap-1049-WVWZZZ1KZAW123456-1.csv\nand 950 more."), std::string::npos) << text.substr(0, 200);
+    // The real box is as tall as a few dozen lines, well inside the screen.
+    const auto box = CreateMessageBox(dialogs_.shown[0].second, dialogs_.shown[0].first);
+    box->Show();
+    Pump();
+    EXPECT_LT(box->GetSize().GetHeight(), 1200);
+    box->Hide();
+
+    // A few are named all.
+    maps_.Write("adpmap-1000-WVWZZZ1KZAW123456-1.csv", "a\n");
+    PickReport(reportPath);
+    ASSERT_EQ(frame_->mapList->GetCount(), 1u);
+    fs::remove(maps_ / "adpmap-1000-WVWZZZ1KZAW123456-1.csv");
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(S(dialogs_.shown[0].second),
+              "These files could not be read; the post holds an empty block for each:\n"
+              "adpmap-1000-WVWZZZ1KZAW123456-1.csv");
+}
+
+TEST_F(DrumeltWindow, AFolderThatDoesNotExistGivesBackTheFolderInUse) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "a\n");
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    wxTextCtrl* field = frame_->folderPicker->GetTextCtrl();
+    ASSERT_NE(field, nullptr);
+    const std::string settings = testutil::ReadBytes(program_ / "drumelt.txt");
+    for (const wxString& typed : {P(maps_ / "no-such-folder"), wxString("relative/folder")}) {
+        field->ChangeValue(typed);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+        enter.SetEventObject(field);
+        enter.SetString(typed);
+        field->GetEventHandler()->ProcessEvent(enter);
+        Pump();
+        EXPECT_EQ(frame_->logDir, MapFolder());
+        EXPECT_EQ(S(field->GetValue()), S(MapFolder())) << "the field shows the folder that is searched";
+        EXPECT_EQ(S(frame_->folderPicker->GetPath()), S(MapFolder()));
+    }
+    EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), settings);
+    EXPECT_EQ(frame_->mapList->GetCount(), 1u);
+    // A folder that exists is still taken after that.
+    testutil::TempDir other;
+    field->ChangeValue(P(other.path()));
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+    enter.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(enter);
+    Pump();
+    EXPECT_EQ(frame_->logDir, P(other.path()) + wxFILE_SEP_PATH);
+}
+
+TEST_F(DrumeltWindow, QuickHelpWithoutItsPageSaysSo) {
+    Start();
+    ASSERT_FALSE(fs::exists(program_ / kHelpPageName));
+    gtk_button_clicked(GTK_BUTTON(frame_->helpLink->GetHandle()));
+    Pump();
+    EXPECT_EQ(LastMessage().first, "Quick Help Guide");
+    EXPECT_NE(LastMessage().second.find(S(P(program_ / kHelpPageName))), std::string::npos) << LastMessage().second;
+    // With the page there, the link opens it and says nothing.
+    program_.Write(kHelpPageName, "<html></html>");
+    dialogs_.shown.clear();
+    wxString opened;
+    // Caught on its way up, where the window would hand it to the browser.
+    frame_->Bind(wxEVT_HYPERLINK, [&opened](wxHyperlinkEvent& e) { opened = e.GetURL(); });
+    gtk_button_clicked(GTK_BUTTON(frame_->helpLink->GetHandle()));
+    Pump();
+    EXPECT_TRUE(dialogs_.shown.empty());
+    EXPECT_EQ(opened, frame_->helpLink->GetURL());
+}
+
+TEST_F(DrumeltWindow, TheBoxAfterSaveAsHasATitle) {
+    Start();
+    // The real box, shown as the program shows it; a timer reads its title and closes it.
+    std::string title = "<no box>";
+    wxTimer timer;
+    int ticks = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++ticks;
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next) {
+            if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+            const char* t = gtk_window_get_title(GTK_WINDOW(w->data));
+            title = t ? t : "";
+            gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_OK);
+        }
+        g_list_free(windows);
+        if (ticks > 50) timer.Stop();
+    });
+    timer.Start(100);
+    WxDrumeltDialogs real;
+    real.ShowMessage("Saved successfully at: /tmp/post.txt", "Message");
+    EXPECT_EQ(title, "Message");
+    real.ShowMessage("Please select the maps you wish to copy onto your post.", "Select your maps!");
+    EXPECT_EQ(title, "Select your maps!");
+    timer.Stop();
 }
 
 }  // namespace
