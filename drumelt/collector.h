@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,11 @@ private:
     void ForgetPost();
 
     ClipboardTarget* clipboard_ = nullptr;
+    // The report ReadVin read last, its addresses and its size and time then:
+    // the search that follows uses them instead of reading it again.
+    wxString lastReport_;
+    std::vector<wxString> lastReportAddresses_;
+    std::optional<FileStamp> lastReportStamp_;
     std::string post_;
     // The file behind each entry of mapFiles, entry by entry: names that are
     // not UTF-8 can read alike and still be different files.

@@ -218,6 +218,12 @@ void FileDrumelt::ForgetPost() {
 void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
                                 const std::vector<fs::path>& paths) {
     uintmax_t estimate = 4096;
+    if (IsAbsolutePath(reportPath)) {
+        // The report is most of a large post: room for it too, so the post is never moved as it grows.
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(ToPath(reportPath), ec);
+        if (!ec) estimate += size + size / 8;
+    }
     for (const fs::path& path : paths) {
         std::error_code ec;
         const uintmax_t size = fs::file_size(path, ec);
