@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -362,6 +363,12 @@ bool WriteFileSafely(const fs::path& target, const std::function<bool(std::FILE*
     f = std::fopen(resolved.c_str(), "wb");
     if (!f) return false;
     return WriteAndClose(f, content);
+}
+
+void KeepFreedMemoryForReuse() {
+    constexpr int kLarge = 1 << 30;
+    ::mallopt(M_MMAP_THRESHOLD, kLarge);
+    ::mallopt(M_TRIM_THRESHOLD, kLarge);
 }
 
 bool WriteUtf8File(const wxString& path, const wxString& text) {

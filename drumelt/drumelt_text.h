@@ -131,6 +131,12 @@ bool WriteFileSafely(const std::filesystem::path& target, const std::function<bo
 // the superuser: no write permission for anyone), or when it is a folder.
 bool MayWrite(const std::filesystem::path& file);
 
+// Keeps memory the program frees for its next use instead of handing it back
+// to the system: a large report passes through several buffers of its size
+// at each Copy!, and on some machines fresh pages cost more than the work.
+// Called once at program start.
+void KeepFreedMemoryForReuse();
+
 // Writes `text` as UTF-8 (no byte-order mark); a text that does not convert is a failed write.
 bool WriteUtf8File(const wxString& path, const wxString& text);
 

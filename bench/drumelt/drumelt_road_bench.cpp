@@ -134,6 +134,7 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    drumelt::KeepFreedMemoryForReuse();  // as the program starts
     wxApp::SetInstance(new BenchApp());
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
