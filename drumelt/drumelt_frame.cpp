@@ -160,6 +160,7 @@ DrumeltFrame::DrumeltFrame(wxWindow* parent, wxWindowID id) {
     Bind(wxEVT_FILEPICKER_CHANGED, &DrumeltFrame::OnScanFileChanged, this, ID_FILEPICKERCTRL1);
     Bind(wxEVT_DIRPICKER_CHANGED, &DrumeltFrame::OnMapFolderChanged, this, ID_DIRPICKERCTRL1);
     Bind(wxEVT_CHECKLISTBOX, &DrumeltFrame::OnMapListToggled, this, ID_MAPLIST);
+    helpLink->Bind(wxEVT_HYPERLINK, &DrumeltFrame::OnHelpLink, this);
 
     LoadSettings();
     statusBar->SetStatusText("Current folder: " + logDir, 0);
@@ -255,7 +256,12 @@ void DrumeltFrame::OnMapFolderChanged(wxFileDirPickerEvent& event) {
     // no folder, or the folder in use, changes nothing.
     const wxString chosen = folderPicker->GetPath();
     std::error_code ec;
-    if (!IsAbsolutePath(chosen) || !fs::is_directory(ToPath(chosen), ec) || SameFolder(chosen, logDir)) return;
+    if (!IsAbsolutePath(chosen) || !fs::is_directory(ToPath(chosen), ec)) {
+        // The field shows the folder that is searched, never one that is not.
+        folderPicker->SetPath(logDir);
+        return;
+    }
+    if (SameFolder(chosen, logDir)) return;
     EnableSaveAs(false);
     logDir = chosen + PathSeparator();
     StoreSettings();
@@ -269,6 +275,16 @@ void DrumeltFrame::OnMapListToggled(wxCommandEvent&) {
     EnableSaveAs(false);
 }
 
+void DrumeltFrame::OnHelpLink(wxHyperlinkEvent& event) {
+    const fs::path page = ToPath(JoinPath(ProgramFolder(), kHelpPageName));
+    std::error_code ec;
+    if (fs::is_regular_file(page, ec)) {
+        event.Skip();  // the link's own action opens it in the browser
+        return;
+    }
+    ShowBox(HelpPageMissingMessage(FromPath(page)));
+}
+
 void DrumeltFrame::OnShowAllMaps(wxCommandEvent&) { showAllMaps = !showAllMaps; }
 
 void DrumeltFrame::OnQuit(wxCommandEvent&) { Close(); }
@@ -276,10 +292,10 @@ void DrumeltFrame::OnQuit(wxCommandEvent&) { Close(); }
 void DrumeltFrame::OnAbout(wxCommandEvent&) { ShowBox(AboutMessage()); }
 
 void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
-    const std::vector<wxString> files = collector.GetMapFiles();
-    std::vector<wxString> chosen;
-    for (unsigned int n = 0; n < mapList->GetCount() && n < files.size(); ++n)
-        if (mapList->IsChecked(n)) chosen.push_back(files[n]);
+    const size_t listed = collector.mapFiles.size();
+    std::vector<size_t> chosen;
+    for (unsigned int n = 0; n < mapList->GetCount() && n < listed; ++n)
+        if (mapList->IsChecked(n)) chosen.push_back(n);
     const int32_t ticked = static_cast<int32_t>(chosen.size());
 
     if (needsRebuild) {
@@ -288,7 +304,7 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
             EnableSaveAs(false);
             return;
         }
-        const int32_t lines = collector.BuildPost(scanPath, logDir, chosen);
+        const int32_t lines = collector.BuildPostOfRows(scanPath, logDir, chosen);
         if (collector.outOfMemory) {
             // Nothing was built: the next Copy! tries again.
             ShowBox(OutOfMemoryMessage());

@@ -5,8 +5,8 @@
 // public so tests can call them like the toolkit does.
 #include <wx/frame.h>
 
+#include "collector.h"
 #include "drumelt_settings.h"
-#include "file_drumelt.h"
 #include "wx_clipboard_target.h"
 
 class wxButton;
@@ -16,6 +16,7 @@ class wxDirPickerCtrl;
 class wxFilePickerCtrl;
 class wxFileDirPickerEvent;
 class wxHyperlinkCtrl;
+class wxHyperlinkEvent;
 class wxPanel;
 class wxRadioButton;
 class wxStaticText;
@@ -46,6 +47,8 @@ public:
     void OnScanFileChanged(wxFileDirPickerEvent& event);
     void OnMapFolderChanged(wxFileDirPickerEvent& event);
     void OnMapListToggled(wxCommandEvent& event);
+    // Opens the quick-help page, or says it is not there.
+    void OnHelpLink(wxHyperlinkEvent& event);
 
     bool measuringMode = false;
     bool needsRebuild = true;

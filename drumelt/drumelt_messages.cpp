@@ -1,5 +1,7 @@
 #include "drumelt_messages.h"
 
+#include <algorithm>
+
 namespace drumelt {
 
 Message DefaultDirectoryMessage(const wxString& logDir) {
@@ -68,7 +70,10 @@ Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFi
 
 Message UnreadFilesMessage(const std::vector<wxString>& fileNames) {
     wxString text = "These files could not be read; the post holds an empty block for each:";
-    for (const wxString& name : fileNames) text << "\n" << name;
+    const size_t named = std::min(fileNames.size(), kUnreadFilesNamed);
+    for (size_t i = 0; i < named; ++i) text << "\n" << fileNames[i];
+    // The box must fit the screen; the post's empty blocks mark the rest.
+    if (fileNames.size() > named) text << "\n" << wxString::Format("and %zu more.", fileNames.size() - named);
     return {"Files Not Read", text, true};
 }
 
@@ -79,7 +84,11 @@ Message OutOfMemoryMessage() {
 }
 
 Message SettingsNotWrittenMessage(const wxString& settingsPath) {
-    return {"Settings", "The map folder could not be stored in " + settingsPath, true};
+    return {"Save Failed", "The map folder could not be stored in " + settingsPath, true};
+}
+
+Message HelpPageMissingMessage(const wxString& pagePath) {
+    return {"Quick Help Guide", "The quick help page is missing; it belongs beside the program at:\n" + pagePath, true};
 }
 
 Message SavedMessage(const wxString& path) { return {"Message", "Saved successfully at: " + path, true}; }

@@ -30,11 +30,14 @@ Message RecopySuccessMessage(int32_t segmentIndex, int32_t lines);
 // What went wrong with the clipboard and/or ChannelMapsPost.txt; captioned as a
 // failed copy only when the clipboard did not take the post.
 Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFilePath);
-// The report and maps that could not be read while the post was built (each gave an empty block).
+// The report and maps that could not be read while the post was built (each
+// gave an empty block): the first kUnreadFilesNamed by name, then how many more.
+inline constexpr size_t kUnreadFilesNamed = 50;
 Message UnreadFilesMessage(const std::vector<wxString>& fileNames);
 // The post was too large to build in the memory there is.
 Message OutOfMemoryMessage();
 Message SettingsNotWrittenMessage(const wxString& settingsPath);
+Message HelpPageMissingMessage(const wxString& pagePath);
 Message SavedMessage(const wxString& path);
 Message SaveFailedMessage(const wxString& path);
 

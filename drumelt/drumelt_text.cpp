@@ -2,6 +2,13 @@
 
 #include <wx/filename.h>
 
+#include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -299,15 +306,46 @@ bool WriteAndClose(std::FILE* f, const std::function<bool(std::FILE*)>& content)
 
 }  // namespace
 
+bool MayWrite(const fs::path& file) {
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0) return errno == ENOENT;  // a new file: the folder decides
+    if (S_ISDIR(st.st_mode)) return false;
+    // The superuser writes whatever the mode says; a file made read-only for
+    // everyone is still meant to stay as it is.
+    if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::access(file.c_str(), W_OK) == 0;
+}
+
+namespace {
+
+// A new file of this name, made by us alone: never one that is already there,
+// nor through a link planted in its place.
+std::FILE* CreateExclusively(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        errno = saved;
+    }
+    return f;
+}
+
+}  // namespace
+
 bool WriteFileSafely(const fs::path& target, const std::function<bool(std::FILE*)>& content) {
     const fs::path resolved = FollowLinks(target);
+    // Writing through a new file and a rename would pass over a file the user made read-only.
+    if (!MayWrite(resolved)) return false;
     std::error_code ec;
     fs::path temp;
     std::FILE* f = nullptr;
     for (int attempt = 0; attempt < 100 && !f; ++attempt) {
         temp = resolved;
         temp += attempt == 0 ? std::string(".tmp") : ".tmp" + std::to_string(attempt);
-        f = std::fopen(temp.c_str(), "wbx");  // never over someone else's file
+        f = CreateExclusively(temp);
         if (!f && errno != EEXIST) break;
     }
     if (f) {
@@ -327,6 +365,14 @@ bool WriteFileSafely(const fs::path& target, const std::function<bool(std::FILE*
     f = std::fopen(resolved.c_str(), "wb");
     if (!f) return false;
     return WriteAndClose(f, content);
+}
+
+void KeepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+    constexpr int kLarge = 1 << 30;
+    ::mallopt(M_MMAP_THRESHOLD, kLarge);
+    ::mallopt(M_TRIM_THRESHOLD, kLarge);
+#endif
 }
 
 bool WriteUtf8File(const wxString& path, const wxString& text) {

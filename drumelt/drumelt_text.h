@@ -122,8 +122,20 @@ wxString FieldAt(const std::vector<wxString>& fields, size_t n);
 // then takes the target's place. A symbolic link is followed and its target
 // replaced, never the link. Where no temporary file can be made (a folder that
 // is not writable) but the target is a writable file, it is rewritten in place.
-// False when any step failed, including `content` returning false.
+// A file whose mode denies the user writing is left alone (false), whoever
+// runs the program. The temporary file is created exclusively and never
+// through a link. False when any step failed, including `content` returning false.
 bool WriteFileSafely(const std::filesystem::path& target, const std::function<bool(std::FILE*)>& content);
+
+// False when the file exists and its mode denies this user writing it (for
+// the superuser: no write permission for anyone), or when it is a folder.
+bool MayWrite(const std::filesystem::path& file);
+
+// Keeps memory the program frees for its next use instead of handing it back
+// to the system: a large report passes through several buffers of its size
+// at each Copy!, and on some machines fresh pages cost more than the work.
+// Called once at program start.
+void KeepFreedMemoryForReuse();
 
 // Writes `text` as UTF-8 (no byte-order mark); a text that does not convert is a failed write.
 bool WriteUtf8File(const wxString& path, const wxString& text);

@@ -1,6 +1,8 @@
 #pragma once
-// The system clipboard as the collector's ClipboardTarget.
-#include "file_drumelt.h"
+// The system clipboard as the collector's ClipboardTarget. SetText reads the
+// clipboard back: it succeeds only when a paste would give the whole text.
+#include "drumelt_text.h"
+#include "post_builder.h"
 
 namespace drumelt {
 

@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
+#include "collector.h"
 #include "drumelt_text.h"
-#include "file_drumelt.h"
 
 using namespace drumelt;
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "collector.h"
 #include "drumelt_text.h"
-#include "file_drumelt.h"
 #include "test_util.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "collector.h"
 #include "drumelt_test_util.h"
-#include "file_drumelt.h"
 
 using namespace drumelt;
 using namespace drumelt_test;
@@ -159,6 +159,37 @@ TEST(DrumeltFindMapsNames, NamesThatAreNotUtf8AreListedAndRead) {
               std::string::npos)
         << post;
     EXPECT_NE(post.find("\xc3\xa9t\xc3\xa9.csv\n[CODE]\nx,y\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrumeltFoldCase, LettersOutsideAsciiFoldToLowerCase) {
+    EXPECT_EQ(S(FoldCase(U("ADPMAP-\xc3\x89\xc3\x85\xc3\x98\xc3\x9c-\xc5\x81\xce\x94\xd0\x96"))),
+              "adpmap-\xc3\xa9\xc3\xa5\xc3\xb8\xc3\xbc-\xc5\x82\xce\xb4\xd0\xb6");
+    EXPECT_EQ(S(FoldCase(U("\xc3\x97\xc3\x9f"))), "\xc3\x97\xc3\x9f") << "no letters of their own case";
+}
+
+TEST(DrumeltFoldCase, KeepNewestFoldsLettersOutsideAscii) {
+    testutil::TempDir dir;
+    // The newer map's date part is written with a capital letter outside ASCII.
+    dir.Write("adpmap-09-WVWZZZ1KZAW123456-\xc3\xa9t\xc3\xa9-1.csv", "old\n");
+    dir.Write("adpmap-09-WVWZZZ1KZAW123456-\xc3\x89t\xc3\xa9-2.csv", "new\n");
+    dir.Write("adpmap-17-WVWZZZ1KZAW123456-\xc3\x89-1.csv", "a\n");
+    dir.Write("adpmap-17-WVWZZZ1KZAW123456-\xc3\xa9-2.csv", "b\n");
+    const wxString report = P(dir.Write("scan.txt", "VIN: WVWZZZ1KZAW123456\nAddress 09: x\nAddress 17: y\n"));
+    FileDrumelt collector;
+    collector.ReadVin(report);
+    ASSERT_EQ(collector.FindMaps(report, FolderText(dir.path()), false, false), 2u);
+    std::vector<std::string> names;
+    for (const wxString& path : collector.GetMapFiles()) names.push_back(S(FileDrumelt::GetFileName(path)));
+    EXPECT_EQ(names, (std::vector<std::string>{"adpmap-09-WVWZZZ1KZAW123456-\xc3\x89t\xc3\xa9-2.csv",
+                                               "adpmap-17-WVWZZZ1KZAW123456-\xc3\xa9-2.csv"}));
+    // Show All lists both of each, in folded order.
+    ASSERT_EQ(collector.FindMaps(report, FolderText(dir.path()), false, true), 4u);
+    EXPECT_EQ(S(FileDrumelt::GetFileName(collector.mapFiles[0])), "adpmap-09-WVWZZZ1KZAW123456-\xc3\xa9t\xc3\xa9-1.csv");
+    EXPECT_EQ(S(FileDrumelt::GetFileName(collector.mapFiles[2])), "adpmap-17-WVWZZZ1KZAW123456-\xc3\x89-1.csv");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "collector.h"
 #include "drumelt_test_util.h"
-#include "file_drumelt.h"
 
 // GCC pairs the replaced operator delete with the library's operator new when
 // optimising and warns of a mismatch that is not there: both sides are ours.

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <random>
 
+#include "collector.h"
 #include "drumelt_test_util.h"
-#include "file_drumelt.h"
 
 using namespace drumelt;
 using namespace drumelt_test;

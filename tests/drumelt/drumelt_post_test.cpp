@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 
+#include "collector.h"
 #include "drumelt_test_util.h"
-#include "file_drumelt.h"
 
 using namespace drumelt;
 using namespace drumelt_test;
@@ -349,6 +349,69 @@ TEST_F(DrumeltPost, AClipboardOutOfMemoryIsAFailedCopy) {
     EXPECT_EQ(collector_.CopySegmentToClipboard(0), 10);
     EXPECT_FALSE(collector_.lastCopyOk);
     collector_.SetClipboard(&clipboard_);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrumeltPost, AU0000BecomesU_FFFDInFileAndClipboardAlike) {
+    // A map saved as UTF-16 without a mark: every second character is U+0000.
+    const std::string utf16 = std::string("I\0D\0E\0,\0a\0\r\0\n\0", 14);
+    const wxString report = P(maps_.Write("scan.txt", std::string("VIN: x\nnul\0here\n", 16)));
+    const wxString map = Map("adpmap-01-A.csv", utf16);
+    const wxString second = Map("adpmap-02-B.csv", "b,c\n");
+    ASSERT_EQ(collector_.BuildPost(report, folder(), {map, second}), 6 + 7 + 5);
+    const std::string fffd = "\xef\xbf\xbd";
+    const std::string post = testutil::ReadBytes(maps_ / "ChannelMapsPost.txt");
+    EXPECT_EQ(post.find('\0'), std::string::npos);
+    EXPECT_NE(post.find("nul" + fffd + "here\r\n"), std::string::npos);
+    EXPECT_NE(post.find("I" + fffd + "D" + fffd + "E" + fffd + "," + fffd + "a" + fffd + "\r\n" + fffd + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(post.find("adpmap-02-B.csv\r\n[CODE]\r\nb,c\r\n"), std::string::npos) << "the second map is whole";
+    EXPECT_EQ(clipboard_.content.find('\0'), std::string::npos);
+    std::string lf = post;
+    for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.replace(at, 2, "\n");
+    EXPECT_EQ(clipboard_.content, lf) << "the clipboard gets what the file holds";
+}
+
+TEST_F(DrumeltPost, AReadOnlyPostFileIsNotReplaced) {
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+    const fs::path post = maps_.Write("ChannelMapsPost.txt", "kept");
+    fs::permissions(post, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    collector_.BuildPost(report, folder(), {Map("adpmap-01-A.csv", "a\n")});
+    EXPECT_FALSE(collector_.postFileWritten);
+    EXPECT_TRUE(collector_.lastCopyOk);
+    EXPECT_EQ(testutil::ReadBytes(post), "kept");
+    EXPECT_FALSE(collector_.SavePost(P(post))) << "nor saved over";
+    EXPECT_EQ(testutil::ReadBytes(post), "kept");
+    fs::permissions(post, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(collector_.SavePost(P(post)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrumeltPost, TwoMapsWhoseNamesReadAlikeEachPostTheirOwn) {
+    // "é" in a name copied from an old share (ISO-8859-1) and in UTF-8: both read "é".
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-\xe9.csv", "IDE1,latin\n");
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-\xc3\xa9.csv", "IDE1,utf8\n");
+    const wxString report = P(maps_.Write("scan.txt", "VIN: WVWZZZ1KZAW123456\nAddress 09: x\n"));
+    collector_.ReadVin(report);
+    ASSERT_EQ(collector_.FindMaps(report, folder(), false, true), 2u);
+    ASSERT_EQ(collector_.mapFiles[0], collector_.mapFiles[1]) << "the list shows them alike";
+    auto posted = [&](const std::vector<size_t>& rows) {
+        collector_.BuildPostOfRows(report, folder(), rows);
+        const std::string post(collector_.segments.at(0));
+        return std::make_pair(post.find("IDE1,latin\n") != std::string::npos,
+                              post.find("IDE1,utf8\n") != std::string::npos);
+    };
+    const auto first = posted({0}), second = posted({1});
+    EXPECT_NE(first.first, first.second) << "one map's block";
+    EXPECT_EQ(first.first, second.second) << "row 1 posts the other file";
+    EXPECT_EQ(first.second, second.first);
+    EXPECT_EQ(posted({0, 1}), std::make_pair(true, true));
 }
 
 }  // namespace

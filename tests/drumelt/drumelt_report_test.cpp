@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "collector.h"
 #include "drumelt_test_util.h"
-#include "file_drumelt.h"
 
 using namespace drumelt;
 using namespace drumelt_test;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -96,6 +100,46 @@ TEST(DrumeltReport, MapAddressAndFileName) {
     EXPECT_EQ(S(FileDrumelt::GetFileName("name[1].csv")), "name[1].csv");
     EXPECT_EQ(S(FileDrumelt::GetFileName("")), "") << "no component, and no exception";
     EXPECT_EQ(S(FileDrumelt::GetFileName(sep + sep)), "") << "separators only";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrumeltReport, TheSearchAfterReadVinDoesNotReadTheReportAgain) {
+    testutil::TempDir dir;
+    dir.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "a\n");
+    dir.Write("adpmap-17-WVWZZZ1KZAW123456-1.csv", "b\n");
+    const fs::path report = dir.Write("scan.txt", "VIN: WVWZZZ1KZAW123456\nAddress 09: x\n");
+    const auto stamp = fs::last_write_time(report);
+    FileDrumelt collector;
+    collector.ReadVin(P(report));
+    // The same bytes' length and time, other addresses: a search that read the
+    // report again would find module 17.
+    dir.Write("scan.txt", "VIN: WVWZZZ1KZAW123456\nAddress 17: x\n");
+    fs::last_write_time(report, stamp);
+    ASSERT_EQ(collector.FindMaps(P(report), FolderText(dir.path()), false, false), 1u);
+    EXPECT_EQ(S(FileDrumelt::GetFileName(collector.mapFiles[0])), "adpmap-09-WVWZZZ1KZAW123456-1.csv");
+    EXPECT_EQ(Strings(collector.moduleAddresses), (std::vector<std::string>{"09"}));
+
+    // A report changed since (its time moved on) is read again, as is another report.
+    fs::last_write_time(report, stamp + std::chrono::seconds(5));
+    collector.FindMaps(P(report), FolderText(dir.path()), false, false);
+    EXPECT_EQ(Strings(collector.moduleAddresses), (std::vector<std::string>{"17"}));
+    const fs::path other = dir.Write("other.txt", "VIN: WVWZZZ1KZAW123456\nAddress 09: x\nAddress 17: y\n");
+    collector.FindMaps(P(other), FolderText(dir.path()), false, false);
+    EXPECT_EQ(collector.mapFiles.size(), 2u);
+}
+
+TEST(DrumeltReport, OnePassGivesTheVinAndEveryAddress) {
+    const ReportFacts facts = ScanReport(
+        "  Address 01: a\r\nxVIN: first\nVIN: second\nAddress\nAdresse 09:: b\n"
+        "Direcci\xc3\xb3n 17: c\naddress 19: d\nStyreenhed 46 e\n");
+    EXPECT_EQ(S(facts.vin), "first") << "a token that contains the keyword, the first line that has one";
+    EXPECT_TRUE(facts.vinFound);
+    EXPECT_EQ(Strings(facts.addresses), (std::vector<std::string>{"01", "", "09", "17", "46"}));
+    const ReportFacts none = ScanReport("VIN:\nVIN: later\n");
+    EXPECT_TRUE(none.vin.empty()) << "the first matching line decides, even with nothing after the keyword";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "collector.h"
 #include "drumelt_text.h"
-#include "file_drumelt.h"
 #include "test_util.h"
 
 namespace drumelt_test {

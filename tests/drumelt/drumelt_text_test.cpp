@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -171,6 +173,43 @@ TEST(DrumeltTextFile, RelativePathsAreNotResolvedAgainstTheWorkingFolder) {
     EXPECT_TRUE(absolute);
     EXPECT_FALSE(IsAbsolutePath(""));
     EXPECT_FALSE(IsAbsolutePath("C:\\Kestrowe\\Pelorn\\Logs\\"));
+}
+
+TEST(DrumeltTextFile, AFileMadeReadOnlyStaysAsItIs) {
+    testutil::TempDir dir;
+    // By the mode bits, so that it holds for the superuser too (who may write anything).
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perms::none}) {
+        const fs::path file = dir.Write("post.txt", "kept");
+        fs::permissions(file, mode);
+        EXPECT_FALSE(MayWrite(file));
+        EXPECT_FALSE(Write(file, "new"));
+        EXPECT_EQ(testutil::ReadBytes(file), "kept");
+        EXPECT_FALSE(WriteUtf8File(P(file), "new"));
+        EXPECT_EQ(testutil::ReadBytes(file), "kept");
+        // Reached through a link, the file it names is the one that counts.
+        fs::create_symlink(file, dir / "link.txt");
+        EXPECT_FALSE(Write(dir / "link.txt", "new"));
+        EXPECT_EQ(testutil::ReadBytes(file), "kept");
+        fs::remove(dir / "link.txt");
+        fs::permissions(file, fs::perms::owner_all);
+        fs::remove(file);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0) << "no temporary file left";
+    EXPECT_TRUE(MayWrite(dir / "new.txt")) << "a file yet to be made";
+    const fs::path writable = dir.Write("group.txt", "old");
+    fs::permissions(writable, fs::perms::owner_read | fs::perms::group_write);
+    if (::geteuid() == 0) EXPECT_TRUE(Write(writable, "new")) << "someone may write it: the superuser may";
+}
+
+TEST(DrumeltTextFile, TheTemporaryFileIsNeverReachedThroughALink) {
+    testutil::TempDir dir;
+    const fs::path victim = dir.Write("elsewhere/victim.txt", "untouched");
+    const fs::path target = dir.Write("post.txt", "old");
+    fs::create_symlink(victim, dir / "post.txt.tmp");
+    ASSERT_TRUE(Write(target, "new"));
+    EXPECT_EQ(testutil::ReadBytes(target), "new");
+    EXPECT_EQ(testutil::ReadBytes(victim), "untouched");
+    EXPECT_TRUE(fs::is_symlink(dir / "post.txt.tmp")) << "another's file is left where it is";
 }
 
 }  // namespace

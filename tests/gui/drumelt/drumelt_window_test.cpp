@@ -18,10 +18,12 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "drumelt_settings.h"
 #include "drumelt_text.h"
 #include "test_util.h"
+#include "wx_clipboard_target.h"
 
 using namespace drumelt;
 
@@ -515,6 +518,209 @@ TEST_F(DrumeltWindow, EveryMessageBoxShowsItsCaption) {
     EXPECT_EQ(S(box->GetTitle()), "Select your maps!");
     EXPECT_EQ(S(box->GetMessage()), "Select your maps!") << "in the box itself, whatever the window manager shows";
     EXPECT_EQ(S(box->GetExtendedMessage()), "Please select the maps you wish to copy onto your post.");
+}
+
+TEST_F(DrumeltWindow, TheClipboardHoldsTheWholePostOrTheCopyFails) {
+    // A map saved as UTF-16 without a mark, then a plain one: a paste must hold both.
+    std::string utf16;
+    for (const char c : std::string("IDE00001-MAS00001,Channel,12\r\nIDE00002-MAS00002,Other,7\r\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", utf16);
+    maps_.Write("adpmap-17-WVWZZZ1KZAW123456-1.csv", "IDE00003-MAS00003,Last,1\n");
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 2u);
+    for (int round = 0; round < 2; ++round) {  // built, then copied again
+        dialogs_.shown.clear();
+        PressCopy();
+        ASSERT_EQ(dialogs_.shown.size(), 1u);
+        EXPECT_EQ(LastMessage().first, "Copy Successful") << round;
+        const std::string clip = S(ClipboardText());
+        EXPECT_EQ(clip, S(frame_->collector.segments.at(0)));
+        EXPECT_NE(clip.find("IDE00003-MAS00003,Last,1"), std::string::npos) << "the second map arrived";
+        EXPECT_NE(clip.find("I\xef\xbf\xbd" "D\xef\xbf\xbd" "E"), std::string::npos);
+    }
+    std::string file = testutil::ReadBytes(maps_ / "ChannelMapsPost.txt");
+    for (size_t at; (at = file.find("\r\n")) != std::string::npos;) file.replace(at, 2, "\n");
+    EXPECT_EQ(file, S(frame_->collector.segments.at(0))) << "file and clipboard alike";
+
+    // Text a paste would not give whole is a failed copy.
+    WxClipboardTarget clipboard;
+    EXPECT_FALSE(clipboard.SetText(std::string("before\0after", 12)));
+    EXPECT_TRUE(clipboard.SetText("whole"));
+    EXPECT_EQ(S(ClipboardText()), "whole");
+}
+
+TEST_F(DrumeltWindow, FilesMadeReadOnlyAreNotReplaced) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "a,b\n");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::path post = maps_.Write("ChannelMapsPost.txt", "old post");
+    fs::permissions(post, readOnly);
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Save Failed");
+    EXPECT_EQ(S(dialogs_.shown[1].first), "Copy Successful") << "the clipboard took the post";
+    EXPECT_EQ(testutil::ReadBytes(post), "old post");
+
+    // Save As onto a read-only file, then onto a writable one.
+    const fs::path locked = program_.Write("locked.txt", "mine");
+    fs::permissions(locked, readOnly);
+    dialogs_.saveAnswers.push_back(P(locked));
+    Menu(DrumeltFrame::ID_MENU_SAVEAS);
+    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Save Failed"), "Could not save the post at: " + S(P(locked))));
+    EXPECT_EQ(testutil::ReadBytes(locked), "mine");
+    const fs::path open = program_ / "open.txt";
+    dialogs_.saveAnswers.push_back(P(open));
+    Menu(DrumeltFrame::ID_MENU_SAVEAS);
+    EXPECT_EQ(LastMessage().second, "Saved successfully at: " + S(P(open)));
+
+    // A read-only settings file keeps its folder; the user is told it was not stored.
+    const fs::path settings = program_ / "drumelt.txt";
+    const std::string stored = testutil::ReadBytes(settings);
+    fs::permissions(settings, readOnly);
+    testutil::TempDir other;
+    frame_->folderPicker->SetPath(P(other.path()));
+    wxFileDirPickerEvent event(wxEVT_DIRPICKER_CHANGED, frame_->folderPicker, frame_->folderPicker->GetId(),
+                               P(other.path()));
+    dialogs_.shown.clear();
+    frame_->folderPicker->GetEventHandler()->ProcessEvent(event);
+    Pump();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Save Failed");
+    EXPECT_EQ(testutil::ReadBytes(settings), stored);
+}
+
+TEST_F(DrumeltWindow, MapsWhoseNamesReadAlikeEachPostTheirOwn) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-\xe9.csv", "IDE1,latin\n");  // a name from an old share
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-\xc3\xa9.csv", "IDE1,utf8\n");
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    ASSERT_EQ(frame_->mapList->GetCount(), 2u);
+    EXPECT_EQ(frame_->mapList->GetString(0), frame_->mapList->GetString(1));
+    PressCopy();
+    const std::string clip = S(ClipboardText());
+    EXPECT_NE(clip.find("IDE1,latin\n"), std::string::npos);
+    EXPECT_NE(clip.find("IDE1,utf8\n"), std::string::npos);
+}
+
+TEST_F(DrumeltWindow, ManyUnreadMapsFitTheBox) {
+    std::string report = std::string("VIN: ") + kVin + "\n";
+    for (int i = 0; i < 1000; ++i) {
+        const std::string address = std::to_string(1000 + i);
+        maps_.Write("adpmap-" + address + "-WVWZZZ1KZAW123456-1.csv", "a\n");
+        report += "Address " + address + ": x\n";
+    }
+    const fs::path reportPath = program_.Write("many.txt", report);
+    Start();
+    PickReport(reportPath);
+    ASSERT_EQ(frame_->mapList->GetCount(), 1000u);
+    for (int i = 0; i < 1000; ++i) fs::remove(maps_ / ("adpmap-" + std::to_string(1000 + i) + "-WVWZZZ1KZAW123456-1.csv"));
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Files Not Read");
+    const std::string text = S(dialogs_.shown[0].second);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51) << "the heading, 50 names and the rest counted";
+    EXPECT_NE(text.find("\nadpmap-1049-WVWZZZ1KZAW123456-1.csv\nand 950 more."), std::string::npos) << text.substr(0, 200);
+    // The real box is as tall as a few dozen lines, well inside the screen.
+    const auto box = CreateMessageBox(dialogs_.shown[0].second, dialogs_.shown[0].first);
+    box->Show();
+    Pump();
+    EXPECT_LT(box->GetSize().GetHeight(), 1200);
+    box->Hide();
+
+    // A few are named all.
+    maps_.Write("adpmap-1000-WVWZZZ1KZAW123456-1.csv", "a\n");
+    PickReport(reportPath);
+    ASSERT_EQ(frame_->mapList->GetCount(), 1u);
+    fs::remove(maps_ / "adpmap-1000-WVWZZZ1KZAW123456-1.csv");
+    dialogs_.shown.clear();
+    PressCopy();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(S(dialogs_.shown[0].second),
+              "These files could not be read; the post holds an empty block for each:\n"
+              "adpmap-1000-WVWZZZ1KZAW123456-1.csv");
+}
+
+TEST_F(DrumeltWindow, AFolderThatDoesNotExistGivesBackTheFolderInUse) {
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "a\n");
+    Start();
+    PickReport(testutil::Fixture("drumelt/report_en.txt"));
+    wxTextCtrl* field = frame_->folderPicker->GetTextCtrl();
+    ASSERT_NE(field, nullptr);
+    const std::string settings = testutil::ReadBytes(program_ / "drumelt.txt");
+    for (const wxString& typed : {P(maps_ / "no-such-folder"), wxString("relative/folder")}) {
+        field->ChangeValue(typed);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+        enter.SetEventObject(field);
+        enter.SetString(typed);
+        field->GetEventHandler()->ProcessEvent(enter);
+        Pump();
+        EXPECT_EQ(frame_->logDir, MapFolder());
+        EXPECT_EQ(S(field->GetValue()), S(MapFolder())) << "the field shows the folder that is searched";
+        EXPECT_EQ(S(frame_->folderPicker->GetPath()), S(MapFolder()));
+    }
+    EXPECT_EQ(testutil::ReadBytes(program_ / "drumelt.txt"), settings);
+    EXPECT_EQ(frame_->mapList->GetCount(), 1u);
+    // A folder that exists is still taken after that.
+    testutil::TempDir other;
+    field->ChangeValue(P(other.path()));
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+    enter.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(enter);
+    Pump();
+    EXPECT_EQ(frame_->logDir, P(other.path()) + wxFILE_SEP_PATH);
+}
+
+TEST_F(DrumeltWindow, QuickHelpWithoutItsPageSaysSo) {
+    Start();
+    ASSERT_FALSE(fs::exists(program_ / kHelpPageName));
+    gtk_button_clicked(GTK_BUTTON(frame_->helpLink->GetHandle()));
+    Pump();
+    EXPECT_EQ(LastMessage().first, "Quick Help Guide");
+    EXPECT_NE(LastMessage().second.find(S(P(program_ / kHelpPageName))), std::string::npos) << LastMessage().second;
+    // With the page there, the link opens it and says nothing.
+    program_.Write(kHelpPageName, "<html></html>");
+    dialogs_.shown.clear();
+    wxString opened;
+    // Caught on its way up, where the window would hand it to the browser.
+    frame_->Bind(wxEVT_HYPERLINK, [&opened](wxHyperlinkEvent& e) { opened = e.GetURL(); });
+    gtk_button_clicked(GTK_BUTTON(frame_->helpLink->GetHandle()));
+    Pump();
+    EXPECT_TRUE(dialogs_.shown.empty());
+    EXPECT_EQ(opened, frame_->helpLink->GetURL());
+}
+
+TEST_F(DrumeltWindow, TheBoxAfterSaveAsHasATitle) {
+    Start();
+    // The real box, shown as the program shows it; a timer reads its title and closes it.
+    std::string title = "<no box>";
+    wxTimer timer;
+    int ticks = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++ticks;
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next) {
+            if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+            const char* t = gtk_window_get_title(GTK_WINDOW(w->data));
+            title = t ? t : "";
+            gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_OK);
+        }
+        g_list_free(windows);
+        if (ticks > 50) timer.Stop();
+    });
+    timer.Start(100);
+    WxDrumeltDialogs real;
+    real.ShowMessage("Saved successfully at: /tmp/post.txt", "Message");
+    EXPECT_EQ(title, "Message");
+    real.ShowMessage("Please select the maps you wish to copy onto your post.", "Select your maps!");
+    EXPECT_EQ(title, "Select your maps!");
+    timer.Stop();
 }
 
 }  // namespace

@@ -1,249 +1,22 @@
-#include "file_drumelt.h"
-
-#include <wx/filename.h>
+#include "post_builder.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
-#include <string_view>
-#include <utility>
 #include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
+
+#include "collector.h"
+#include "map_search.h"
 
 namespace drumelt {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-const char* const kVinKeywords[] = {"VIN:", "Fahrzeug-Ident.-Nr.:", "Stelnummer:"};
-
-// The address words of the report languages, compared as whole tokens.
-const wxString& AddressWord(size_t i) {
-    static const wxString words[] = {
-        "Address", "Adresse", wxString::FromUTF8("Dirección"), "Adress",
-        "Adres",   "Styreenhed", "Indirizzo", wxString::FromUTF8("Endereço"),
-    };
-    return words[i];
-}
-constexpr size_t kAddressWordCount = 8;
-
-struct MapKind {
-    wxString kindWord;   // first field of current names
-    wxString legacyExt;  // anywhere in older names
-};
-
-MapKind KindFor(bool measuringValues) {
-    return measuringValues ? MapKind{"blockmap", ".PLB"} : MapKind{"adpmap", ".PLA"};
-}
-
-}  // namespace
-
-wxString JoinPath(const wxString& folder, const wxString& name) {
-    if (folder.empty()) return name;
-    if (wxFileName::IsPathSeparator(folder.Last())) return folder + name;
-    return folder + PathSeparator() + name;
-}
-
-void FileDrumelt::ReadVin(const wxString& reportPath) {
-    vin.clear();
-    for (const wxString& line : ReadTextLines(reportPath)) {
-        const std::vector<wxString> tokens = WhiteSpaceSplit(line);
-        if (tokens.empty()) continue;
-        for (const char* keyword : kVinKeywords) {
-            if (tokens[0].Contains(keyword)) {
-                vin = FieldAt(tokens, 2);
-                return;
-            }
-        }
-    }
-}
-
-bool FileDrumelt::IsVinValid() const { return vin.length() == 17; }
-
-std::vector<wxString> FileDrumelt::ReadScanAddresses(const wxString& reportPath) const {
-    std::vector<wxString> addresses;
-    for (const wxString& line : ReadTextLines(reportPath)) {
-        const std::vector<wxString> tokens = WhiteSpaceSplit(line);
-        if (tokens.empty()) continue;
-        for (size_t i = 0; i < kAddressWordCount; ++i) {
-            if (tokens[0] == AddressWord(i)) {
-                wxString address = FieldAt(tokens, 2);
-                address.Replace(":", "");
-                addresses.push_back(address);
-                break;
-            }
-        }
-    }
-    return addresses;
-}
-
-wxString FileDrumelt::GetFileName(const wxString& path) {
-    // The last field of the path split at its separators: the text after the
-    // last separator, or the component before a final one.
-    size_t end = path.length();
-    while (end > 0 && path[end - 1] == wxFILE_SEP_PATH) --end;
-    if (end == 0) return wxString();  // empty, or separators only
-    const size_t start = path.rfind(wxFILE_SEP_PATH, end - 1);
-    return start == wxString::npos ? path.substr(0, end) : path.substr(start + 1, end - start - 1);
-}
-
-namespace {
-
-// The first and second fields of a name split at "-" (a field beyond the last reads empty).
-std::pair<wxString, wxString> FirstTwoFields(const wxString& name) {
-    const size_t first = name.find('-');
-    if (first == wxString::npos) return {name, wxString()};
-    const size_t second = name.find('-', first + 1);
-    return {name.substr(0, first), name.substr(first + 1, second == wxString::npos ? wxString::npos : second - first - 1)};
-}
-
-wxString MapAddressOf(const wxString& name, const wxString& first, const wxString& second) {
-    if (name.empty()) return "-1";
-    if (first == "blockmap" || first == "adpmap") return second.StartsWith("OBD") ? wxString("OBD") : second;
-    if (name.Contains(".PLA") || name.Contains(".PLB")) return first;
-    return "-1";
-}
-
-}  // namespace
-
-wxString FileDrumelt::GetMapAddress(const wxString& fileName) {
-    const auto [first, second] = FirstTwoFields(fileName);
-    return MapAddressOf(fileName, first, second);
-}
-
-namespace {
-
-struct ListedMap {
-    fs::path path;  // the file as the file system names it
-    wxString name;  // its name as shown
-};
-
-// The plain files directly inside the folder (no hidden ones) whose names
-// contain `part`, sorted by name: the keep-newest rule needs ascending
-// names, whatever order the file system lists them in.
-std::vector<ListedMap> ListNames(const wxString& mapFolder, const wxString& part) {
-    std::vector<ListedMap> names;
-    if (!IsAbsolutePath(mapFolder)) return names;
-    const wxScopedCharBuffer partUtf8 = part.utf8_str();
-    const std::string_view wanted(partUtf8.data(), partUtf8.length());
-    const bool asciiPart = IsValidUtf8(wanted) && CharCount(wanted) == wanted.size();
-    std::error_code ec;
-    fs::directory_iterator it(ToPath(mapFolder), ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const std::string& native = it->path().native();
-        const size_t slash = native.rfind('/');
-        const std::string_view bytes = slash == std::string::npos ? std::string_view(native)
-                                                                  : std::string_view(native).substr(slash + 1);
-        if (bytes.empty() || bytes[0] == '.') continue;
-        // An ASCII VIN reads the same in a UTF-8 and an ISO-8859-1 name: test the bytes first.
-        if (asciiPart && bytes.find(wanted) == std::string_view::npos) continue;
-        std::error_code typeEc;
-        if (!it->is_regular_file(typeEc)) continue;
-        wxString name = FromBytes(bytes);
-        if (!asciiPart && !name.Contains(part)) continue;
-        names.push_back({it->path(), std::move(name)});
-    }
-    // The keep-newest rule compares names ignoring case: fold each name once, not at every comparison.
-    std::vector<std::pair<wxString, size_t>> order;
-    order.reserve(names.size());
-    for (size_t i = 0; i < names.size(); ++i) order.emplace_back(names[i].name.Lower(), i);
-    std::sort(order.begin(), order.end(), [&names](const auto& a, const auto& b) {
-        const int c = a.first.compare(b.first);
-        return c != 0 ? c < 0 : names[a.second].name.Cmp(names[b.second].name) < 0;
-    });
-    std::vector<ListedMap> sorted;
-    sorted.reserve(names.size());
-    for (const auto& entry : order) sorted.push_back(std::move(names[entry.second]));
-    return sorted;
-}
-
-}  // namespace
-
-uint32_t FileDrumelt::FindMaps(const wxString& reportPath, const wxString& mapFolder, bool measuringValues,
-                               bool showAll) {
-    mapFiles.clear();
-    mapPaths_.clear();
-    moduleAddresses = ReadScanAddresses(reportPath);
-    const MapKind kind = KindFor(measuringValues);
-
-    // One listing serves every pass: the passes only differ in what they accept.
-    struct Candidate {
-        ListedMap file;
-        wxString first;
-        wxString second;
-        wxString address;  // GetMapAddress of the name
-        bool legacy;
-    };
-    std::vector<Candidate> candidates;
-    for (ListedMap& listed : ListNames(mapFolder, vin)) {
-        auto [first, second] = FirstTwoFields(listed.name);
-        Candidate c{std::move(listed), std::move(first), std::move(second), wxString(), false};
-        c.address = MapAddressOf(c.file.name, c.first, c.second);
-        c.legacy = c.file.name.Contains(kind.legacyExt);
-        candidates.push_back(std::move(c));
-    }
-
-    // The previously accepted name and its address; none before the first.
-    std::vector<size_t> accepted;  // the candidate behind each entry of mapFiles
-    const wxString* previousName = nullptr;
-    const wxString* previousAddress = nullptr;
-    auto place = [&](size_t i, const wxString& address) {
-        const Candidate& c = candidates[i];
-        const bool replace = !showAll && previousName && *previousAddress == address &&
-                             c.file.name.CmpNoCase(*previousName) > 0;
-        if (replace)
-            accepted.back() = i;
-        else
-            accepted.push_back(i);
-        previousName = &c.file.name;
-        previousAddress = &c.address;
-    };
-
-    // The candidates each address accepts, in listing order: current names by
-    // their second field, older names by their first. Built once, so a long
-    // report and a large folder cost their sum, not their product.
-    std::unordered_map<std::wstring_view, std::vector<size_t>> current, legacy;
-    auto key = [](const wxString& text) { return std::wstring_view(text.wc_str(), text.length()); };
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const Candidate& c = candidates[i];
-        if (c.first == kind.kindWord) current[key(c.second)].push_back(i);
-        if (c.legacy) legacy[key(c.first)].push_back(i);
-    }
-    std::unordered_map<std::wstring_view, std::vector<size_t>> acceptedFor;
-    for (const wxString& address : moduleAddresses) {
-        auto [entry, added] = acceptedFor.try_emplace(key(address));
-        if (added) {
-            static const std::vector<size_t> none;
-            const auto c = current.find(key(address));
-            const auto l = legacy.find(key(address));
-            const std::vector<size_t>& a = c != current.end() ? c->second : none;
-            const std::vector<size_t>& b = l != legacy.end() ? l->second : none;
-            std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(entry->second));
-        }
-        for (size_t i : entry->second) place(i, address);
-    }
-    const wxString obd = "OBD";
-    for (size_t i = 0; i < candidates.size(); ++i)
-        if (candidates[i].first == kind.kindWord && candidates[i].second.StartsWith(obd)) place(i, obd);
-
-    mapFiles.reserve(accepted.size());
-    for (size_t i : accepted) {
-        mapFiles.push_back(JoinPath(mapFolder, candidates[i].file.name));
-        mapPaths_.try_emplace(mapFiles.back().utf8_string(), candidates[i].file.path);
-    }
-    return static_cast<uint32_t>(mapFiles.size());
-}
-
-fs::path FileDrumelt::MapPath(const wxString& mapFile) const {
-    const auto found = mapPaths_.find(mapFile.utf8_string());
-    return found != mapPaths_.end() ? found->second : ToPath(mapFile);
-}
 
 namespace {
 
@@ -397,6 +170,23 @@ std::string Utf8(const wxString& text) {
     return std::string(utf8.data(), utf8.length());
 }
 
+// A U+0000 ends the text for whatever reads the clipboard (a map saved as
+// UTF-16 without a mark reads with one in every second place): it becomes
+// U+FFFD, in the post file and on the clipboard alike. True when one was there.
+bool ReplaceNul(std::string& text) {
+    if (std::memchr(text.data(), '\0', text.size()) == nullptr) return false;
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (const char c : text) {
+        if (c == '\0')
+            out += "\xEF\xBF\xBD";
+        else
+            out += c;
+    }
+    text.swap(out);
+    return true;
+}
+
 }  // namespace
 
 wxString FileDrumelt::EscapeBrackets(wxString line) {
@@ -425,14 +215,18 @@ void FileDrumelt::ForgetPost() {
     std::string().swap(post_);
 }
 
-void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps) {
-    std::vector<fs::path> paths;
-    paths.reserve(chosenMaps.size());
+void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
+                                const std::vector<fs::path>& paths) {
     uintmax_t estimate = 4096;
-    for (const wxString& map : chosenMaps) {
-        paths.push_back(MapPath(map));
+    if (IsAbsolutePath(reportPath)) {
+        // The report is most of a large post: room for it too, so the post is never moved as it grows.
         std::error_code ec;
-        const uintmax_t size = fs::file_size(paths.back(), ec);
+        const uintmax_t size = fs::file_size(ToPath(reportPath), ec);
+        if (!ec) estimate += size + size / 8;
+    }
+    for (const fs::path& path : paths) {
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(path, ec);
         if (!ec) estimate += size + 256;
     }
     // The post is written through a cursor into room made ahead; its length
@@ -453,11 +247,14 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
     };
 
     // The header and the report, which never count toward a segment's size.
-    addLine("Fullsweep: " + Utf8(vin));
+    std::string header = "Fullsweep: " + Utf8(vin);
+    ReplaceNul(header);
+    addLine(header);
     addLine("[CODE]");
     std::optional<std::string> report = IsAbsolutePath(reportPath) ? ReadTextUtf8(ToPath(reportPath)) : std::nullopt;
     if (!report) unreadFiles.push_back(GetFileName(reportPath));
     if (report) {
+        ReplaceNul(*report);
         // Escaping the whole text at once gives what escaping each line would.
         EscapeInPlace(report->data(), report->size());
         ForEachLine(*report, addLine);
@@ -508,6 +305,7 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
         std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
         block.unread = !text;
         if (!text) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+        if (text && ReplaceNul(*text)) ascii = false;
         if (text) {
             // The brackets do not touch what the reduction looks at (";", ","
             // and the channel names): escaping first, all at once, gives the same.
@@ -602,13 +400,33 @@ bool FileDrumelt::WritePostFile(const wxString& mapFolder) const {
 
 int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
                                const std::vector<wxString>& chosenMaps) {
+    std::vector<fs::path> paths;
+    paths.reserve(chosenMaps.size());
+    for (const wxString& map : chosenMaps) paths.push_back(MapPath(map));
+    return BuildPost(reportPath, mapFolder, chosenMaps, paths);
+}
+
+int32_t FileDrumelt::BuildPostOfRows(const wxString& reportPath, const wxString& mapFolder,
+                                     const std::vector<size_t>& rows) {
+    std::vector<wxString> names;
+    std::vector<fs::path> paths;
+    for (const size_t row : rows) {
+        if (row >= mapFiles.size()) continue;
+        names.push_back(mapFiles[row]);
+        paths.push_back(row < mapFilePaths_.size() ? mapFilePaths_[row] : ToPath(mapFiles[row]));
+    }
+    return BuildPost(reportPath, mapFolder, names, paths);
+}
+
+int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
+                               const std::vector<wxString>& chosenMaps, const std::vector<fs::path>& paths) {
     ForgetPost();
     unreadFiles.clear();
     postFileWritten = false;
     lastCopyOk = false;
     outOfMemory = false;
     try {
-        BuildPostText(reportPath, chosenMaps);
+        BuildPostText(reportPath, chosenMaps, paths);
         postFileWritten = WritePostFile(mapFolder);
     } catch (const std::bad_alloc&) {
         outOfMemory = true;

@@ -1,7 +1,8 @@
 #pragma once
 // FileDrumelt: the collector behind Drumelt's window. It reads a Fullsweep
-// report's VIN and module addresses, finds the channel maps of that VIN in the
-// map folder, and builds the forum post from the report and the chosen maps.
+// report's VIN and module addresses (report_scan.cpp), finds the channel maps
+// of that VIN in the map folder (map_search.cpp), and builds the forum post
+// from the report and the chosen maps (post_builder.cpp).
 //
 // Use: ReadVin, IsVinValid, then FindMaps and GetMapFiles for the list; later
 // BuildPost with the ticked paths, and CopySegmentToClipboard for the other
@@ -17,26 +18,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "drumelt_text.h"
+#include "map_search.h"
+#include "post_builder.h"
+#include "report_scan.h"
 
 namespace drumelt {
-
-inline constexpr const char* kPostFileName = "ChannelMapsPost.txt";
-// The maps' text a clipboard segment may hold before the next map starts a new one.
-inline constexpr int32_t kSegmentLimit = 250000;
-inline constexpr const char* kRedactedText = "Redacted by Kestrowe for User Privacy";
-
-class ClipboardTarget {
-public:
-    virtual ~ClipboardTarget() = default;
-    // Replaces the clipboard's content with the UTF-8 text; false when the clipboard could not be used.
-    virtual bool SetText(std::string_view utf8) = 0;
-};
 
 class FileDrumelt {
 public:
@@ -70,6 +62,9 @@ public:
     static wxString GetFileName(const wxString& path);
 
     int32_t BuildPost(const wxString& reportPath, const wxString& mapFolder, const std::vector<wxString>& chosenMaps);
+    // The same for rows of the last search's list (row n stands for entry n of
+    // mapFiles): two files whose names read alike each give their own block.
+    int32_t BuildPostOfRows(const wxString& reportPath, const wxString& mapFolder, const std::vector<size_t>& rows);
     static wxString EscapeBrackets(wxString line);
     static wxString RedactLine(const wxString& line);
     // An index that names no segment copies nothing and gives 0.
@@ -80,21 +75,28 @@ public:
 
     // Where ChannelMapsPost.txt goes: the folder joined with the name.
     static wxString PostFilePath(const wxString& mapFolder);
-    // The file a path of GetMapFiles stands for (a name that is not UTF-8 keeps its own bytes).
+    // The file a path of GetMapFiles stands for (a name that is not UTF-8 keeps
+    // its own bytes); the first of several that read alike.
     std::filesystem::path MapPath(const wxString& mapFile) const;
 
 private:
-    void BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps);
+    int32_t BuildPost(const wxString& reportPath, const wxString& mapFolder, const std::vector<wxString>& chosenMaps,
+                      const std::vector<std::filesystem::path>& paths);
+    void BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
+                       const std::vector<std::filesystem::path>& paths);
     bool WritePostFile(const wxString& mapFolder) const;
     void ForgetPost();
 
     ClipboardTarget* clipboard_ = nullptr;
+    // The report ReadVin read last, its addresses and its size and time then:
+    // the search that follows uses them instead of reading it again.
+    wxString lastReport_;
+    std::vector<wxString> lastReportAddresses_;
+    std::optional<FileStamp> lastReportStamp_;
     std::string post_;
-    // The file behind each entry of mapFiles, by the entry's UTF-8 text.
-    std::unordered_map<std::string, std::filesystem::path> mapPaths_;
+    // The file behind each entry of mapFiles, entry by entry: names that are
+    // not UTF-8 can read alike and still be different files.
+    std::vector<std::filesystem::path> mapFilePaths_;
 };
-
-// Joins a folder text and a name with exactly the separator needed.
-wxString JoinPath(const wxString& folder, const wxString& name);
 
 }  // namespace drumelt
