@@ -138,7 +138,7 @@ void ServiceHistoryWindow::OpenSHFile(const std::string& mapPath) {
         return;
     }
     st.FileOpened = true;
-    SetTitle(FromUtf8(std::string(txt::ServiceHistory) + " | " + Utf8Prefix(st.ShortFileName, 36) + " | " + txt::CancelEsc));
+    SetTitle(FromUtf8(std::string(txt::ServiceHistory) + " | " + Utf8Prefix(RepairUtf8(st.ShortFileName), 36) + " | " + txt::CancelEsc));
     for (int c = 0; c < sh::kColumns; ++c) StringGrid1->SetColSize(c, kColumnWidths[c]);
 
     const sh::ServiceHistory history = sh::ReadServiceHistory(lines);

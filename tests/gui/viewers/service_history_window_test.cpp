@@ -74,6 +74,13 @@ TEST(ServiceHistoryWindow, DroppedClusterLogsShowTheirHistory) {
     f->OpenSHFile(viewertest::Fixture(kFirstMap));
     EXPECT_EQ(ToUtf8(f->Edit3->GetValue()), "99");
 
+    // A name copied from an old share, in Windows-1252: the title still names it.
+    auto oldShare = dir.Write("blockmap-17-\xE5r.csv", "IDE00819-Vehicle age,Car age,98,d\n");
+    AppState().ServHistPending = true;
+    f->OpenSHFile(oldShare.string());
+    EXPECT_EQ(ToUtf8(f->GetTitle()), "Service History | blockmap-17-\xEF\xBF\xBDr.csv | Cancel [ESC]");
+    EXPECT_EQ(ToUtf8(f->Edit3->GetValue()), "98");
+
     // The grid grows with the window.
     f->SetClientSize(wxSize(800, 700));
     guitest::Pump();
