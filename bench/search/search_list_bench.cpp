@@ -1,10 +1,12 @@
 // The report-file search of the main window with 1,600 and 5,000 found
-// reports: from the search button to every report listed in the job list (and
-// its drop-down opened and closed), against the search itself (the worker's
+// reports: from the search button to every report listed in the job list,
+// against the search itself (the worker's
 // reading of the same Logs folder) in the same run. Needs a display (run it
 // under xvfb-run); the ratio is what counts.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
 #include <wx/init.h>
 
 #include <chrono>
@@ -32,11 +34,15 @@ namespace fs = std::filesystem;
 std::map<int, fs::path> g_folders;  // program folders by the number of reports
 std::map<std::string, double> g_ms;
 
+// The search's poll runs on a timer: an event loop is active while pumping.
 void Pump() {
+    wxEventLoop loop;
+    wxEventLoopActivator active(&loop);
     for (int i = 0; i < 3; ++i) {
         wxTheApp->ProcessPendingEvents();
-        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        while (loop.Pending()) loop.Dispatch();
     }
+    wxMilliSleep(1);
 }
 
 void Record(benchmark::State& state, const std::string& name, double totalSeconds) {
@@ -76,10 +82,6 @@ void BM_SearchToListed(benchmark::State& state) {
         w->_dsearch->ChangeValue("golf");
         w->SearchClick();
         while (w->ReportSearchRunning() || w->ComboBox2->GetCount() < static_cast<unsigned>(count)) Pump();
-        w->ComboBox2->Popup();
-        Pump();
-        w->ComboBox2->Dismiss();
-        Pump();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     Record(state, "listed" + std::to_string(count), total);

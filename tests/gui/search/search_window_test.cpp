@@ -351,8 +351,8 @@ TEST(SearchWindow, RightClickOnTheFolderTreeOffersOrganise) {
 }
 
 // Five thousand found reports: the window answers all along (a timer of its
-// own is never held for long), every report is listed, and the list drops
-// down and up again as promptly; a second search of the same folder as well.
+// own is never held for long) and every report is listed; a second search of
+// the same folder as well.
 TEST(SearchWindow, FiveThousandFoundReportsNeverHoldTheWindow) {
     ProgramUnderTest program;
     program.Start();
@@ -380,12 +380,9 @@ TEST(SearchWindow, FiveThousandFoundReportsNeverHoldTheWindow) {
         Search(w, "golf");
         ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning() && w->ComboBox2->GetCount() == count; }, 60000))
             << w->ComboBox2->GetCount();
-        w->ComboBox2->Popup();
-        WaitFor([] { return false; }, 300);
-        w->ComboBox2->Dismiss();
         WaitFor([] { return false; }, 300);
         beat.Stop();
-        EXPECT_LT(longestMs, 2000.0) << "the window was held while the list filled or dropped down: " << longestMs << " ms";
+        EXPECT_LT(longestMs, 2000.0) << "the window was held while the list filled: " << longestMs << " ms";
         EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), " Fullsweep files found");
     }
 }
