@@ -12,6 +12,21 @@ ToolWindow::ToolWindow(wxWindow* owner, const wxString& caption, const wxSize& c
     Bind(wxEVT_CLOSE_WINDOW, &ToolWindow::OnClose, this);
 }
 
+void ToolWindow::ShowInFront() {
+    // A window already shown but covered is brought forward too: a file it
+    // takes must never land in a window the user cannot see.
+    if (IsIconized()) Iconize(false);
+    Show();
+    RaiseNow(this);
+    // The keyboard goes with it, so that the next Esc is the tool's, not the
+    // main window's.
+    CallAfter([this] {
+        if (!IsShown()) return;
+        wxWindow* focus = FindFocus();
+        if (!focus || wxGetTopLevelParent(focus) != this) SetFocus();
+    });
+}
+
 bool ToolWindow::FormKeyDown(int keyCode) {
     if (keyCode == WXK_ESCAPE) {
         Hide();

@@ -4,12 +4,25 @@
 // contents; Esc hides the window. Each window sees keys before its controls.
 #include <wx/frame.h>
 
+#include "platform/wx_platform.h"
+
 namespace ostrevik {
 
 class ToolWindow : public wxFrame {
 public:
     ToolWindow(wxWindow* owner, const wxString& caption, const wxSize& clientSize,
                long style = wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT);
+
+    // Shows the window in front of the others with the keyboard, as when it
+    // takes a file, and runs `take` (the window's open operation) with the
+    // boxes it shows meanwhile belonging to this window.
+    template <class F>
+    void TakeFile(F&& take) {
+        ShowInFront();
+        ScopedDialogOwner owner(this);
+        take();
+    }
+    void ShowInFront();
 
 protected:
     // Called for every key before the focused control; return true when handled.

@@ -95,6 +95,15 @@ void ClassifyChannelFile(OstrevikState& st, const std::string& path, size_t i, B
     }
 }
 
+// A path that names something other than a regular file is refused; a name
+// that cannot be looked up is left to the opener, which says it is missing.
+bool OpenableAsFile(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || status.type() == fs::file_type::not_found) return true;
+    return status.type() == fs::file_type::regular;
+}
+
 }  // namespace
 
 IntakeMessages ClassifyDrop(OstrevikState& st, const std::vector<std::string>& paths) {
@@ -109,6 +118,13 @@ IntakeMessages ClassifyDrop(OstrevikState& st, const std::vector<std::string>& p
     BatterySlotsOfDrop filled;
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string& path = paths[i];
+        if (!OpenableAsFile(path)) {
+            // A named pipe, a device or a folder, whatever its name: nothing
+            // opens it (a pipe would hold the window until a writer came).
+            st.ScanFileName.clear();
+            messages.push_back({txt::NotSupportedFile, true});
+            continue;
+        }
         st.ScanFileName = path;
         const std::string name = FileNameOf(path);
         if (Has("Hist", name) && !Has("blockmap-17", LowerCaseAscii(name))) {
@@ -140,9 +156,11 @@ std::vector<std::string> PathsFromClipboardText(const std::string& text) {
         std::string line = Trim(text.substr(start, end - start));
         start = end + 1;
         if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
-        if (StartsWith(LowerCaseAscii(line), "file://")) {
-            std::string rest = line.substr(7);
-            // "file://host/path": the path starts at the first slash.
+        const bool hostForm = StartsWith(LowerCaseAscii(line), "file://");
+        if (hostForm || (StartsWith(LowerCaseAscii(line), "file:/"))) {
+            // "file://host/path": the path starts at the first slash after
+            // the host; "file:/path" names the path at once.
+            std::string rest = line.substr(hostForm ? 7 : 5);
             size_t slash = rest.find('/');
             if (slash == std::string::npos) continue;
             rest = rest.substr(slash);

@@ -105,6 +105,8 @@ void MainWindow::BuildControls() {
 
     SpeedButton1 = new wxButton(p, wxID_ANY, "", wxPoint(2, 2), wxSize(197, 24));
     ComboBox2 = new wxComboBox(p, wxID_ANY, "", wxPoint(204, 2), wxSize(224, 24));
+    // A report-file search may find thousands of reports.
+    UseListPopup(ComboBox2);
     _dsearch = new wxTextCtrl(p, wxID_ANY, "", wxPoint(433, 2), wxSize(121, 23), wxTE_CENTRE | wxTE_PROCESS_ENTER);
     Button1 = new wxButton(p, wxID_ANY, "?", wxPoint(554, 1), wxSize(40, 26));
     TreeView1 = new wxTreeCtrl(p, wxID_ANY, wxPoint(3, 28), wxSize(100, 160),
@@ -515,8 +517,14 @@ void MainWindow::ShowInfoText() {
 }
 
 void MainWindow::OnCharHook(wxKeyEvent& event) {
-    // Esc closes an open menu, never the program.
-    if (event.GetKeyCode() == WXK_ESCAPE && (menusOpen_ > 0 || wxGetLocalTimeMillis() - menuClosedAt_ < 300)) return;
+    // Esc closes an open menu, never the program: while the menu is open the
+    // key goes on to GTK, which closes the menu with it; the same Esc handed
+    // to the window again just after the menu closed is dropped.
+    if (event.GetKeyCode() == WXK_ESCAPE && menusOpen_ > 0) {
+        event.Skip();
+        return;
+    }
+    if (event.GetKeyCode() == WXK_ESCAPE && wxGetLocalTimeMillis() - menuClosedAt_ < 300) return;
     if (!FormKeyDown(event.GetKeyCode())) event.Skip();
 }
 

@@ -221,6 +221,7 @@ private:
     bool closing_ = false;
     bool layoutPending_ = false;  // a size mode waits for the window to leave the maximised state
     bool dispatching_ = false;  // guards the timer against re-entry while a dialog is open
+    bool dropBoxOpen_ = false;  // a drop's message box is open: the dispatcher waits for it
     int menusOpen_ = 0;  // a menu of this window is open: its keys are the menu's
     wxLongLong menuClosedAt_ = 0;  // when a menu of this window last closed (ms)
     // The running or last report-file search, and the paths of the found

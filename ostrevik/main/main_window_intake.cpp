@@ -23,8 +23,9 @@ namespace ostrevik {
 
 namespace {
 
-// The tool calls of the dispatcher: each tool window is made visible before
-// its open operation (the lamp converter has no window).
+// The tool calls of the dispatcher: each tool window comes to the front with
+// the keyboard before its open operation, and the boxes of that operation
+// belong to it (the lamp converter has no window).
 class WindowTools : public IntakeTools {
 public:
     explicit WindowTools(MainWindow& w) : w_(w) {}
@@ -33,33 +34,28 @@ public:
     void Startupload() override { w_.Startupload(); }
     void OpenBatFile(const std::string& path) override {
         if (BatteryHistoryWindow* f = Windows().BatteryHistory) {
-            f->Show();
-            f->OpenBatFile(path);
+            f->TakeFile([&] { f->OpenBatFile(path); });
         }
     }
     // Both windows clear their own one-shot flags as they take the files.
     void OpenCompareFile(const std::string& a, const std::string& b) override {
         if (AdaptationCompareWindow* f = Windows().AdaptationCompare) {
-            f->Show();
-            f->OpenCompareFile(a, b);
+            f->TakeFile([&] { f->OpenCompareFile(a, b); });
         }
     }
     void OpenSHFile(const std::string& path) override {
         if (ServiceHistoryWindow* f = Windows().ServiceHistory) {
-            f->Show();
-            f->OpenSHFile(path);
+            f->TakeFile([&] { f->OpenSHFile(path); });
         }
     }
     void OpenBCFile(const std::string& m, const std::string& g) override {
         if (HvBatteryWindow* f = Windows().HvBattery) {
-            f->Show();
-            f->OpenBCFile(m, g);
+            f->TakeFile([&] { f->OpenBCFile(m, g); });
         }
     }
     void OpenNewBCFile(const std::string& m, const std::string& g) override {
         if (HvBatteryWindow* f = Windows().HvBattery) {
-            f->Show();
-            f->OpenNewBCFile(m, g);
+            f->TakeFile([&] { f->OpenNewBCFile(m, g); });
         }
     }
     void OpenLampHexFile(const std::string& path) override { w_.OpenLampHexFile(path); }
@@ -77,20 +73,39 @@ void ShowIntakeMessages(const IntakeMessages& messages) {
     }
 }
 
-// One per control: a window owns its drop target.
+// One per control: a window owns its drop target. The dropped names are
+// taken from the drop's list of file addresses byte for byte: a name that is
+// not valid UTF-8 (copied from an old share) opens by its own bytes, where the
+// toolkit's own file list would hand over a re-encoded name that names no file.
 class IntakeDropTarget : public wxFileDropTarget {
 public:
-    explicit IntakeDropTarget(MainWindow* w) : w_(w) {}
+    explicit IntakeDropTarget(MainWindow* w) : w_(w) {
+        SetDataObject(new wxCustomDataObject(wxDataFormat(wxDF_FILENAME)));
+    }
+    // The drop's list of file addresses, as the desktop sent it.
+    wxDragResult OnData(wxCoord, wxCoord, wxDragResult def) override {
+        if (!GetData()) return wxDragNone;
+        auto* data = static_cast<wxCustomDataObject*>(GetDataObject());
+        const std::string uris(static_cast<const char*>(data->GetData()), data->GetSize());
+        std::vector<std::string> paths = PathsFromClipboardText(uris);
+        if (paths.empty()) return wxDragNone;
+        Take(std::move(paths));
+        return def;
+    }
+    // Names handed over as text (UTF-8).
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
         std::vector<std::string> paths;
         for (const wxString& n : names) paths.push_back(ToUtf8(n));
-        // Handled after the drag-and-drop exchange has ended, so that an error
-        // box never stands inside the platform's drop protocol.
-        w_->CallAfter([w = w_, paths] { w->WMDropFiles(paths); });
+        Take(std::move(paths));
         return true;
     }
 
 private:
+    void Take(std::vector<std::string> paths) {
+        // Handled after the drag-and-drop exchange has ended, so that an error
+        // box never stands inside the platform's drop protocol.
+        w_->CallAfter([w = w_, paths = std::move(paths)] { w->WMDropFiles(paths); });
+    }
     MainWindow* w_;
 };
 
@@ -109,12 +124,17 @@ void MainWindow::RegisterDropTargets() {
 }
 
 void MainWindow::WMDropFiles(const std::vector<std::string>& paths) {
+    // The drop's own boxes are answered before a tool window takes the drop's
+    // files: a tool window opened meanwhile would cover the box, and the
+    // keyboard would come back to the main window behind the tool window.
+    dropBoxOpen_ = true;
     ShowingFailures([&] { ShowIntakeMessages(ClassifyDrop(AppState(), paths)); });
+    dropBoxOpen_ = false;
 }
 
 void MainWindow::Timer1Timer() {
     // A tick during a dialog opened by an earlier tick's hand-over does nothing.
-    if (dispatching_ || closing_) return;
+    if (dispatching_ || closing_ || dropBoxOpen_) return;
     dispatching_ = true;
     ShowingFailures([&] {
         WindowTools tools(*this);
@@ -143,14 +163,12 @@ void MainWindow::WMSyscommand(int command) {
             break;
         case kCmdInjectorCoding:
             if (Windows().InjectorCode) {
-                Windows().InjectorCode->Show();
-                Windows().InjectorCode->Raise();
+                Windows().InjectorCode->ShowInFront();
             }
             break;
         case kCmdAnalyzeLogs:
             if (Windows().LogAnalyser) {
-                Windows().LogAnalyser->Show();
-                Windows().LogAnalyser->Raise();
+                Windows().LogAnalyser->ShowInFront();
             }
             break;
         default: break;

@@ -201,10 +201,14 @@ void MainWindow::SearchClick() {
 void MainWindow::PollReportSearch() {
     if (!reportSearch_ || IsBeingDeleted()) return;
     std::optional<ReportSearchOutcome> outcome;
+    // The finds of one poll go into the list in one call: added one by one,
+    // thousands of reports held the window for seconds.
+    wxArrayString entries;
     for (const FoundReport& found : reportSearch_->Take(outcome)) {
-        ComboBox2->Append(FromUtf8(found.entry));
+        entries.Add(FromUtf8(found.entry));
         foundReportPaths_.push_back(found.path.string());
     }
+    if (!entries.empty()) ComboBox2->Append(entries);
     if (!outcome) return;
     reportSearch_->StopPolling();
     const std::string status = FoundReportsStatus(static_cast<int>(foundReportPaths_.size()));
@@ -240,8 +244,9 @@ void MainWindow::ComboBox2Change(int itemIndex) {
 }
 
 void MainWindow::Organizefiles() {
-    const MsgResult answer =
-        Dialogs().Message(txt::OrganizeQuestion, MsgKind::Confirmation, MsgButtons::YesNoCancel, txt::OrganizeCaption);
+    // A stray Enter must not copy every report over the make folders' own files.
+    const MsgResult answer = Dialogs().Message(txt::OrganizeQuestion, MsgKind::Confirmation, MsgButtons::YesNoCancel,
+                                               txt::OrganizeCaption, MsgResult::Cancel);
     if (answer != MsgResult::Yes) return;
     // Copies that fail are skipped without a message, as the command reports nothing.
     OrganiseReports(LogsFolder());

@@ -75,16 +75,24 @@ SendScanWindow::SendScanWindow(wxWindow* owner)
     Edit1->Bind(wxEVT_KEY_DOWN, &SendScanWindow::Edit1KeyPress, this);
     Memo1->Bind(wxEVT_KEY_DOWN, &SendScanWindow::Memo1KeyDown, this);
     // GTK's multi-line field has no length limit of its own: a longer note
-    // (typed or pasted) is cut back to the capacity.
+    // (typed or pasted) is cut back to the capacity. The change is reported
+    // while GTK is still inserting a paste and holds iterators into the
+    // buffer, so the buffer is cut only once that insert has ended.
     Memo1->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
-        if (Memo1->GetLastPosition() > kNoteCapacity) {
-            const wxString kept = Memo1->GetValue().Left(kNoteCapacity);
-            Memo1->ChangeValue(kept);
-            Memo1->SetInsertionPointEnd();
+        if (Memo1->GetLastPosition() > kNoteCapacity && !noteCutPending_) {
+            noteCutPending_ = true;
+            CallAfter([this] { CutNoteToCapacity(); });
         }
         e.Skip();
     });
     Edit2->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Label6Click(); });
+}
+
+void SendScanWindow::CutNoteToCapacity() {
+    noteCutPending_ = false;
+    if (Memo1->GetLastPosition() <= kNoteCapacity) return;
+    Memo1->ChangeValue(Memo1->GetValue().Left(kNoteCapacity));
+    Memo1->SetInsertionPointEnd();
 }
 
 void SendScanWindow::ShowForm() {

@@ -46,6 +46,9 @@ private:
     void Request(bool chooseFiles);
     void Edit1KeyPress(wxKeyEvent& event);
     void Memo1KeyDown(wxKeyEvent& event);
+    // Cuts the note back to its capacity (after GTK's insert has ended).
+    void CutNoteToCapacity();
+    bool noteCutPending_ = false;
 };
 
 }  // namespace ostrevik

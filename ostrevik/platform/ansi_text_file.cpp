@@ -21,7 +21,9 @@ namespace ostrevik {
 
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
+    // Only a regular file: opening a named pipe or a device would wait for
+    // a writer, or never end.
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -22,6 +22,7 @@ struct Transfer {
     int64_t size = 0;
     const FtpProgress* progress = nullptr;
     bool loggedIn = false;  // the server accepted the user (reply 230)
+    bool storing = false;   // the server opened the file for the transfer (reply 125 or 150)
 };
 
 size_t ReadChunk(char* buffer, size_t size, size_t count, void* user) {
@@ -36,6 +37,8 @@ size_t ServerReply(char* buffer, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
     if (n >= 3 && std::string_view(buffer, 3) == "230") t->loggedIn = true;
+    if (t->loggedIn && n >= 3 && (std::string_view(buffer, 3) == "150" || std::string_view(buffer, 3) == "125"))
+        t->storing = true;
     return n;
 }
 
@@ -50,6 +53,37 @@ bool LibraryReady() {
     static bool ready = false;
     std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
     return ready;
+}
+
+// The connection settings every session with the server shares.
+void SetSession(CURL* c, const FtpServer& server, const std::string& address) {
+    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(c, CURLOPT_USERNAME, server.userName.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
+    curl_easy_setopt(c, CURLOPT_PROXY, "");  // direct: no proxy from the environment
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    curl_easy_setopt(c, CURLOPT_FTPPORT, nullptr);  // passive
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(server.connectTimeout));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(server.connectTimeout + server.stallTimeout));
+}
+
+// Deletes what a failed transfer left under the remote name, in a session of
+// its own (the transfer's may be broken). True when the server removed it.
+bool RemovePartialFile(const FtpServer& server, const std::string& remoteName) {
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) return false;
+    CURL* c = curl.get();
+    SetSession(c, server, FtpAddress(server.host, server.port, ""));
+    const std::string command = "DELE " + remoteName;
+    curl_slist* commands = curl_slist_append(nullptr, command.c_str());
+    curl_easy_setopt(c, CURLOPT_QUOTE, commands);
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    const CURLcode result = curl_easy_perform(c);
+    curl_slist_free_all(commands);
+    return result == CURLE_OK;
 }
 
 }  // namespace
@@ -104,18 +138,8 @@ std::string FtpSend(const FtpServer& server, const std::string& localPath, const
     char errorText[CURL_ERROR_SIZE] = {0};
     CURL* c = curl.get();
     const std::string address = FtpAddress(server.host, server.port, remoteName);
-    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USERNAME, server.userName.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
-    curl_easy_setopt(c, CURLOPT_PROXY, "");  // direct: no proxy from the environment
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-    curl_easy_setopt(c, CURLOPT_FTPPORT, nullptr);  // passive
+    SetSession(c, server, address);
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // binary
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(server.connectTimeout));
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(server.connectTimeout + server.stallTimeout));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(server.stallTimeout));
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
@@ -135,8 +159,12 @@ std::string FtpSend(const FtpServer& server, const std::string& localPath, const
     // (unreachable, no answer, refused login); after it, or when the user
     // cancelled, the copy failed.
     if (!t.loggedIn && result != CURLE_ABORTED_BY_CALLBACK) return FormatText(kFtpHostNotAvailable, {server.host});
-    // 3.
-    return failedToCopy(errorText[0] ? errorText : curl_easy_strerror(result));
+    // 3. A cancelled or broken transfer leaves the part that arrived under
+    // the report's name: it is removed, and the message says when it could not be.
+    std::string failure = failedToCopy(errorText[0] ? errorText : curl_easy_strerror(result));
+    if (t.storing && !RemovePartialFile(server, remoteName))
+        failure += "\n" + MaskSecret(FormatText(kFtpPartialFileLeft, {remoteName}), server.password);
+    return failure;
 }
 
 bool FtpUploadFile(const FtpServer& server, const std::string& localPath, const std::string& remoteName,

@@ -16,6 +16,8 @@ namespace ostrevik {
 inline constexpr const char* kFtpNoLibrary = "Unable to get access to WinInet.Dll";
 inline constexpr const char* kFtpHostNotAvailable = "Host \"%s\" is not available";
 inline constexpr const char* kFtpFailedToCopy = "Failed to copy: %s\nto: %s\nError: %s";
+// Added to a failed copy's message when the part that reached the server could not be removed.
+inline constexpr const char* kFtpPartialFileLeft = "The incomplete file %s could not be removed from the server.";
 
 struct FtpServer {
     std::string host;

@@ -27,7 +27,17 @@ namespace ostrevik {
 // keyboard focus, else the active one, else the program's main window. A box
 // owned by the main window would hand the focus back to it when it closes,
 // and the next Esc meant for a tool window would end the program.
+namespace {
+wxWindow* g_dialogOwner = nullptr;
+}
+
+ScopedDialogOwner::ScopedDialogOwner(wxWindow* owner) : previous_(g_dialogOwner) { g_dialogOwner = owner; }
+ScopedDialogOwner::~ScopedDialogOwner() { g_dialogOwner = previous_; }
+
 wxWindow* DialogParent() {
+    // A window that is taking a file owns the boxes it shows meanwhile, even
+    // before the desktop has given it the keyboard.
+    if (g_dialogOwner && g_dialogOwner->IsShown()) return g_dialogOwner;
     wxWindow* w = wxWindow::FindFocus();
     if (!w) w = wxGetActiveWindow();
     if (w) w = wxGetTopLevelParent(w);
@@ -171,6 +181,16 @@ ShellLauncher& NativeShell() {
 DialogService& NativeDialogs() {
     static WxDialogs dialogs;
     return dialogs;
+}
+
+void RaiseNow(wxWindow* window) {
+    window->Raise();
+#ifdef __WXGTK3__
+    // Sent to the X server at once: the request would otherwise wait in the
+    // output buffer until the next input, and the user's first click would
+    // still land on the window that covered this one.
+    gdk_display_sync(gdk_display_get_default());
+#endif
 }
 
 void UseListPopup(wxComboBox* box) {

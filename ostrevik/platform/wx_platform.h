@@ -21,13 +21,27 @@ void InstallWxPlatform();
 DialogService& NativeDialogs();
 // Opens documents, programs and web addresses with the desktop's applications.
 ShellLauncher& NativeShell();
-// The window dialogs belong to: the top-level window the user is working in.
+// The window dialogs belong to: the window named by a ScopedDialogOwner, else
+// the top-level window the user is working in.
 wxWindow* DialogParent();
+// While it lives, the boxes and dialogs shown belong to `owner` (when shown).
+class ScopedDialogOwner {
+public:
+    explicit ScopedDialogOwner(wxWindow* owner);
+    ~ScopedDialogOwner();
+    ScopedDialogOwner(const ScopedDialogOwner&) = delete;
+    ScopedDialogOwner& operator=(const ScopedDialogOwner&) = delete;
+
+private:
+    wxWindow* previous_;
+};
 // The wx message-box style for a box of this kind, these buttons and this
 // default button (empty: the first).
 long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> defaultButton);
 // Makes text fields as compact as the pixel layouts expect (part of InstallWxPlatform).
 void CompactTextFields();
+// Raises a top-level window above the others now.
+void RaiseNow(wxWindow* window);
 // Makes a combo box's pop-up a list that takes any number of rows quickly.
 void UseListPopup(wxComboBox* box);
 // A caption broken at the blank nearest its middle (as the wrapped caption shows).

@@ -36,10 +36,17 @@ DragSource::DragSource() {
     frame_ = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(1000, 100), wxSize(200, 200));
     pad_ = new wxPanel(frame_);
     pad_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
-        wxFileDataObject data;
-        for (const std::string& f : files_) data.AddFile(wxString::FromUTF8(f));
-        wxDropSource drag(data, pad_);
-        drag.DoDragDrop(wxDrag_CopyOnly);
+        if (!uris_.empty()) {
+            wxCustomDataObject data{wxDataFormat(wxDF_FILENAME)};
+            data.SetData(uris_.size(), uris_.data());
+            wxDropSource drag(data, pad_);
+            drag.DoDragDrop(wxDrag_CopyOnly);
+        } else {
+            wxFileDataObject data;
+            for (const std::string& f : files_) data.AddFile(wxString::FromUTF8(f));
+            wxDropSource drag(data, pad_);
+            drag.DoDragDrop(wxDrag_CopyOnly);
+        }
         ++drags_;
     });
     frame_->Show();
@@ -53,8 +60,18 @@ bool DragSource::DragOnto(const std::string& file, wxWindow* onto) {
     return DragOnto(std::vector<std::string>{file}, onto);
 }
 
+bool DragSource::DragUrisOnto(const std::string& uriList, wxWindow* onto) {
+    uris_ = uriList;
+    files_.clear();
+    wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
+    wxRect rect = onto->GetScreenRect();
+    wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    return StartXDrag(from.x, from.y, to.x, to.y);
+}
+
 bool DragSource::DragOnto(const std::vector<std::string>& files, wxWindow* onto) {
     files_ = files;
+    uris_.clear();
     wxPoint from = pad_->GetScreenRect().GetPosition() + wxPoint(50, 50);
     wxRect rect = onto->GetScreenRect();
     wxPoint to = rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);

@@ -40,11 +40,15 @@ public:
     bool DragOnto(const std::string& file, wxWindow* onto);
     // Drags several files at once, as a file manager drags a selection.
     bool DragOnto(const std::vector<std::string>& files, wxWindow* onto);
+    // Drags a list of file addresses given byte for byte ("file:///..." lines
+    // ending in CR LF), as a file manager sends names that are not UTF-8.
+    bool DragUrisOnto(const std::string& uriList, wxWindow* onto);
 
 private:
     wxFrame* frame_;
     wxWindow* pad_;
     std::vector<std::string> files_;
+    std::string uris_;
     int drags_ = 0;
 };
 

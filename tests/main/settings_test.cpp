@@ -37,3 +37,24 @@ TEST(MainSettings, CloseWritesFactoryValuesAndKeepsUserKeys) {
     EXPECT_EQ(ini.ReadString("Software", "Email-hist1", ""), "a@b");
     EXPECT_FALSE(WriteMainSettingsAtClose(dir / "missing" / "ostrevik.ini", 0, 0, {})) << "a failed write is reported";
 }
+
+// A file saved by an editor with a byte-order mark and comments: the keys the
+// user wrote are read at start, and the close keeps them and the comments.
+TEST(MainSettings, CloseKeepsTheUsersKeysAndCommentsInAFileWithAMark) {
+    testutil::TempDir dir;
+    const auto p = dir.Write("ostrevik.ini",
+                             "\xEF\xBB\xBF; my links\r\n[Software]\r\nLink4=kate Editor\r\nLink5=http://x Site\r\n"
+                             "SiteSearch=https://s.example/Search-Results.html?q=\r\nHVBatSecurityCode=20103\r\n");
+    MainSettings s = ReadMainSettings(p);
+    EXPECT_EQ(s.Links[4], "kate Editor");
+    EXPECT_EQ(s.Links[5], "http://x Site");
+    EXPECT_EQ(s.SiteSearch, "https://s.example/Search-Results.html?q=");
+    for (int round = 0; round < 2; ++round) ASSERT_TRUE(WriteMainSettingsAtClose(p, 5, 6, {"a@b", "", ""}));
+    const std::string written = testutil::ReadBytes(p);
+    EXPECT_EQ(written.rfind("\xEF\xBB\xBF; my links\r\n[Software]\r\n", 0), 0u) << written;
+    IniFile ini(p);
+    EXPECT_EQ(ini.ReadString("Software", "Link4", ""), "kate Editor");
+    EXPECT_EQ(ini.ReadString("Software", "Link5", ""), "http://x Site");
+    EXPECT_EQ(ini.ReadString("Software", "HVBatSecurityCode", ""), "20103");
+    EXPECT_EQ(ini.ReadInteger("Software", "Screen-x", 0), 5);
+}

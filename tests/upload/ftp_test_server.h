@@ -73,9 +73,21 @@ TLS_FTPHandler.authorizer = authorizer
 FTPServer(("127.0.0.1", int(port)), TLS_FTPHandler).serve_forever()
 )";
 
+// The server without TLS whose user may write files but not delete them.
+inline constexpr const char* kNoDeleteServerScript = R"(import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+port, home, user, password = sys.argv[1:5]
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, home, perm="elrawMT")
+FTPHandler.authorizer = authorizer
+FTPServer(("127.0.0.1", int(port)), FTPHandler).serve_forever()
+)";
+
 class FtpTestServer {
 public:
-    enum class Tls { NotOffered, OfferedWithUntrustedCertificate };
+    enum class Tls { NotOffered, OfferedWithUntrustedCertificate, NotOfferedAndNoDelete };
 
     FtpTestServer(const std::filesystem::path& home, const std::string& user, const std::string& password,
                   Tls tls = Tls::NotOffered)
@@ -88,6 +100,7 @@ public:
         const std::string script = (home.parent_path() / "ftp-tls-server.py").string();
         const std::string cert = (home.parent_path() / "ftp-tls-server.pem").string();
         if (tls == Tls::OfferedWithUntrustedCertificate) std::ofstream(script) << kTlsServerScript;
+        if (tls == Tls::NotOfferedAndNoDelete) std::ofstream(script) << kNoDeleteServerScript;
         pid_ = ::fork();
         if (pid_ == 0) {
             int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -98,6 +111,9 @@ public:
             if (tls == Tls::OfferedWithUntrustedCertificate)
                 ::execl("/usr/bin/python3", "python3", script.c_str(), port.c_str(), dir.c_str(), user.c_str(),
                         password.c_str(), cert.c_str(), static_cast<char*>(nullptr));
+            else if (tls == Tls::NotOfferedAndNoDelete)
+                ::execl("/usr/bin/python3", "python3", script.c_str(), port.c_str(), dir.c_str(), user.c_str(),
+                        password.c_str(), static_cast<char*>(nullptr));
             else
                 ::execl("/usr/bin/python3", "python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", port.c_str(), "-d",
                         dir.c_str(), "-w", "-u", user.c_str(), "-P", password.c_str(), static_cast<char*>(nullptr));

@@ -129,16 +129,37 @@ TEST_F(FtpUpload, MissingFolderOnTheServerIsAFailedCopy) {
     EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
 }
 
-TEST_F(FtpUpload, CancelledTransferIsAFailedOneAndLeavesNoCompleteFile) {
+TEST_F(FtpUpload, CancelledTransferIsAFailedOneAndLeavesNoFileOnTheServer) {
     testutil::FtpTestServer server(home, kUser, kPassword);
     fs::create_directories(home / "oo");
     const size_t size = 8 * 1024 * 1024;  // many chunks: the cancel comes long before the end
+    const fs::path local = dir.Write("Big Report.txt", std::string(size, 'x'));
+    // Twice: a second cancelled send of the same report is cleaned up too.
+    for (int round = 0; round < 2; ++round) {
+        shown.dialogs.Reset();
+        EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Big Report.txt",
+                                   [&](int64_t sent, int64_t) { return sent < 1024 * 1024; }));
+        ASSERT_EQ(shown.dialogs.messages.size(), 1u);
+        EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
+        EXPECT_EQ(shown.dialogs.messages[0].text.find("could not be removed"), std::string::npos);
+        EXPECT_FALSE(fs::exists(home / "oo" / "Big Report.txt")) << "the part that arrived stays on the server";
+    }
+}
+
+TEST_F(FtpUpload, APartialFileTheServerKeepsIsNamedInTheMessage) {
+    testutil::FtpTestServer server(home, kUser, kPassword, testutil::FtpTestServer::Tls::NotOfferedAndNoDelete);
+    fs::create_directories(home / "oo");
+    const size_t size = 8 * 1024 * 1024;
     const fs::path local = dir.Write("Big.txt", std::string(size, 'x'));
     EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Big.txt",
-                               [&](int64_t sent, int64_t) { return sent == 0; }));
+                               [&](int64_t sent, int64_t) { return sent < 1024 * 1024; }));
     ASSERT_EQ(shown.dialogs.messages.size(), 1u);
-    EXPECT_EQ(shown.dialogs.messages[0].text.rfind("Failed to copy: ", 0), 0u);
+    const std::string& text = shown.dialogs.messages[0].text;
+    EXPECT_EQ(text.rfind("Failed to copy: ", 0), 0u);
+    EXPECT_NE(text.find("\nThe incomplete file oo/Big.txt could not be removed from the server."), std::string::npos)
+        << text;
     EXPECT_LT(testutil::ReadBytes(home / "oo" / "Big.txt").size(), size);
+    ExpectNoPasswordShown();
 }
 
 TEST_F(FtpUpload, CancelBeforeTheLoginIsAFailedCopyToo) {

@@ -29,24 +29,47 @@ TEST(MainWindowMenuKeys, EscInAnOpenMenuClosesTheMenuNotTheProgram) {
         closed = true;
         e.Veto();  // the test keeps its windows
     });
+    int menusOpen = 0;
+    w->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+        ++menusOpen;
+        e.Skip();
+    });
+    w->Bind(wxEVT_MENU_CLOSE, [&](wxMenuEvent& e) {
+        --menusOpen;
+        e.Skip();
+    });
     wxUIActionSimulator sim;
-
-    // The "System" menu, opened with a click.
     const wxRect bar = w->MainMenu1->GetScreenRect();
-    {
-        sim.MouseMove(bar.x + 25, bar.y + bar.height / 2);
-        Settle(150);
-        sim.MouseClick();
-        Settle(600);
-        // Under GTK the first key after a click on the menu bar reaches the
-        // window as well as the menu.
+    const wxRect view = w->Richedit->GetScreenRect();
+
+    // The "System" menu, opened with a click and with F10, twice each: one
+    // Esc closes it, and the program goes on.
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 2 == 0) {
+            sim.MouseMove(bar.x + 25, bar.y + bar.height / 2);
+            Settle(150);
+            sim.MouseClick();
+        } else {
+            sim.MouseMove(view.x + view.width / 2, view.y + view.height / 2);
+            Settle(150);
+            sim.Char(WXK_F10);
+        }
+        ASSERT_TRUE(WaitFor([&] { return menusOpen > 0; }, 2000)) << "the menu did not open";
+        Settle(300);
         sim.Char(WXK_ESCAPE);
-        Settle(500);
+        EXPECT_TRUE(WaitFor([&] { return menusOpen == 0; }, 1500)) << "the Esc did not close the menu";
+        Settle(400);
         EXPECT_FALSE(closed) << "the Esc that closed the System menu ended the program";
+        if (menusOpen > 0) {
+            // Leave no menu open for the next round.
+            sim.Char(WXK_ESCAPE);
+            Settle(400);
+            menusOpen = 0;
+        }
     }
 
     // With no menu open, Esc still ends the program.
-    const wxRect view = w->Richedit->GetScreenRect();
     sim.MouseMove(view.x + view.width / 2, view.y + view.height / 2);
     Settle(200);
     sim.MouseClick();

@@ -5,6 +5,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <fstream>
+
 #include "gui/harness.h"
 #include "main/main_window.h"
 #include "platform/wx_platform.h"
@@ -49,4 +51,42 @@ TEST(MainWindowQuestions, EnterInTheVinQuestionAnswersNo) {
         EXPECT_TRUE(pressed);
         EXPECT_EQ(answer, MsgResult::No) << "Enter pressed Yes";
     }
+}
+
+// "Organize fullsweep files" answered with a real Enter in the toolkit's box:
+// Cancel, so no report is copied over a same-named file in a make folder.
+TEST(MainWindowQuestions, EnterInTheOrganiseQuestionCopiesNothing) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    const std::filesystem::path logs = program.folder() / "Logs";
+    const std::string report = "Log-WVWZZZ1KZAW123456-2024.txt";
+    std::ofstream(logs / report, std::ios::binary) << "new report\r\n";
+    std::ofstream(logs / "VW" / report, std::ios::binary) << "the user's own older copy\r\n";
+
+    w->Organizefiles();
+    ASSERT_FALSE(program.dialogs().messages.empty());
+    EXPECT_EQ(program.dialogs().messages.back().defaultButton, MsgResult::Cancel);
+    EXPECT_TRUE(MessageBoxStyle(MsgKind::Confirmation, MsgButtons::YesNoCancel, MsgResult::Cancel) & wxCANCEL_DEFAULT);
+
+    SetDialogs(&NativeDialogs());
+    for (int round = 0; round < 2; ++round) {
+        bool pressed = false;
+        wxTimer enter;
+        enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (pressed) return;
+            wxUIActionSimulator sim;
+            wxRect r = w->GetScreenRect();
+            sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+            wxMilliSleep(100);
+            sim.Char(WXK_RETURN);
+            pressed = true;
+        });
+        enter.StartOnce(700);
+        w->Organizefiles();
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(testutil::ReadBytes(logs / "VW" / report), "the user's own older copy\r\n") << "Enter pressed Yes";
+    }
+    SetDialogs(&program.dialogs());
 }

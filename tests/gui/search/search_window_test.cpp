@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
+
+#include <chrono>
+#include <fstream>
 
 
 #include "app/app_state.h"
@@ -344,4 +348,41 @@ TEST(SearchWindow, RightClickOnTheFolderTreeOffersOrganise) {
     ASSERT_EQ(program.dialogs().messages.size(), 1u);
     EXPECT_EQ(program.dialogs().messages[0].caption, "Organizing Fullsweep files");
     EXPECT_TRUE(program.dialogs().fileRequests.empty());
+}
+
+// Five thousand found reports: the window answers all along (a timer of its
+// own is never held for long) and every report is listed; a second search of
+// the same folder as well.
+TEST(SearchWindow, FiveThousandFoundReportsNeverHoldTheWindow) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    const int count = 5000;
+    for (int i = 0; i < count; ++i)
+        std::ofstream(program.folder() / "Logs" / ("Log-GOLF-WVWZZZ1KZAW" + std::to_string(100000 + i) + ".txt"))
+            << "Fullsweep\r\n";
+    Choose(w->ComboBox2, 2);
+    // The longest time between two ticks of a 20 ms timer: how long the window was held.
+    wxTimer beat;
+    auto last = std::chrono::steady_clock::now();
+    double longestMs = 0;
+    beat.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const auto now = std::chrono::steady_clock::now();
+        longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        last = std::chrono::steady_clock::now();
+        longestMs = 0;
+        beat.Start(20);
+        Search(w, "golf");
+        ASSERT_TRUE(WaitFor([&] { return !w->ReportSearchRunning() && w->ComboBox2->GetCount() == count; }, 60000))
+            << w->ComboBox2->GetCount();
+        WaitFor([] { return false; }, 300);
+        beat.Stop();
+        EXPECT_LT(longestMs, 2000.0) << "the window was held while the list filled: " << longestMs << " ms";
+        EXPECT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), " Fullsweep files found");
+    }
 }

@@ -11,6 +11,7 @@
 #include "main/main_window.h"
 #include "links/scan_upload.h"
 #include "main/send_scan_window.h"
+#include "platform/wx_platform.h"
 #include "platform/wx_text.h"
 #include "upload/ftp_test_server.h"
 
@@ -238,3 +239,55 @@ TEST(SendScanWindow, LoadedThenChosenReportsReachTheServer) {
 }
 
 }  // namespace
+
+// A note pasted with Ctrl+V, as a user pastes a long text from elsewhere: the
+// field keeps its first 2,048 characters and the program goes on. Pasted
+// twice into the same field (a second paste replaces the selection).
+TEST(SendScanWindow, APastedNoteOverTheCapacityIsCutAndTheProgramGoesOn) {
+    ProgramUnderTest program;
+    program.Start();
+    program.windows().Main->Timer1.Stop();
+    SendScanWindow* f = program.windows().SendScan;
+    Click(program.windows().Main->Prog6Sendscan);
+    ASSERT_TRUE(WaitFor([&] { return f->IsShownOnScreen(); }));
+    wxUIActionSimulator sim;
+    const wxRect memo = f->Memo1->GetScreenRect();
+    sim.MouseMove(memo.GetLeft() + 20, memo.GetTop() + 10);
+    guitest::Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == f->Memo1; }));
+
+    struct Case {
+        size_t length;
+        size_t kept;
+    };
+    for (const Case c : {Case{2048, 2048}, Case{2049, 2048}, Case{100000, 2048}, Case{5, 5}}) {
+        SCOPED_TRACE(c.length);
+        // A note of lines, as pasted from a mail or a document.
+        std::string note(c.length, 'n');
+        for (size_t at = 60; at + 1 < c.length; at += 61) note[at] = '\n';
+        note.front() = 'A';
+        note.back() = 'Z';
+        ASSERT_TRUE(ClipboardSetText(note));
+        f->Memo1->SelectAll();
+        guitest::Pump();
+        sim.Char('v', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return static_cast<size_t>(f->Memo1->GetLastPosition()) == c.kept; }, 15000))
+            << f->Memo1->GetLastPosition();
+        guitest::Pump(5);
+        const std::string kept = Text(f->Memo1);
+        ASSERT_EQ(kept.size(), c.kept);
+        EXPECT_EQ(kept.front(), 'A');
+        EXPECT_EQ(kept, note.substr(0, c.kept));
+    }
+    // Typing on at the limit adds nothing.
+    f->Memo1->SelectAll();
+    ASSERT_TRUE(ClipboardSetText(std::string(3000, 'x')));
+    sim.Char('v', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return f->Memo1->GetLastPosition() == 2048; }));
+    f->Memo1->SetInsertionPointEnd();
+    sim.Text("more");
+    guitest::Pump(5);
+    EXPECT_EQ(f->Memo1->GetLastPosition(), 2048);
+    EXPECT_TRUE(f->IsShown());
+}
