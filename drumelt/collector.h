@@ -18,9 +18,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "drumelt_text.h"
@@ -48,10 +50,17 @@ public:
     bool postFileWritten = false;
     bool lastCopyOk = false;
     bool outOfMemory = false;
+    // The last BuildPost stopped because the progress callback said so: no
+    // post, and ChannelMapsPost.txt is the one from before.
+    bool cancelled = false;
     // The report and maps of the last build that could not be read, by file name.
     std::vector<wxString> unreadFiles;
 
     void SetClipboard(ClipboardTarget* target) { clipboard_ = target; }
+    // Called now and then while BuildPost works, with the work done and the
+    // work there is (the same unit, done never above total); false stops the build.
+    using Progress = std::function<bool(uint64_t done, uint64_t total)>;
+    void SetProgress(Progress progress) { progress_ = std::move(progress); }
 
     void ReadVin(const wxString& reportPath);
     bool IsVinValid() const;
@@ -84,10 +93,15 @@ private:
                       const std::vector<std::filesystem::path>& paths);
     void BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
                        const std::vector<std::filesystem::path>& paths);
-    bool WritePostFile(const wxString& mapFolder) const;
+    bool WritePostFile(const wxString& mapFolder);
+    // Tells the progress callback; throws BuildCancelled when it says stop.
+    void ReportProgress(uint64_t done);
     void ForgetPost();
 
     ClipboardTarget* clipboard_ = nullptr;
+    Progress progress_;
+    uint64_t progressTotal_ = 0;
+    uint64_t nextProgress_ = 0;
     // The report ReadVin read last, its addresses and its size and time then:
     // the search that follows uses them instead of reading it again.
     wxString lastReport_;

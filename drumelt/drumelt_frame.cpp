@@ -9,11 +9,15 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/progdlg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/stopwatch.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #ifdef __WXGTK3__
@@ -48,6 +52,32 @@ wxBEGIN_EVENT_TABLE(DrumeltFrame, wxFrame)
 wxEND_EVENT_TABLE()
 
 namespace {
+
+// The post's progress while it is built: nothing for a short build, a bar
+// with Cancel once it has taken longer than a moment. The bar keeps the
+// window answering and, being modal, keeps Copy! from being pressed again.
+class BuildProgress {
+public:
+    BuildProgress(wxWindow* parent, long delayMs) : parent_(parent), delayMs_(delayMs) {}
+    bool operator()(uint64_t done, uint64_t total) {
+        if (!dialog_) {
+            if (watch_.Time() < delayMs_) return true;
+            dialog_ = std::make_unique<wxProgressDialog>(
+                wxGetTranslation("Building the Post"), wxGetTranslation("Writing ChannelMapsPost.txt..."), kRange,
+                parent_, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+        }
+        const int value = total == 0 ? 0 : static_cast<int>(done * kRange / total);
+        // At the range the bar would close itself while the work goes on.
+        return dialog_->Update(std::min(value, kRange - 1));
+    }
+
+private:
+    static constexpr int kRange = 1000;
+    wxWindow* parent_;
+    long delayMs_;
+    wxStopWatch watch_;
+    std::unique_ptr<wxProgressDialog> dialog_;
+};
 
 // GTK draws a radio button's label wider and its circle taller than the
 // classic 128 x 24 and 128 x 16: give both room so neither is clipped.
@@ -304,7 +334,19 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
             EnableSaveAs(false);
             return;
         }
-        const int32_t lines = collector.BuildPostOfRows(scanPath, logDir, chosen);
+        int32_t lines = 0;
+        {
+            BuildProgress progress(this, progressDelayMs);
+            collector.SetProgress([&progress](uint64_t done, uint64_t total) { return progress(done, total); });
+            lines = collector.BuildPostOfRows(scanPath, logDir, chosen);
+            collector.SetProgress({});
+        }
+        if (collector.cancelled) {
+            // The user stopped it: no post, nothing to report; the next Copy! builds again.
+            EnableSaveAs(false);
+            segmentChooser->Hide();
+            return;
+        }
         if (collector.outOfMemory) {
             // Nothing was built: the next Copy! tries again.
             ShowBox(OutOfMemoryMessage());

@@ -59,6 +59,8 @@ public:
     wxString settingsPath;
     wxString logDir = kDefaultLogDir;
     wxString settingsFileName = kSettingsFileName;
+    // How long a post may take to build before a progress bar with Cancel shows.
+    long progressDelayMs = 500;
 
     wxButton* copyButton = nullptr;
     wxFilePickerCtrl* scanPicker = nullptr;

@@ -56,6 +56,12 @@ bool HoldsRedactedChannel(std::string_view field) {
     return false;
 }
 
+// How often, in bytes of post built or written, the progress callback hears of it.
+constexpr uint64_t kProgressStep = 1 << 20;
+
+// Thrown when the progress callback asks the build to stop.
+struct BuildCancelled {};
+
 // The most a map line can grow by: a comma and the redaction text.
 constexpr size_t kLineGrowth = 1 + std::string_view(kRedactedText).size();
 
@@ -215,6 +221,12 @@ void FileDrumelt::ForgetPost() {
     std::string().swap(post_);
 }
 
+void FileDrumelt::ReportProgress(uint64_t done) {
+    nextProgress_ = done + kProgressStep;
+    if (!progress_) return;
+    if (!progress_(std::min(done, progressTotal_), progressTotal_)) throw BuildCancelled();
+}
+
 void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
                                 const std::vector<fs::path>& paths) {
     uintmax_t estimate = 4096;
@@ -233,7 +245,11 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
     // is set once it is done.
     size_t used = 0;
     if (estimate < post_.max_size()) post_.resize(static_cast<size_t>(estimate));
+    // Building, then writing ChannelMapsPost.txt, each about the estimate.
+    progressTotal_ = 2 * estimate;
+    ReportProgress(0);
     auto room = [this, &used](size_t n) {
+        if (used >= nextProgress_) ReportProgress(used);
         if (post_.size() - used < n) post_.resize(std::max(used + n, post_.size() + post_.size() / 2));
         return post_.data() + used;
     };
@@ -353,22 +369,34 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
     closeSegment(post_.size());
 }
 
-bool FileDrumelt::WritePostFile(const wxString& mapFolder) const {
+bool FileDrumelt::WritePostFile(const wxString& mapFolder) {
     const wxString path = PostFilePath(mapFolder);
     if (!IsAbsolutePath(path)) return false;
+    // The progress goes on from the build's half.
+    const uint64_t built = progressTotal_ / 2;
+    bool stopped = false;
     // The post with CR LF line ends, converted a piece at a time.
-    return WriteFileSafely(ToPath(path), [this](std::FILE* f) {
+    const bool written = WriteFileSafely(ToPath(path), [this, built, &stopped](std::FILE* f) {
         constexpr size_t kBuffer = 1 << 20;
+        static_assert(kBuffer >= kProgressStep);
         const std::unique_ptr<char[]> buffer(new char[kBuffer]);
         size_t filled = 0;
+        size_t i = 0;
         auto flush = [&] {
             const bool ok = std::fwrite(buffer.get(), 1, filled, f) == filled;
             filled = 0;
-            return ok;
+            if (!ok) return false;
+            // A stop leaves the file unfinished, which removes it and keeps the old one.
+            try {
+                ReportProgress(built + i);
+            } catch (const BuildCancelled&) {
+                stopped = true;
+                return false;
+            }
+            return true;
         };
         const char* const data = post_.data();
         const size_t n = post_.size();
-        size_t i = 0;
 #ifdef __SSE2__
         // Sixteen bytes at a time up to the next line end, which gains its CR.
         const __m128i lf = _mm_set1_epi8('\n');
@@ -396,6 +424,8 @@ bool FileDrumelt::WritePostFile(const wxString& mapFolder) const {
         }
         return flush();
     });
+    if (stopped) throw BuildCancelled();
+    return written;
 }
 
 int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
@@ -425,6 +455,7 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
     postFileWritten = false;
     lastCopyOk = false;
     outOfMemory = false;
+    cancelled = false;
     try {
         BuildPostText(reportPath, chosenMaps, paths);
         postFileWritten = WritePostFile(mapFolder);
@@ -432,8 +463,11 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
         outOfMemory = true;
     } catch (const std::length_error&) {
         outOfMemory = true;
+    } catch (const BuildCancelled&) {
+        cancelled = true;
+        postFileWritten = false;
     }
-    if (outOfMemory) {
+    if (outOfMemory || cancelled) {
         ForgetPost();
         return 0;
     }

@@ -415,3 +415,61 @@ TEST_F(DrumeltPost, TwoMapsWhoseNamesReadAlikeEachPostTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A build the progress callback stops: no post, no success, and the post
+// file from before stays whole with nothing left beside it; the first call,
+// one in the middle and the very last one (the file all written) alike.
+TEST_F(DrumeltPost, AStoppedBuildLeavesTheOldPost) {
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n" + std::string(2 << 20, 'r') + "\n"));
+    const wxString map = Map("adpmap-01-A.csv", std::string(100000, 'a') + "\n");
+    const std::vector<wxString> chosen(30, map);
+    ASSERT_GT(collector_.BuildPost(report, folder(), {Map("adpmap-02-B.csv", "b\n")}), 0);
+    const std::string before = testutil::ReadBytes(maps_ / "ChannelMapsPost.txt");
+
+    // A whole build first, to count the calls and see they only go forward.
+    std::vector<std::pair<uint64_t, uint64_t>> calls;
+    collector_.SetProgress([&calls](uint64_t done, uint64_t total) {
+        calls.emplace_back(done, total);
+        return true;
+    });
+    const int32_t lines = collector_.BuildPost(report, folder(), chosen);
+    ASSERT_GT(lines, 0);
+    EXPECT_FALSE(collector_.cancelled);
+    const std::string whole = testutil::ReadBytes(maps_ / "ChannelMapsPost.txt");
+    ASSERT_GE(calls.size(), 5u) << "a 5 MB post is heard of more than once";
+    for (size_t k = 0; k < calls.size(); ++k) {
+        EXPECT_LE(calls[k].first, calls[k].second);
+        if (k > 0) {
+            EXPECT_GE(calls[k].first, calls[k - 1].first);
+        }
+    }
+
+    for (const size_t stopAt : {size_t{0}, calls.size() / 2, calls.size() - 1}) {
+        maps_.Write("ChannelMapsPost.txt", before);
+        const int copiesBefore = clipboard_.calls;
+        size_t call = 0;
+        collector_.SetProgress([&call, stopAt](uint64_t, uint64_t) { return call++ != stopAt; });
+        EXPECT_EQ(collector_.BuildPost(report, folder(), chosen), 0) << stopAt;
+        EXPECT_EQ(call, stopAt + 1) << "nothing more after the stop";
+        EXPECT_TRUE(collector_.cancelled);
+        EXPECT_FALSE(collector_.outOfMemory);
+        EXPECT_FALSE(collector_.postFileWritten);
+        EXPECT_FALSE(collector_.lastCopyOk);
+        EXPECT_TRUE(collector_.segments.empty()) << "no half post to copy or save";
+        EXPECT_EQ(clipboard_.calls, copiesBefore) << "the clipboard is not touched";
+        EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt"), before) << stopAt;
+        size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(maps_.path())) ++files;
+        EXPECT_EQ(files, 4u) << "no temporary file is left beside it";
+    }
+
+    // Not stopped, the same maps build the same post again.
+    collector_.SetProgress({});
+    EXPECT_EQ(collector_.BuildPost(report, folder(), chosen), lines);
+    EXPECT_FALSE(collector_.cancelled);
+    EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt"), whole);
+}
+
+}  // namespace

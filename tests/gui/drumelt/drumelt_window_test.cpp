@@ -723,6 +723,65 @@ TEST_F(DrumeltWindow, TheBoxAfterSaveAsHasATitle) {
     timer.Stop();
 }
 
+// A long build shows its progress bar; Escape pressed on it through the X
+// server stops the build with no success said and the last post file in
+// place; the next Copy! builds the whole post.
+TEST_F(DrumeltWindow, CancelStopsALongBuild) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    // 200 modules, each with its own 200 kB map: a post of some 40 MB.
+    std::string report = "VIN: WVWZZZ1KZAW123456\n";
+    for (int i = 1; i <= 200; ++i) {
+        const std::string address = S(wxString::Format("%02X", i));
+        report += "Address " + address + ": Module\n";
+        maps_.Write("adpmap-" + address + "-WVWZZZ1KZAW123456-1.csv", std::string(200000, 'a') + "\n");
+    }
+    const fs::path reportFile = program_.Write("scan.txt", report);
+    const std::string oldPost = "the post from before\r\n";
+    Start();
+    frame_->progressDelayMs = 0;
+    PickReport(reportFile);
+    ASSERT_EQ(frame_->mapList->GetCount(), 200u);
+
+    // Escape goes to the bar as soon as it shows; on a busy machine the build
+    // may still win the race, and the user presses Copy! again.
+    const fs::path pressed = program_ / "pressed";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        maps_.Write("ChannelMapsPost.txt", oldPost);
+        frame_->needsRebuild = true;
+        dialogs_.shown.clear();
+        fs::remove(pressed);
+        // Each attempt's presser ends when told, so none is left for the build that must finish.
+        const fs::path stop = program_ / ("stop" + std::to_string(attempt));
+        const std::string script =
+            "(for i in $(seq 3000); do [ -e '" + stop.string() + "' ] && break; "
+            "id=$(xdotool search --onlyvisible --name '^Building the Post$' | head -1); "
+            "if [ -n \"$id\" ]; then xdotool windowfocus $id key Escape && touch '" +
+            pressed.string() + "'; break; fi; sleep 0.01; done; touch '" + stop.string() + "done') >/dev/null 2>&1 &";
+        ASSERT_EQ(std::system(script.c_str()), 0);
+        PressCopy();
+        program_.Write(stop.filename().string(), "");
+        for (int wait = 0; wait < 500 && !fs::exists(stop.string() + "done"); ++wait) wxMilliSleep(10);
+        ASSERT_TRUE(fs::exists(stop.string() + "done")) << "the presser ended";
+        if (frame_->collector.cancelled) break;
+    }
+    ASSERT_TRUE(frame_->collector.cancelled);
+    EXPECT_TRUE(fs::exists(pressed));
+    EXPECT_TRUE(dialogs_.shown.empty()) << "nothing of success: " << LastMessage().second;
+    EXPECT_EQ(testutil::ReadBytes(maps_ / "ChannelMapsPost.txt"), oldPost);
+    EXPECT_FALSE(fs::exists(maps_ / "ChannelMapsPost.txt.tmp"));
+    EXPECT_FALSE(SaveAsEnabled());
+    EXPECT_TRUE(frame_->collector.segments.empty());
+
+    // Copy! again, left to finish: the whole post, in segments, the first on the clipboard.
+    PressCopy();
+    EXPECT_FALSE(frame_->collector.cancelled);
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(S(dialogs_.shown.back().second).rfind("200 file(s) were selected!", 0), 0u) << LastMessage().second;
+    EXPECT_GT(fs::file_size(maps_ / "ChannelMapsPost.txt"), 200u * 200000u);
+    EXPECT_TRUE(SaveAsEnabled());
+    EXPECT_EQ(S(ClipboardText()), S(frame_->collector.segments.at(0)));
+}
+
 }  // namespace
 
 namespace {
