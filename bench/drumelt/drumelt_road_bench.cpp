@@ -21,6 +21,7 @@
 #include "drumelt_text.h"
 #include "test_util.h"
 #include "wx_clipboard_target.h"
+#include "../bench_gui.h"
 
 namespace {
 
@@ -135,14 +136,7 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     drumelt::KeepFreedMemoryForReuse();  // as the program starts
-    wxApp::SetInstance(new BenchApp());
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "no display: run under xvfb-run\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
+    if (!benchgui::StartWx(new BenchApp(), argv[0])) return 1;
     benchmark::RunSpecifiedBenchmarks();
     wxEntryCleanup();
     benchmark::Shutdown();

@@ -39,6 +39,7 @@
 #include "platform/shell_open.h"
 #include "report/report_reader.h"
 #include "report_generator.h"
+#include "../bench_gui.h"
 
 namespace {
 
@@ -281,14 +282,7 @@ int main(int argc, char** argv) {
     WriteHistory(g_history, 50u * 1000u * 1000u);
     benchmark::Initialize(&argc, argv);
 
-    wxApp::SetInstance(new BenchApp());
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "no display: run under xvfb-run\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
+    if (!benchgui::StartWx(new BenchApp(), argv[0])) return 1;
     std::setlocale(LC_NUMERIC, "C");
     ScopedScriptedDialogs dialogs;
     ScopedRecordingShell shell;

@@ -25,6 +25,7 @@
 #include "platform/shell_open.h"
 #include "platform/wx_text.h"
 #include "search/search.h"
+#include "../bench_gui.h"
 
 namespace {
 
@@ -106,14 +107,7 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
 
-    wxApp::SetInstance(new BenchApp());
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "no display: run under xvfb-run\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
+    if (!benchgui::StartWx(new BenchApp(), argv[0])) return 1;
     std::setlocale(LC_NUMERIC, "C");
     ScopedScriptedDialogs dialogs;
     ScopedRecordingShell shell;

@@ -198,7 +198,9 @@ TEST(DrumeltTextFile, AFileMadeReadOnlyStaysAsItIs) {
     EXPECT_TRUE(MayWrite(dir / "new.txt")) << "a file yet to be made";
     const fs::path writable = dir.Write("group.txt", "old");
     fs::permissions(writable, fs::perms::owner_read | fs::perms::group_write);
-    if (::geteuid() == 0) EXPECT_TRUE(Write(writable, "new")) << "someone may write it: the superuser may";
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(Write(writable, "new")) << "someone may write it: the superuser may";
+    }
 }
 
 TEST(DrumeltTextFile, TheTemporaryFileIsNeverReachedThroughALink) {
