@@ -15,6 +15,34 @@
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
 
+// Presses a real Enter in the next box a window shows. The box stands over
+// the middle of its parent; the keyboard follows the pointer when no window
+// manager runs.
+namespace {
+
+class EnterInTheNextBox {
+public:
+    explicit EnterInTheNextBox(wxWindow* parent) {
+        timer_.Bind(wxEVT_TIMER, [this, parent](wxTimerEvent&) {
+            if (pressed_) return;
+            wxUIActionSimulator sim;
+            wxRect r = parent->GetScreenRect();
+            sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+            wxMilliSleep(100);
+            sim.Char(WXK_RETURN);
+            pressed_ = true;
+        });
+        timer_.StartOnce(700);
+    }
+    bool pressed() const { return pressed_; }
+
+private:
+    wxTimer timer_;
+    bool pressed_ = false;
+};
+
+}  // namespace
+
 TEST(MainWindowQuestions, EnterInTheVinQuestionAnswersNo) {
     ProgramUnderTest program;
     program.Start();
@@ -32,23 +60,10 @@ TEST(MainWindowQuestions, EnterInTheVinQuestionAnswersNo) {
     // The toolkit's own box, answered by a real Enter key: No, so the
     // catalogue page is not opened.
     for (int round = 0; round < 2; ++round) {
-        bool pressed = false;
-        wxTimer enter;
-        enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (pressed) return;
-            // The box stands over the middle of its parent; the keyboard
-            // follows the pointer when no window manager runs.
-            wxUIActionSimulator sim;
-            wxRect r = w->GetScreenRect();
-            sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-            wxMilliSleep(100);
-            sim.Char(WXK_RETURN);
-            pressed = true;
-        });
-        enter.StartOnce(700);
+        EnterInTheNextBox enter(w);
         MsgResult answer = NativeDialogs().Message("VIN is copied, do you want to start Partslink24 homepage ?",
                                                    MsgKind::Confirmation, MsgButtons::YesNo, "Confirm", MsgResult::No);
-        EXPECT_TRUE(pressed);
+        EXPECT_TRUE(enter.pressed());
         EXPECT_EQ(answer, MsgResult::No) << "Enter pressed Yes";
     }
 }
@@ -72,20 +87,9 @@ TEST(MainWindowQuestions, EnterInTheOrganiseQuestionCopiesNothing) {
 
     SetDialogs(&NativeDialogs());
     for (int round = 0; round < 2; ++round) {
-        bool pressed = false;
-        wxTimer enter;
-        enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (pressed) return;
-            wxUIActionSimulator sim;
-            wxRect r = w->GetScreenRect();
-            sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-            wxMilliSleep(100);
-            sim.Char(WXK_RETURN);
-            pressed = true;
-        });
-        enter.StartOnce(700);
+        EnterInTheNextBox enter(w);
         w->Organizefiles();
-        EXPECT_TRUE(pressed);
+        EXPECT_TRUE(enter.pressed());
         EXPECT_EQ(testutil::ReadBytes(logs / "VW" / report), "the user's own older copy\r\n") << "Enter pressed Yes";
     }
     SetDialogs(&program.dialogs());
