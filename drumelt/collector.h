@@ -12,11 +12,14 @@
 // unreadFiles names the files that gave an empty block, and outOfMemory says
 // the post could not be built at all; nothing here shows a message.
 //
-// The post is held once, as UTF-8 with LF line ends; each segment is a view
-// of it, valid until the next BuildPost.
+// The post is written to ChannelMapsPost.txt as it is built (to a file of the
+// system's own where that file cannot be written) and kept there, not in
+// memory: the segments are places in that file, read back when one is copied
+// or the post is saved. Only segment 1 is held while it goes to the clipboard.
 #include <wx/string.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,7 +38,7 @@ namespace drumelt {
 class FileDrumelt {
 public:
     FileDrumelt() = default;
-    // The segments are views of this object's post.
+    // One window's collector: its post file and report are its own.
     FileDrumelt(const FileDrumelt&) = delete;
     FileDrumelt& operator=(const FileDrumelt&) = delete;
     virtual ~FileDrumelt() = default;
@@ -44,7 +47,7 @@ public:
     wxString vin;
     std::vector<wxString> moduleAddresses;
     std::vector<wxString> mapFiles;
-    std::vector<std::string_view> segments;
+    PostSegments segments;
     std::vector<int32_t> segmentLineCounts;
     // Outcome of the last BuildPost / CopySegmentToClipboard.
     bool postFileWritten = false;
@@ -78,7 +81,7 @@ public:
     static wxString RedactLine(const wxString& line);
     // An index that names no segment copies nothing and gives 0.
     int32_t CopySegmentToClipboard(int32_t index);
-    std::vector<std::string_view> GetSegments() const { return segments; }
+    PostSegments GetSegments() const { return segments; }
     // The saved post file: every segment followed by CR LF. False when it could not be written.
     bool SavePost(const wxString& path) const;
 
@@ -91,9 +94,15 @@ public:
 private:
     int32_t BuildPost(const wxString& reportPath, const wxString& mapFolder, const std::vector<wxString>& chosenMaps,
                       const std::vector<std::filesystem::path>& paths);
-    void BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
-                       const std::vector<std::filesystem::path>& paths);
-    bool WritePostFile(const wxString& mapFolder);
+    // Builds the post into `f` as it goes, keeping segment 1 in firstSegment_
+    // and every segment's place; false when `f` did not take it. `report` is
+    // the report's text, null when it could not be read.
+    bool WritePost(std::FILE* f, const std::string* report, const wxString& reportPath, const std::vector<wxString>& chosenMaps,
+                   const std::vector<std::filesystem::path>& paths, std::vector<PostSegments::Place>& places);
+    // True while the report ReadVin read last is unchanged: its text is on hand.
+    bool ReportOnHand(const wxString& reportPath) const;
+    // Hands text to the clipboard; false when it did not take it.
+    bool HandToClipboard(std::string_view text);
     // Tells the progress callback; throws BuildCancelled when it says stop.
     void ReportProgress(uint64_t done);
     void ForgetPost();
@@ -102,12 +111,17 @@ private:
     Progress progress_;
     uint64_t progressTotal_ = 0;
     uint64_t nextProgress_ = 0;
-    // The report ReadVin read last, its addresses and its size and time then:
-    // the search that follows uses them instead of reading it again.
+    // The bytes of the report read for the build, which the progress counts first.
+    uint64_t progressRead_ = 0;
+    // The report ReadVin read last, its text, its addresses and its size and
+    // time then: the search and the build that follow use them instead of
+    // reading it again.
     wxString lastReport_;
+    std::string lastReportText_;
     std::vector<wxString> lastReportAddresses_;
     std::optional<FileStamp> lastReportStamp_;
-    std::string post_;
+    // Segment 1 of the post being built, until it is on the clipboard.
+    std::string firstSegment_;
     // The file behind each entry of mapFiles, entry by entry: names that are
     // not UTF-8 can read alike and still be different files.
     std::vector<std::filesystem::path> mapFilePaths_;

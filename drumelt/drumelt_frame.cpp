@@ -354,6 +354,13 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
             segmentChooser->Hide();
             return;
         }
+        if (collector.segments.empty()) {
+            // Neither the map folder nor the system's temporary folder took the post.
+            ShowBox(CopyFailureMessage(false, false, FileDrumelt::PostFilePath(logDir)));
+            EnableSaveAs(false);
+            segmentChooser->Hide();
+            return;
+        }
         needsRebuild = false;
         EnableSaveAs(true);
         if (!collector.unreadFiles.empty()) ShowBox(UnreadFilesMessage(collector.unreadFiles));

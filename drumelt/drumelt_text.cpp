@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -200,22 +202,28 @@ std::string DecodeText(std::string bytes) {
     return Latin1ToUtf8(all);
 }
 
-std::optional<std::string> ReadTextUtf8(const fs::path& path, bool* ascii) {
+std::optional<std::string> ReadTextUtf8(const fs::path& path, bool* ascii, const std::function<void(uint64_t)>& read) {
     std::error_code ec;
     if (!path.is_absolute() || !fs::is_regular_file(path, ec)) return std::nullopt;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!f) return std::nullopt;
     std::string bytes;
     const uintmax_t size = fs::file_size(path, ec);
     if (!ec && size > 0) bytes.resize(static_cast<size_t>(size));
-    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+    // A megabyte at a time, so that whoever waits hears of it.
+    constexpr size_t kPiece = 1 << 20;
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const size_t n = std::fread(bytes.data() + got, 1, std::min(kPiece, bytes.size() - got), f.get());
+        got += n;
+        if (n == 0) break;
+        if (read) read(got);
+    }
     bytes.resize(got);
     // The file may have grown since its size was taken.
     char more[65536];
-    for (size_t n; (n = std::fread(more, 1, sizeof more, f)) > 0;) bytes.append(more, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
+    for (size_t n; (n = std::fread(more, 1, sizeof more, f.get())) > 0;) bytes.append(more, n);
+    if (std::ferror(f.get()) != 0) return std::nullopt;
     // Plain ASCII is UTF-8 without a mark: nothing to decode.
     const bool plain = IsAscii(bytes);
     if (ascii) *ascii = plain;
@@ -321,9 +329,9 @@ namespace {
 // A new file of this name, made by us alone: never one that is already there,
 // nor through a link planted in its place.
 std::FILE* CreateExclusively(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
-    std::FILE* f = ::fdopen(fd, "wb");
+    std::FILE* f = ::fdopen(fd, "w+b");
     if (!f) {
         const int saved = errno;
         ::close(fd);
@@ -362,7 +370,7 @@ bool WriteFileSafely(const fs::path& target, const std::function<bool(std::FILE*
     }
     // No temporary file beside it: an existing file is rewritten in place.
     if (!fs::is_regular_file(resolved, ec)) return false;
-    f = std::fopen(resolved.c_str(), "wb");
+    f = std::fopen(resolved.c_str(), "w+b");
     if (!f) return false;
     return WriteAndClose(f, content);
 }

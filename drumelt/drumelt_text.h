@@ -101,8 +101,10 @@ void ForEachLine(std::string_view text, LineFn&& line) {
 // A whole file decoded as UTF-8; nothing when it cannot be read (missing, a
 // folder, no permission, a relative path).
 // `ascii`, when given, tells whether the text is plain ASCII (so its length in
-// characters is its length in bytes).
-std::optional<std::string> ReadTextUtf8(const std::filesystem::path& path, bool* ascii = nullptr);
+// characters is its length in bytes). `read`, when given, hears of the bytes
+// read so far after every megabyte; what it throws ends the read.
+std::optional<std::string> ReadTextUtf8(const std::filesystem::path& path, bool* ascii = nullptr,
+                                        const std::function<void(uint64_t)>& read = {});
 
 // Decodes bytes with the detection above and splits them into lines.
 Lines DecodeLines(const char* data, size_t size);
@@ -125,6 +127,9 @@ wxString FieldAt(const std::vector<wxString>& fields, size_t n);
 // A file whose mode denies the user writing is left alone (false), whoever
 // runs the program. The temporary file is created exclusively and never
 // through a link. False when any step failed, including `content` returning false.
+// The FILE is open for reading too, so a copy of its descriptor lets the
+// caller read back what it wrote; `content` may run a second time, on the
+// target itself, when the temporary file cannot take the target's place.
 bool WriteFileSafely(const std::filesystem::path& target, const std::function<bool(std::FILE*)>& content);
 
 // False when the file exists and its mode denies this user writing it (for

@@ -1,6 +1,13 @@
 #include "post_builder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <exception>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -214,11 +221,71 @@ wxString FileDrumelt::RedactLine(const wxString& line) {
 
 wxString FileDrumelt::PostFilePath(const wxString& mapFolder) { return JoinPath(mapFolder, kPostFileName); }
 
+namespace {
+
+// Pieces of a megabyte: what the post file is written and read back in.
+constexpr size_t kPiece = 1 << 20;
+
+// Writes text with LF line ends to `f` with every LF turned into CR LF,
+// through `buffer`; `written(n)` hears of the first n bytes of text written.
+template <class Written>
+bool WriteCrLf(std::FILE* f, std::string_view text, std::vector<char>& buffer, Written&& written) {
+    if (buffer.size() < kPiece) buffer.resize(kPiece);
+    char* const out = buffer.data();
+    size_t filled = 0;
+    size_t i = 0;
+    auto flush = [&] {
+        const bool ok = std::fwrite(out, 1, filled, f) == filled;
+        filled = 0;
+        if (ok) written(i);
+        return ok;
+    };
+    const char* const data = text.data();
+    const size_t n = text.size();
+#ifdef __SSE2__
+    // Sixteen bytes at a time up to the next line end, which gains its CR.
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (i + 16 <= n) {
+        if (filled + 18 > kPiece && !flush()) return false;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + filled), v);
+        const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+        if (!ends) {
+            filled += 16;
+            i += 16;
+            continue;
+        }
+        const size_t e = static_cast<size_t>(std::countr_zero(ends));
+        filled += e;
+        out[filled++] = '\r';
+        out[filled++] = '\n';
+        i += e + 1;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (filled + 2 > kPiece && !flush()) return false;
+        if (data[i] == '\n') out[filled++] = '\r';
+        out[filled++] = data[i];
+    }
+    return flush();
+}
+
+// Where the post has got to: its text so far (LF line ends), its lines, and
+// the LFs in that text (a file name may hold one of its own), each of which
+// gained a CR in the file.
+struct PostPoint {
+    uint64_t text = 0;
+    int64_t lines = 0;
+    uint64_t newlines = 0;
+};
+
+}  // namespace
+
 void FileDrumelt::ForgetPost() {
     segments.clear();
     segmentLineCounts.clear();
     segmented = false;
-    std::string().swap(post_);
+    std::string().swap(firstSegment_);
 }
 
 void FileDrumelt::ReportProgress(uint64_t done) {
@@ -227,39 +294,52 @@ void FileDrumelt::ReportProgress(uint64_t done) {
     if (!progress_(std::min(done, progressTotal_), progressTotal_)) throw BuildCancelled();
 }
 
-void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wxString>& chosenMaps,
-                                const std::vector<fs::path>& paths) {
-    uintmax_t estimate = 4096;
-    if (IsAbsolutePath(reportPath)) {
-        // The report is most of a large post: room for it too, so the post is never moved as it grows.
-        std::error_code ec;
-        const uintmax_t size = fs::file_size(ToPath(reportPath), ec);
-        if (!ec) estimate += size + size / 8;
-    }
-    for (const fs::path& path : paths) {
-        std::error_code ec;
-        const uintmax_t size = fs::file_size(path, ec);
-        if (!ec) estimate += size + 256;
-    }
-    // The post is written through a cursor into room made ahead; its length
-    // is set once it is done.
+bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxString& reportPath,
+                            const std::vector<wxString>& chosenMaps, const std::vector<fs::path>& paths,
+                            std::vector<PostSegments::Place>& places) {
+    // The file may be asked for twice (see WriteFileSafely): each time from the start.
+    segmentLineCounts.clear();
+    segmented = false;
+    places.clear();
+    unreadFiles.clear();
+    std::string().swap(firstSegment_);
+
+    // The post's text not yet written, up to `used` (the rest is room made
+    // ahead); what came before it is in the file. Segment 1 stays here whole
+    // until it is known where it ends; after it the text goes out a piece at a time.
+    std::string pending;
     size_t used = 0;
-    if (estimate < post_.max_size()) post_.resize(static_cast<size_t>(estimate));
-    // Building, then writing ChannelMapsPost.txt, each about the estimate.
-    progressTotal_ = 2 * estimate;
-    ReportProgress(0);
-    auto room = [this, &used](size_t n) {
-        if (used >= nextProgress_) ReportProgress(used);
-        if (post_.size() - used < n) post_.resize(std::max(used + n, post_.size() + post_.size() / 2));
-        return post_.data() + used;
+    uint64_t written = 0;
+    PostPoint at;
+    std::vector<char> buffer;
+    {
+        const uint64_t reportSize = report ? report->size() : 0;
+        if (reportSize + reportSize / 8 < pending.max_size() / 2)
+            pending.resize(static_cast<size_t>(reportSize + reportSize / 8) + 2 * kPiece);
+    }
+    // Built and written count alike: the progress is one of each for every byte.
+    auto done = [&](uint64_t writtenNow) { return progressRead_ + written + used + writtenNow; };
+    auto room = [&](size_t n) {
+        if (done(written) >= nextProgress_) ReportProgress(done(written));
+        if (pending.size() - used < n) pending.resize(std::max(used + n, pending.size() + pending.size() / 2));
+        return pending.data() + used;
     };
-    int64_t lines = 0;
     auto addLine = [&](std::string_view line) {
         char* out = room(line.size() + 1);
         std::memcpy(out, line.data(), line.size());
         out[line.size()] = '\n';
         used += line.size() + 1;
-        ++lines;
+        ++at.lines;
+        ++at.newlines;
+    };
+    auto point = [&] {
+        at.text = written + used;
+        return at;
+    };
+    auto writeOut = [&](std::string_view text) {
+        return WriteCrLf(f, text, buffer, [&](size_t n) {
+            if (done(written + n) >= nextProgress_) ReportProgress(done(written + n));
+        });
     };
 
     // The header and the report, which never count toward a segment's size.
@@ -267,165 +347,151 @@ void FileDrumelt::BuildPostText(const wxString& reportPath, const std::vector<wx
     ReplaceNul(header);
     addLine(header);
     addLine("[CODE]");
-    std::optional<std::string> report = IsAbsolutePath(reportPath) ? ReadTextUtf8(ToPath(reportPath)) : std::nullopt;
     if (!report) unreadFiles.push_back(GetFileName(reportPath));
     if (report) {
-        ReplaceNul(*report);
+        const size_t begin = used;
+        if (std::memchr(report->data(), '\0', report->size()) != nullptr) {
+            std::string text = *report;
+            ReplaceNul(text);
+            ForEachLine(text, addLine);
+        } else {
+            ForEachLine(*report, addLine);
+        }
         // Escaping the whole text at once gives what escaping each line would.
-        EscapeInPlace(report->data(), report->size());
-        ForEachLine(*report, addLine);
+        EscapeInPlace(pending.data() + begin, used - begin);
     }
     addLine("");  // the end of the file
     addLine("[/CODE]");
-    const int64_t headerLines = lines;
 
-    // Each map's block: where it starts in the post, its lines, and the
-    // characters that count toward the segment size (its processed lines).
+    // A map chosen again (an address the report lists twice) gives the same
+    // block again: a map chosen more than once keeps its block at hand.
     struct Block {
-        size_t begin = 0;
-        size_t end = 0;
+        std::string text;
         int64_t lines = 0;
+        uint64_t newlines = 0;
         int64_t nameSize = 0;
-        int64_t size = 0;
+        int64_t size = 0;  // the characters that count toward the segment size (its processed lines)
         bool unread = false;
     };
-    std::vector<Block> blocks;
-    blocks.reserve(paths.size());
-    // A map chosen again (an address the report lists twice) gives the same block again.
-    std::unordered_map<std::string, size_t> built;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        Block block;
-        block.begin = used;
-        const auto again = built.find(paths[i].native());
-        if (again != built.end()) {
-            const Block& first = blocks[again->second];
-            const size_t length = first.end - first.begin;
-            char* out = room(length);
-            std::memcpy(out, post_.data() + first.begin, length);
-            used += length;
-            block.end = used;
-            block.lines = first.lines;
-            block.nameSize = first.nameSize;
-            block.size = first.size;
-            block.unread = first.unread;
-            if (first.unread) unreadFiles.push_back(GetFileName(chosenMaps[i]));
-            blocks.push_back(block);
-            continue;
-        }
-        const std::string name = Utf8(GetFileName(chosenMaps[i]));
-        lines = 0;
-        addLine(name);
-        addLine("[CODE]");
-        const size_t bodyBegin = used;
-        bool ascii = false;
-        std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
-        block.unread = !text;
-        if (!text) unreadFiles.push_back(GetFileName(chosenMaps[i]));
-        if (text && ReplaceNul(*text)) ascii = false;
-        if (text) {
-            // The brackets do not touch what the reduction looks at (";", ","
-            // and the channel names): escaping first, all at once, gives the same.
-            EscapeInPlace(text->data(), text->size());
-            ForEachMapLine(*text, [&](std::string_view line, const Commas& commas) {
-                char* out = WriteMapLine(room(line.size() + kLineGrowth + 1), line, commas);
-                *out++ = '\n';
-                used = static_cast<size_t>(out - post_.data());
-                ++lines;
-            });
-        }
-        // Every processed line counts, without its line end.
-        const std::string_view body(post_.data() + bodyBegin, used - bodyBegin);
-        block.size = static_cast<int64_t>(ascii ? body.size() : CharCount(body)) - (lines - 2);
-        addLine("");
-        addLine("[/CODE]");
-        block.end = used;
-        block.lines = lines;
-        block.nameSize = static_cast<int64_t>(CharCount(name));
-        built.emplace(paths[i].native(), blocks.size());
-        blocks.push_back(block);
-    }
-    post_.resize(used);
+    std::unordered_map<std::string, int> uses;
+    for (const fs::path& path : paths) ++uses[path.native()];
+    std::unordered_map<std::string, Block> kept;
 
     // The split falls between two maps, when the maps' text since the last
     // split and the next map's text would exceed the limit.
-    size_t segmentBegin = 0;
-    int64_t segmentLines = headerLines;
+    PostPoint segmentStart;
+    PostPoint previousEnd;
+    bool firstOpen = true;
     int64_t runningSize = 0;
-    auto closeSegment = [&](size_t end) {
-        segments.emplace_back(post_.data() + segmentBegin, end - segmentBegin);
-        segmentLineCounts.push_back(static_cast<int32_t>(segmentLines));
-        segmentBegin = end;
-        segmentLines = 0;
+    auto closeSegment = [&](const PostPoint& end) {
+        PostSegments::Place place;
+        place.offset = segmentStart.text + segmentStart.newlines;
+        place.textBytes = end.text - segmentStart.text;
+        place.fileBytes = place.textBytes + (end.newlines - segmentStart.newlines);
+        places.push_back(place);
+        segmentLineCounts.push_back(static_cast<int32_t>(end.lines - segmentStart.lines));
+        segmentStart = end;
     };
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        segmentLines += blocks[i].lines;
-        runningSize += blocks[i].nameSize + blocks[i].size;
-        if (i + 1 < blocks.size() && runningSize + blocks[i + 1].size > kSegmentLimit) {
-            closeSegment(blocks[i].end);
+    // Segment 1 ends here: it is kept for the clipboard and written; the
+    // block after it stays to be written with what follows.
+    auto closeFirst = [&](const PostPoint& end) {
+        const size_t cut = static_cast<size_t>(end.text - written);
+        firstSegment_.swap(pending);
+        pending.assign(firstSegment_.data() + cut, used - cut);
+        used -= cut;
+        firstSegment_.resize(cut);
+        if (!writeOut(firstSegment_)) return false;
+        written += cut;
+        return true;
+    };
+    auto flush = [&] {
+        if (!writeOut(std::string_view(pending.data(), used))) return false;
+        written += used;
+        used = 0;
+        return true;
+    };
+
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const Block* block = nullptr;
+        Block built;
+        const auto again = kept.find(paths[i].native());
+        if (again != kept.end()) {
+            block = &again->second;
+            char* out = room(block->text.size());
+            std::memcpy(out, block->text.data(), block->text.size());
+            used += block->text.size();
+            at.lines += block->lines;
+            at.newlines += block->newlines;
+            if (block->unread) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+        } else {
+            const size_t begin = used;
+            const PostPoint before = at;
+            const std::string name = Utf8(GetFileName(chosenMaps[i]));
+            addLine(name);
+            at.newlines += static_cast<uint64_t>(std::count(name.begin(), name.end(), '\n'));
+            addLine("[CODE]");
+            const size_t bodyBegin = used;
+            const int64_t bodyLinesBefore = at.lines;
+            bool ascii = false;
+            std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
+            built.unread = !text;
+            if (!text) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+            if (text && ReplaceNul(*text)) ascii = false;
+            if (text) {
+                // The brackets do not touch what the reduction looks at (";", ","
+                // and the channel names): escaping first, all at once, gives the same.
+                EscapeInPlace(text->data(), text->size());
+                ForEachMapLine(*text, [&](std::string_view line, const Commas& commas) {
+                    char* out = WriteMapLine(room(line.size() + kLineGrowth + 1), line, commas);
+                    *out++ = '\n';
+                    used = static_cast<size_t>(out - pending.data());
+                    ++at.lines;
+                    ++at.newlines;
+                });
+            }
+            // Every processed line counts, without its line end.
+            const std::string_view body(pending.data() + bodyBegin, used - bodyBegin);
+            built.size = static_cast<int64_t>(ascii ? body.size() : CharCount(body)) - (at.lines - bodyLinesBefore);
+            text.reset();
+            addLine("");
+            addLine("[/CODE]");
+            built.lines = at.lines - before.lines;
+            built.newlines = at.newlines - before.newlines;
+            built.nameSize = static_cast<int64_t>(CharCount(name));
+            if (uses[paths[i].native()] > 1) {
+                built.text.assign(pending.data() + begin, used - begin);
+                block = &kept.emplace(paths[i].native(), std::move(built)).first->second;
+            } else {
+                block = &built;
+            }
+        }
+        if (i > 0 && runningSize + block->size > kSegmentLimit) {
+            if (firstOpen && !closeFirst(previousEnd)) return false;
+            firstOpen = false;
+            closeSegment(previousEnd);
             runningSize = 0;
             segmented = true;
         }
+        runningSize += block->nameSize + block->size;
+        previousEnd = point();
+        if (!firstOpen && used >= kPiece && !flush()) return false;
     }
-    closeSegment(post_.size());
-}
 
-bool FileDrumelt::WritePostFile(const wxString& mapFolder) {
-    const wxString path = PostFilePath(mapFolder);
-    if (!IsAbsolutePath(path)) return false;
-    // The progress goes on from the build's half.
-    const uint64_t built = progressTotal_ / 2;
-    bool stopped = false;
-    // The post with CR LF line ends, converted a piece at a time.
-    const bool written = WriteFileSafely(ToPath(path), [this, built, &stopped](std::FILE* f) {
-        constexpr size_t kBuffer = 1 << 20;
-        static_assert(kBuffer >= kProgressStep);
-        const std::unique_ptr<char[]> buffer(new char[kBuffer]);
-        size_t filled = 0;
-        size_t i = 0;
-        auto flush = [&] {
-            const bool ok = std::fwrite(buffer.get(), 1, filled, f) == filled;
-            filled = 0;
-            if (!ok) return false;
-            // A stop leaves the file unfinished, which removes it and keeps the old one.
-            try {
-                ReportProgress(built + i);
-            } catch (const BuildCancelled&) {
-                stopped = true;
-                return false;
-            }
-            return true;
-        };
-        const char* const data = post_.data();
-        const size_t n = post_.size();
-#ifdef __SSE2__
-        // Sixteen bytes at a time up to the next line end, which gains its CR.
-        const __m128i lf = _mm_set1_epi8('\n');
-        while (i + 16 <= n) {
-            if (filled + 18 > kBuffer && !flush()) return false;
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer.get() + filled), v);
-            const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
-            if (!ends) {
-                filled += 16;
-                i += 16;
-                continue;
-            }
-            const size_t e = static_cast<size_t>(std::countr_zero(ends));
-            filled += e;
-            buffer[filled++] = '\r';
-            buffer[filled++] = '\n';
-            i += e + 1;
-        }
-#endif
-        for (; i < n; ++i) {
-            if (filled + 2 > kBuffer && !flush()) return false;
-            if (data[i] == '\n') buffer[filled++] = '\r';
-            buffer[filled++] = data[i];
-        }
-        return flush();
-    });
-    if (stopped) throw BuildCancelled();
-    return written;
+    const PostPoint end = point();
+    if (firstOpen) {
+        // One segment: the whole post.
+        firstSegment_.swap(pending);
+        firstSegment_.resize(used);
+        if (!writeOut(firstSegment_)) return false;
+        written += used;
+        used = 0;
+    } else if (!flush()) {
+        return false;
+    }
+    closeSegment(end);
+    // The last word: the whole post is written.
+    ReportProgress(done(written));
+    return true;
 }
 
 int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFolder,
@@ -457,8 +523,72 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
     outOfMemory = false;
     cancelled = false;
     try {
-        BuildPostText(reportPath, chosenMaps, paths);
-        postFileWritten = WritePostFile(mapFolder);
+        // The work there is: reading the report unless ReadVin's text serves,
+        // then building and writing about as much as the files hold.
+        const bool onHand = ReportOnHand(reportPath);
+        uint64_t toRead = 0;
+        if (!onHand && IsAbsolutePath(reportPath)) {
+            std::error_code ec;
+            const uintmax_t size = fs::file_size(ToPath(reportPath), ec);
+            if (!ec) toRead = size;
+        }
+        uint64_t estimate = 4096 + (onHand ? lastReportText_.size() : toRead);
+        for (const fs::path& path : paths) {
+            std::error_code ec;
+            const uintmax_t size = fs::file_size(path, ec);
+            if (!ec) estimate += size + 256;
+        }
+        progressTotal_ = toRead + 2 * estimate;
+        progressRead_ = 0;
+        ReportProgress(0);
+        std::optional<std::string> readNow;
+        if (!onHand && IsAbsolutePath(reportPath)) {
+            readNow = ReadTextUtf8(ToPath(reportPath), nullptr, [this](uint64_t read) {
+                if (read >= nextProgress_) ReportProgress(read);
+            });
+            progressRead_ = toRead;
+        }
+        const std::string* report = onHand ? &lastReportText_ : readNow ? &*readNow : nullptr;
+
+        std::vector<PostSegments::Place> places;
+        std::shared_ptr<PostFile> file;
+        std::exception_ptr stopped;
+        auto into = [&](std::FILE* f) {
+            try {
+                // A copy of the descriptor reads the post back after the file is closed.
+                file.reset();
+                const int fd = ::dup(::fileno(f));
+                if (fd >= 0 && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR)
+                    file = std::make_shared<PostFile>(fd);
+                else if (fd >= 0)
+                    ::close(fd);
+                return WritePost(f, report, reportPath, chosenMaps, paths, places);
+            } catch (...) {
+                // A stop or a lack of memory leaves the file unfinished, which keeps the old one.
+                stopped = std::current_exception();
+                return false;
+            }
+        };
+        const wxString postPath = PostFilePath(mapFolder);
+        postFileWritten = IsAbsolutePath(postPath) && WriteFileSafely(ToPath(postPath), into);
+        if (stopped) std::rethrow_exception(stopped);
+        if (!postFileWritten || !file) {
+            // ChannelMapsPost.txt could not take the post (or cannot be read
+            // back): a file of the system's own holds it for the clipboard and Save As.
+            file.reset();
+            std::FILE* spare = std::tmpfile();
+            bool ok = spare != nullptr && into(spare);
+            if (spare) ok = std::fclose(spare) == 0 && ok;
+            if (stopped) std::rethrow_exception(stopped);
+            if (!ok) file.reset();
+        }
+        const uint64_t fileBytes = places.empty() ? 0 : places.back().offset + places.back().fileBytes;
+        if (!file || places.empty() || !file->Seal(fileBytes)) {
+            // Nowhere to hold the post: nothing to copy or save.
+            ForgetPost();
+            return 0;
+        }
+        segments.Assign(std::move(file), std::move(places));
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
     } catch (const std::length_error&) {
@@ -471,17 +601,31 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
         ForgetPost();
         return 0;
     }
-    return CopySegmentToClipboard(0);
+    // Segment 1 is at hand from the build; once on the clipboard it is let go.
+    lastCopyOk = HandToClipboard(firstSegment_);
+    std::string().swap(firstSegment_);
+    return segmentLineCounts.at(0);
+}
+
+bool FileDrumelt::HandToClipboard(std::string_view text) {
+    try {
+        return clipboard_ != nullptr && clipboard_->SetText(text);
+    } catch (const std::bad_alloc&) {
+        // The clipboard needs its own copy of a large segment.
+        return false;
+    }
 }
 
 int32_t FileDrumelt::CopySegmentToClipboard(int32_t index) {
     lastCopyOk = false;
     if (index < 0 || static_cast<size_t>(index) >= segments.size()) return 0;
-    try {
-        lastCopyOk = clipboard_ != nullptr && clipboard_->SetText(segments[static_cast<size_t>(index)]);
-    } catch (const std::bad_alloc&) {
-        // The clipboard needs its own copy of a large segment.
-        lastCopyOk = false;
+    if (clipboard_ != nullptr) {
+        try {
+            std::string text;
+            lastCopyOk = segments.Read(static_cast<size_t>(index), text) && HandToClipboard(text);
+        } catch (const std::bad_alloc&) {
+            lastCopyOk = false;
+        }
     }
     return segmentLineCounts[static_cast<size_t>(index)];
 }
@@ -489,12 +633,122 @@ int32_t FileDrumelt::CopySegmentToClipboard(int32_t index) {
 bool FileDrumelt::SavePost(const wxString& path) const {
     if (!IsAbsolutePath(path)) return false;
     return WriteFileSafely(ToPath(path), [this](std::FILE* f) {
-        for (const std::string_view segment : segments) {
-            if (std::fwrite(segment.data(), 1, segment.size(), f) != segment.size()) return false;
+        // Rewriting the post's own file in place would read what it overwrites.
+        if (segments.file() != nullptr && segments.file()->SameFileAs(::fileno(f))) return false;
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const bool copied = segments.ForEachPiece(
+                i, [f](std::string_view piece) { return std::fwrite(piece.data(), 1, piece.size(), f) == piece.size(); });
+            if (!copied) return false;
             if (std::fwrite("\r\n", 1, 2, f) != 2) return false;
         }
         return true;
     });
+}
+
+PostFile::PostFile(int fd) : fd_(fd) {}
+
+PostFile::~PostFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool PostFile::Seal(uint64_t bytes) {
+    struct stat st;
+    if (::fstat(fd_, &st) != 0 || static_cast<uint64_t>(st.st_size) != bytes) return false;
+    size_ = static_cast<int64_t>(st.st_size);
+    seconds_ = static_cast<int64_t>(st.st_mtim.tv_sec);
+    nanoseconds_ = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    return true;
+}
+
+bool PostFile::Unchanged() const {
+    struct stat st;
+    return size_ >= 0 && ::fstat(fd_, &st) == 0 && static_cast<int64_t>(st.st_size) == size_ &&
+           static_cast<int64_t>(st.st_mtim.tv_sec) == seconds_ && static_cast<int64_t>(st.st_mtim.tv_nsec) == nanoseconds_;
+}
+
+bool PostFile::ReadAt(uint64_t offset, char* out, size_t size) const {
+    while (size > 0) {
+        const ssize_t n = ::pread(fd_, out, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        out += n;
+        size -= static_cast<size_t>(n);
+        offset += static_cast<uint64_t>(n);
+    }
+    return true;
+}
+
+bool PostFile::SameFileAs(int fd) const {
+    struct stat mine, theirs;
+    return ::fstat(fd_, &mine) == 0 && ::fstat(fd, &theirs) == 0 && mine.st_dev == theirs.st_dev &&
+           mine.st_ino == theirs.st_ino;
+}
+
+std::string PostSegments::operator[](size_t i) const {
+    std::string text;
+    if (!Read(i, text)) text.clear();
+    return text;
+}
+
+std::string PostSegments::at(size_t i) const {
+    if (i >= places_.size()) throw std::out_of_range("no such segment");
+    return (*this)[i];
+}
+
+bool PostSegments::Read(size_t i, std::string& text) const {
+    text.clear();
+    if (i >= places_.size()) return false;
+    text.reserve(static_cast<size_t>(places_[i].textBytes));
+    return ForEachPiece(i, [&text](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
+}
+
+bool PostSegments::ForEachPiece(size_t i, const std::function<bool(std::string_view)>& piece) const {
+    if (!file_ || i >= places_.size() || !file_->Unchanged()) return false;
+    const Place& place = places_[i];
+    std::string buffer(static_cast<size_t>(std::min<uint64_t>(kPiece, place.fileBytes)), '\0');
+    uint64_t at = 0;
+    uint64_t text = 0;
+    while (at < place.fileBytes) {
+        size_t n = static_cast<size_t>(std::min<uint64_t>(kPiece, place.fileBytes - at));
+        if (!file_->ReadAt(place.offset + at, buffer.data(), n)) return false;
+        // A CR at the end of a piece may be the first half of a CR LF.
+        if (at + n < place.fileBytes && n > 1 && buffer[n - 1] == '\r') --n;
+        at += n;
+        // Every LF of the text gained a CR in the file: each CR LF is an LF again.
+        char* const data = buffer.data();
+        size_t kept = 0;
+        for (size_t r = 0; r < n;) {
+            const void* cr = std::memchr(data + r, '\r', n - r);
+            const size_t stop = cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : n;
+            std::memmove(data + kept, data + r, stop - r);
+            kept += stop - r;
+            r = stop;
+            if (r < n) {
+                if (r + 1 < n && data[r + 1] == '\n') {
+                    ++r;
+                } else {
+                    data[kept++] = data[r++];
+                }
+            }
+        }
+        text += kept;
+        if (!piece(std::string_view(data, kept))) return false;
+    }
+    // A file changed while it was read does not hold this post any more.
+    return text == place.textBytes && file_->Unchanged();
+}
+
+void PostSegments::Assign(std::shared_ptr<PostFile> file, std::vector<Place> places) {
+    file_ = std::move(file);
+    places_ = std::move(places);
+}
+
+void PostSegments::clear() {
+    file_.reset();
+    places_.clear();
 }
 
 }  // namespace drumelt

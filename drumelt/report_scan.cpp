@@ -80,21 +80,41 @@ FileStamp StampOf(const wxString& path) {
 }
 
 void FileDrumelt::ReadVin(const wxString& reportPath) {
-    // One read serves the VIN and, unless the file changes, the map search after it.
+    // One read serves the VIN and, unless the file changes, the map search
+    // and the post after it.
+    std::string().swap(lastReportText_);
+    lastReportStamp_.reset();
     const FileStamp before = StampOf(reportPath);
-    ReportFacts facts = ReadReport(reportPath);
+    ReportFacts facts;
+    std::optional<std::string> text;
+    if (IsAbsolutePath(reportPath)) {
+        try {
+            text = ReadTextUtf8(ToPath(reportPath));
+            if (text) facts = ScanReport(*text);
+        } catch (const std::bad_alloc&) {
+            // A report too large for the memory there is reads like one that cannot be read.
+            text.reset();
+            facts = {};
+        }
+    }
     vin = facts.vin;
     lastReport_ = reportPath;
     lastReportAddresses_ = std::move(facts.addresses);
-    // A file that changed while it was read is read again by the search.
-    lastReportStamp_ = before.exists && StampOf(reportPath) == before ? std::optional<FileStamp>(before) : std::nullopt;
+    // A file that changed while it was read is read again by the search and the build.
+    if (text && before.exists && StampOf(reportPath) == before) {
+        lastReportStamp_ = before;
+        lastReportText_ = std::move(*text);
+    }
+}
+
+bool FileDrumelt::ReportOnHand(const wxString& reportPath) const {
+    return lastReportStamp_ && reportPath == lastReport_ && StampOf(reportPath) == *lastReportStamp_;
 }
 
 bool FileDrumelt::IsVinValid() const { return vin.length() == 17; }
 
 std::vector<wxString> FileDrumelt::ReadScanAddresses(const wxString& reportPath) const {
-    if (lastReportStamp_ && reportPath == lastReport_ && StampOf(reportPath) == *lastReportStamp_)
-        return lastReportAddresses_;
+    if (ReportOnHand(reportPath)) return lastReportAddresses_;
     return ReadReport(reportPath).addresses;
 }
 

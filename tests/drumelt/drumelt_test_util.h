@@ -17,6 +17,7 @@ inline wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 inline wxString P(const std::filesystem::path& p) { return drumelt::FromPath(p); }
 inline std::string S(const wxString& s) { return s.utf8_string(); }
 inline std::string S(std::string_view s) { return std::string(s); }
+inline std::string S(const std::string& s) { return s; }
 
 inline std::vector<std::string> Strings(const std::vector<wxString>& v) {
     std::vector<std::string> out;

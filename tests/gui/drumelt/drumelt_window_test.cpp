@@ -70,7 +70,7 @@ void Pump() {
 
 wxString P(const fs::path& p) { return FromPath(p); }
 std::string S(const wxString& s) { return s.utf8_string(); }
-std::string S(std::string_view s) { return std::string(s); }
+std::string S(const std::string& s) { return s; }
 
 wxString ClipboardText() {
     wxClipboardLocker locker;
