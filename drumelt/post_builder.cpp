@@ -632,9 +632,7 @@ int32_t FileDrumelt::CopySegmentToClipboard(int32_t index) {
 
 bool FileDrumelt::SavePost(const wxString& path) const {
     if (!IsAbsolutePath(path)) return false;
-    return WriteFileSafely(ToPath(path), [this](std::FILE* f) {
-        // Rewriting the post's own file in place would read what it overwrites.
-        if (segments.file() != nullptr && segments.file()->SameFileAs(::fileno(f))) return false;
+    auto writeSegments = [this](std::FILE* f) {
         for (size_t i = 0; i < segments.size(); ++i) {
             const bool copied = segments.ForEachPiece(
                 i, [f](std::string_view piece) { return std::fwrite(piece.data(), 1, piece.size(), f) == piece.size(); });
@@ -642,6 +640,19 @@ bool FileDrumelt::SavePost(const wxString& path) const {
             if (std::fwrite("\r\n", 1, 2, f) != 2) return false;
         }
         return true;
+    };
+    const fs::path target = ToPath(path);
+    if (segments.file() == nullptr || !segments.file()->SameFileAs(target)) return WriteFileSafely(target, writeSegments);
+    // Saved over the post's own file, which may be rewritten in place: the
+    // saved post is made aside first, from the post as it was.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> staged(std::tmpfile(), std::fclose);
+    if (!staged || !writeSegments(staged.get()) || std::fflush(staged.get()) != 0) return false;
+    return WriteFileSafely(target, [&staged](std::FILE* f) {
+        std::rewind(staged.get());
+        std::vector<char> piece(kPiece);
+        for (size_t n; (n = std::fread(piece.data(), 1, piece.size(), staged.get())) > 0;)
+            if (std::fwrite(piece.data(), 1, n, f) != n) return false;
+        return std::ferror(staged.get()) == 0;
     });
 }
 
@@ -678,9 +689,9 @@ bool PostFile::ReadAt(uint64_t offset, char* out, size_t size) const {
     return true;
 }
 
-bool PostFile::SameFileAs(int fd) const {
+bool PostFile::SameFileAs(const std::filesystem::path& path) const {
     struct stat mine, theirs;
-    return ::fstat(fd_, &mine) == 0 && ::fstat(fd, &theirs) == 0 && mine.st_dev == theirs.st_dev &&
+    return ::fstat(fd_, &mine) == 0 && ::stat(path.c_str(), &theirs) == 0 && mine.st_dev == theirs.st_dev &&
            mine.st_ino == theirs.st_ino;
 }
 

@@ -10,6 +10,7 @@
 // written to its file as it is built, and its segments are read back from
 // there when they are copied or saved.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -47,8 +48,8 @@ public:
     // False when the file has changed since Seal.
     bool Unchanged() const;
     bool ReadAt(uint64_t offset, char* out, size_t size) const;
-    // True when `fd` names this very file.
-    bool SameFileAs(int fd) const;
+    // True when `path` names this very file (a link: the file it leads to).
+    bool SameFileAs(const std::filesystem::path& path) const;
 
 private:
     int fd_;
