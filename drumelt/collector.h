@@ -120,8 +120,11 @@ private:
     std::string lastReportText_;
     std::vector<wxString> lastReportAddresses_;
     std::optional<FileStamp> lastReportStamp_;
-    // Segment 1 of the post being built, until it is on the clipboard.
+    // Segment 1 of the post being built (its first firstLength_ bytes), until
+    // it is on the clipboard; then its room serves the next build as spare_.
     std::string firstSegment_;
+    size_t firstLength_ = 0;
+    std::string spare_;
     // The file behind each entry of mapFiles, entry by entry: names that are
     // not UTF-8 can read alike and still be different files.
     std::vector<std::filesystem::path> mapFilePaths_;

@@ -91,6 +91,14 @@ size_t CharCount(std::string_view utf8) {
     // plain ASCII goes eight bytes at a time.
     size_t continuation = 0;
     size_t i = 0;
+#ifdef __SSE2__
+    // As signed bytes the continuation bytes are those below -64.
+    const __m128i below = _mm_set1_epi8(-64);
+    for (; i + 16 <= utf8.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(utf8.data() + i));
+        continuation += static_cast<size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, below)))));
+    }
+#endif
     for (; i + 8 <= utf8.size(); i += 8) {
         uint64_t v;
         std::memcpy(&v, utf8.data() + i, 8);
@@ -122,9 +130,33 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 }
 
 std::string Latin1ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes) AppendUtf8(out, static_cast<unsigned char>(c));
+    // Every byte above 0x7F becomes two: the size is known before the first is written.
+    size_t high = 0;
+    for (const char c : bytes) high += static_cast<unsigned char>(c) >> 7;
+    std::string out(bytes.size() + high, '\0');
+    char* o = out.data();
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        // Plain ASCII, eight bytes at a time.
+        if (end - p >= 8) {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            if ((v & 0x8080808080808080ull) == 0) {
+                std::memcpy(o, p, 8);
+                p += 8;
+                o += 8;
+                continue;
+            }
+        }
+        const unsigned char c = static_cast<unsigned char>(*p++);
+        if (c < 0x80) {
+            *o++ = static_cast<char>(c);
+        } else {
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
     return out;
 }
 
@@ -203,31 +235,52 @@ std::string DecodeText(std::string bytes) {
 }
 
 std::optional<std::string> ReadTextUtf8(const fs::path& path, bool* ascii, const std::function<void(uint64_t)>& read) {
-    std::error_code ec;
-    if (!path.is_absolute() || !fs::is_regular_file(path, ec)) return std::nullopt;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!f) return std::nullopt;
-    std::string bytes;
-    const uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > 0) bytes.resize(static_cast<size_t>(size));
+    std::string text;
+    if (!ReadTextUtf8Into(path, text, ascii, read)) return std::nullopt;
+    return text;
+}
+
+bool ReadTextUtf8Into(const fs::path& path, std::string& text, bool* ascii, const std::function<void(uint64_t)>& read) {
+    std::string bytes = std::move(text);
+    text = std::string();
+    if (!path.is_absolute()) return false;
+    // Not blocking on a FIFO; only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* p) {
+        ::close(*p);
+        delete p;
+    });
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Room that is there already costs nothing to fill again.
+    bytes.resize(static_cast<size_t>(st.st_size));
     // A megabyte at a time, so that whoever waits hears of it.
     constexpr size_t kPiece = 1 << 20;
     size_t got = 0;
     while (got < bytes.size()) {
-        const size_t n = std::fread(bytes.data() + got, 1, std::min(kPiece, bytes.size() - got), f.get());
-        got += n;
+        const ssize_t n = ::read(fd, bytes.data() + got, std::min(kPiece, bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
         if (n == 0) break;
+        got += static_cast<size_t>(n);
         if (read) read(got);
     }
     bytes.resize(got);
     // The file may have grown since its size was taken.
     char more[65536];
-    for (size_t n; (n = std::fread(more, 1, sizeof more, f.get())) > 0;) bytes.append(more, n);
-    if (std::ferror(f.get()) != 0) return std::nullopt;
+    for (;;) {
+        const ssize_t n = ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        bytes.append(more, static_cast<size_t>(n));
+    }
     // Plain ASCII is UTF-8 without a mark: nothing to decode.
     const bool plain = IsAscii(bytes);
     if (ascii) *ascii = plain;
-    return plain ? std::move(bytes) : DecodeText(std::move(bytes));
+    text = plain ? std::move(bytes) : DecodeText(std::move(bytes));
+    return true;
 }
 
 Lines DecodeLines(const char* data, size_t size) {

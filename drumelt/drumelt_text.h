@@ -105,6 +105,10 @@ void ForEachLine(std::string_view text, LineFn&& line) {
 // read so far after every megabyte; what it throws ends the read.
 std::optional<std::string> ReadTextUtf8(const std::filesystem::path& path, bool* ascii = nullptr,
                                         const std::function<void(uint64_t)>& read = {});
+// The same into `text`, whose room is used again (a report read again takes
+// no fresh memory); false, and `text` empty, when the file cannot be read.
+bool ReadTextUtf8Into(const std::filesystem::path& path, std::string& text, bool* ascii = nullptr,
+                      const std::function<void(uint64_t)>& read = {});
 
 // Decodes bytes with the detection above and splits them into lines.
 Lines DecodeLines(const char* data, size_t size);

@@ -242,32 +242,40 @@ bool WriteCrLf(std::FILE* f, std::string_view text, std::vector<char>& buffer, W
     };
     const char* const data = text.data();
     const size_t n = text.size();
-#ifdef __SSE2__
-    // Sixteen bytes at a time up to the next line end, which gains its CR.
-    const __m128i lf = _mm_set1_epi8('\n');
-    while (i + 16 <= n) {
-        if (filled + 18 > kPiece && !flush()) return false;
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + filled), v);
-        const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
-        if (!ends) {
-            filled += 16;
-            i += 16;
-            continue;
+    // A line at a time: the library finds its end faster than a loop here would.
+    while (i < n) {
+        const void* lf = std::memchr(data + i, '\n', n - i);
+        const size_t stop = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : n;
+        for (size_t from = i; from < stop;) {
+            if (filled == kPiece && !flush()) return false;
+            const size_t take = std::min(stop - from, kPiece - filled);
+            std::memcpy(out + filled, data + from, take);
+            filled += take;
+            from += take;
         }
-        const size_t e = static_cast<size_t>(std::countr_zero(ends));
-        filled += e;
+        i = stop;
+        if (i == n) break;
+        if (filled + 2 > kPiece && !flush()) return false;
         out[filled++] = '\r';
         out[filled++] = '\n';
-        i += e + 1;
-    }
-#endif
-    for (; i < n; ++i) {
-        if (filled + 2 > kPiece && !flush()) return false;
-        if (data[i] == '\n') out[filled++] = '\r';
-        out[filled++] = data[i];
+        ++i;
     }
     return flush();
+}
+
+// The text with every LF turned into CR LF.
+std::string WithCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size();) {
+        const void* lf = std::memchr(text.data() + i, '\n', text.size() - i);
+        const size_t stop = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+        out.append(text.data() + i, stop - i);
+        if (stop == text.size()) break;
+        out += "\r\n";
+        i = stop + 1;
+    }
+    return out;
 }
 
 // Where the post has got to: its text so far (LF line ends), its lines, and
@@ -286,6 +294,7 @@ void FileDrumelt::ForgetPost() {
     segmentLineCounts.clear();
     segmented = false;
     std::string().swap(firstSegment_);
+    firstLength_ = 0;
 }
 
 void FileDrumelt::ReportProgress(uint64_t done) {
@@ -303,19 +312,23 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
     places.clear();
     unreadFiles.clear();
     std::string().swap(firstSegment_);
+    firstLength_ = 0;
 
     // The post's text not yet written, up to `used` (the rest is room made
     // ahead); what came before it is in the file. Segment 1 stays here whole
-    // until it is known where it ends; after it the text goes out a piece at a time.
-    std::string pending;
+    // until it is known where it ends; after it the text goes out a piece at a
+    // time. The room of the last build serves again: fresh memory costs more
+    // than the work done in it.
+    std::string pending = std::move(spare_);
+    spare_ = std::string();
     size_t used = 0;
     uint64_t written = 0;
     PostPoint at;
     std::vector<char> buffer;
     {
         const uint64_t reportSize = report ? report->size() : 0;
-        if (reportSize + reportSize / 8 < pending.max_size() / 2)
-            pending.resize(static_cast<size_t>(reportSize + reportSize / 8) + 2 * kPiece);
+        const uint64_t room = reportSize + reportSize / 8 + 2 * kPiece;
+        if (room < pending.max_size() / 2 && pending.size() < room) pending.resize(static_cast<size_t>(room));
     }
     // Built and written count alike: the progress is one of each for every byte.
     auto done = [&](uint64_t writtenNow) { return progressRead_ + written + used + writtenNow; };
@@ -367,6 +380,7 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
     // block again: a map chosen more than once keeps its block at hand.
     struct Block {
         std::string text;
+        std::string fileText;  // the same with CR LF line ends, once it is written whole
         int64_t lines = 0;
         uint64_t newlines = 0;
         int64_t nameSize = 0;
@@ -397,10 +411,10 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
     auto closeFirst = [&](const PostPoint& end) {
         const size_t cut = static_cast<size_t>(end.text - written);
         firstSegment_.swap(pending);
+        firstLength_ = cut;
         pending.assign(firstSegment_.data() + cut, used - cut);
         used -= cut;
-        firstSegment_.resize(cut);
-        if (!writeOut(firstSegment_)) return false;
+        if (!writeOut(std::string_view(firstSegment_.data(), cut))) return false;
         written += cut;
         return true;
     };
@@ -415,7 +429,19 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
         const Block* block = nullptr;
         Block built;
         const auto again = kept.find(paths[i].native());
-        if (again != kept.end()) {
+        if (again != kept.end() && !firstOpen) {
+            // Past segment 1 the block goes to the file as it stands there.
+            Block& same = again->second;
+            block = &same;
+            if (used > 0 && !flush()) return false;
+            if (same.fileText.empty()) same.fileText = WithCrLf(same.text);
+            if (std::fwrite(same.fileText.data(), 1, same.fileText.size(), f) != same.fileText.size()) return false;
+            written += same.text.size();
+            if (done(written) >= nextProgress_) ReportProgress(done(written));
+            at.lines += block->lines;
+            at.newlines += block->newlines;
+            if (block->unread) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+        } else if (again != kept.end()) {
             block = &again->second;
             char* out = room(block->text.size());
             std::memcpy(out, block->text.data(), block->text.size());
@@ -481,8 +507,8 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
     if (firstOpen) {
         // One segment: the whole post.
         firstSegment_.swap(pending);
-        firstSegment_.resize(used);
-        if (!writeOut(firstSegment_)) return false;
+        firstLength_ = used;
+        if (!writeOut(std::string_view(firstSegment_.data(), used))) return false;
         written += used;
         used = 0;
     } else if (!flush()) {
@@ -591,8 +617,10 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
         segments.Assign(std::move(file), std::move(places));
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
+        std::string().swap(spare_);
     } catch (const std::length_error&) {
         outOfMemory = true;
+        std::string().swap(spare_);
     } catch (const BuildCancelled&) {
         cancelled = true;
         postFileWritten = false;
@@ -602,8 +630,10 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
         return 0;
     }
     // Segment 1 is at hand from the build; once on the clipboard it is let go.
-    lastCopyOk = HandToClipboard(firstSegment_);
-    std::string().swap(firstSegment_);
+    lastCopyOk = HandToClipboard(std::string_view(firstSegment_.data(), firstLength_));
+    spare_ = std::move(firstSegment_);
+    firstSegment_ = std::string();
+    firstLength_ = 0;
     return segmentLineCounts.at(0);
 }
 

@@ -82,18 +82,20 @@ FileStamp StampOf(const wxString& path) {
 void FileDrumelt::ReadVin(const wxString& reportPath) {
     // One read serves the VIN and, unless the file changes, the map search
     // and the post after it.
-    std::string().swap(lastReportText_);
     lastReportStamp_.reset();
     const FileStamp before = StampOf(reportPath);
     ReportFacts facts;
-    std::optional<std::string> text;
+    // The last report's room takes this one.
+    std::string text = std::move(lastReportText_);
+    lastReportText_ = std::string();
+    bool read = false;
     if (IsAbsolutePath(reportPath)) {
         try {
-            text = ReadTextUtf8(ToPath(reportPath));
-            if (text) facts = ScanReport(*text);
+            read = ReadTextUtf8Into(ToPath(reportPath), text);
+            if (read) facts = ScanReport(text);
         } catch (const std::bad_alloc&) {
             // A report too large for the memory there is reads like one that cannot be read.
-            text.reset();
+            read = false;
             facts = {};
         }
     }
@@ -101,9 +103,9 @@ void FileDrumelt::ReadVin(const wxString& reportPath) {
     lastReport_ = reportPath;
     lastReportAddresses_ = std::move(facts.addresses);
     // A file that changed while it was read is read again by the search and the build.
-    if (text && before.exists && StampOf(reportPath) == before) {
+    if (read && before.exists && StampOf(reportPath) == before) {
         lastReportStamp_ = before;
-        lastReportText_ = std::move(*text);
+        lastReportText_ = std::move(text);
     }
 }
 

@@ -2,10 +2,15 @@
 // and on the same files, at two sizes ten times apart:
 // - FindMaps against listing the folder and keeping the names that hold the VIN;
 // - BuildPost against reading the same report and maps and writing as many
-//   bytes as the post file holds.
+//   bytes as the post file holds;
+// - a report that lists one address thousands of times (a post of that many
+//   copies of its 200 kB map, far larger than the memory it is built in)
+//   against reading the files and writing as many bytes a megabyte at a time,
+//   with the build's peak memory beside the post's size.
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +182,90 @@ void BM_BuildPost(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.postBytes));
 }
 BENCHMARK(BM_BuildPost)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The largest resident size since the last reset, in bytes (Linux).
+long PeakResident() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) * 1024;
+    return 0;
+}
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A report that lists address 09 `repeats` times, and its one 200 kB map.
+struct LongPostFiles {
+    testutil::TempDir dir;
+    wxString folder;
+    wxString report;
+    std::vector<fs::path> inputs;
+    explicit LongPostFiles(int repeats) {
+        folder = FromPath(dir.path()) + drumelt::PathSeparator();
+        std::string reportText = std::string("VIN: ") + kVin + "\n";
+        for (int i = 0; i < repeats; ++i) reportText += "Address 09: Cent. Elect. [J519]\n";
+        report = FromPath(dir.Write("report.txt", reportText));
+        std::string map = ";Pelorn adaptation map [09]\n";
+        for (int i = 0; map.size() < 200000; ++i) {
+            char line[128];
+            std::snprintf(line, sizeof line, "IDE%05d-MAS%05d,Channel [%d] value,%d,,unit,extra\n", i, i + 1, i, i * 7);
+            map += line;
+        }
+        inputs = {drumelt::ToPath(report), dir.Write(std::string("adpmap-09-") + kVin + "-1.csv", map)};
+    }
+};
+
+LongPostFiles& LongPost(int repeats) { return Made<LongPostFiles>(repeats); }
+// The size of the post each long build wrote, for its baseline.
+std::map<int, uintmax_t> longPostBytes;
+
+void BM_LongPost(benchmark::State& state) {
+    LongPostFiles& files = LongPost(static_cast<int>(state.range(0)));
+    NoClipboard clipboard;
+    FileDrumelt collector;
+    collector.SetClipboard(&clipboard);
+    long growth = 0;
+    for (auto _ : state) {
+        collector.ReadVin(files.report);
+        const uint32_t found = collector.FindMaps(files.report, files.folder, false, false);
+        std::vector<size_t> rows(found);
+        for (size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+        ResetPeakResident();
+        const long before = PeakResident();
+        benchmark::DoNotOptimize(collector.BuildPostOfRows(files.report, files.folder, rows));
+        growth = std::max(growth, PeakResident() - before);
+        if (!collector.postFileWritten) state.SkipWithError("the post was not written");
+    }
+    const uintmax_t postBytes = fs::file_size(files.dir / drumelt::kPostFileName);
+    longPostBytes[static_cast<int>(state.range(0))] = postBytes;
+    state.counters["post_MB"] = static_cast<double>(postBytes) / (1 << 20);
+    state.counters["peak_growth_MB"] = static_cast<double>(growth) / (1 << 20);
+    state.counters["segments"] = static_cast<double>(collector.segments.size());
+}
+BENCHMARK(BM_LongPost)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_LongPostBaseline(benchmark::State& state) {
+    LongPostFiles& files = LongPost(static_cast<int>(state.range(0)));
+    const fs::path out = files.dir / "baseline.txt";
+    if (longPostBytes[static_cast<int>(state.range(0))] == 0) state.SkipWithError("run BM_LongPost first");
+    for (auto _ : state) {
+        std::string bytes;
+        for (const fs::path& input : files.inputs) {
+            std::FILE* f = std::fopen(input.c_str(), "rb");
+            char buffer[65536];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+            std::fclose(f);
+        }
+        bytes.resize(1 << 20, 'x');
+        std::FILE* f = std::fopen(out.c_str(), "wb");
+        for (uintmax_t left = longPostBytes[static_cast<int>(state.range(0))]; left > 0;) {
+            const size_t n = static_cast<size_t>(std::min<uintmax_t>(left, bytes.size()));
+            std::fwrite(bytes.data(), 1, n, f);
+            left -= n;
+        }
+        std::fclose(f);
+    }
+    fs::remove(out);
+}
+BENCHMARK(BM_LongPostBaseline)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
