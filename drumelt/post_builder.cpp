@@ -327,8 +327,8 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
     std::vector<char> buffer;
     {
         const uint64_t reportSize = report ? report->size() : 0;
-        const uint64_t room = reportSize + reportSize / 8 + 2 * kPiece;
-        if (room < pending.max_size() / 2 && pending.size() < room) pending.resize(static_cast<size_t>(room));
+        const uint64_t wanted = reportSize + reportSize / 8 + 2 * kPiece;
+        if (wanted < pending.max_size() / 2 && pending.size() < wanted) pending.resize(static_cast<size_t>(wanted));
     }
     // Built and written count alike: the progress is one of each for every byte.
     auto done = [&](uint64_t writtenNow) { return progressRead_ + written + used + writtenNow; };

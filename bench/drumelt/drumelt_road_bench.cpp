@@ -123,8 +123,10 @@ void BM_ReadFilesWritePostBytes(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ChooseReportAndCopy)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadFilesWritePostBytes)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Two seconds each, so that the 50 MB road runs many times and the first,
+// which finds no memory to use again, weighs little.
+BENCHMARK(BM_ChooseReportAndCopy)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ReadFilesWritePostBytes)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 class BenchApp : public wxApp {
 public:
