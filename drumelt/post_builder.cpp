@@ -583,7 +583,7 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
             try {
                 // A copy of the descriptor reads the post back after the file is closed.
                 file.reset();
-                const int fd = ::dup(::fileno(f));
+                const int fd = ::fcntl(::fileno(f), F_DUPFD_CLOEXEC, 0);
                 if (fd >= 0 && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR)
                     file = std::make_shared<PostFile>(fd);
                 else if (fd >= 0)
