@@ -50,24 +50,35 @@ wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wx
 // The layout is in pixels for the original's font; where a caption the user
 // set or a fixed text is wider than its control here, the control's font
 // steps down (never below 6 points) until the text fits, the text itself kept.
-void FitFontToWidth(wxWindow* control, const wxString& text, int width) {
-    wxFont font = control->GetFont();
-    while (font.GetPointSize() > 6 && control->GetTextExtent(text).x > width) {
+// The sizes are tried by measuring, and the control is given only the one
+// that fits: each font given to a GTK control restyles it.
+wxFont FittedFont(wxWindow* control, wxFont font, const wxString& text, int width) {
+    int w = 0;
+    control->GetTextExtent(text, &w, nullptr, nullptr, nullptr, &font);
+    while (font.GetPointSize() > 6 && w > width) {
         font.SetPointSize(font.GetPointSize() - 1);
-        control->SetFont(font);
+        control->GetTextExtent(text, &w, nullptr, nullptr, nullptr, &font);
     }
+    return font;
+}
+
+void FitFontToWidth(wxWindow* control, const wxString& text, int width) {
+    control->SetFont(FittedFont(control, control->GetFont(), text, width));
 }
 
 // A link button's caption: on one line in a smaller font where that fits,
 // else wrapped onto two lines by the toolkit; the caption itself is kept.
 void FitCaption(wxButton* button, const wxString& caption) {
-    button->SetFont(ArialFont());
     button->SetLabel(caption);
     const int width = button->GetSize().x - 12;
-    FitFontToWidth(button, caption, width);
-    if (button->GetTextExtent(caption).x <= width) return;
-    button->SetFont(ArialFont());
-    FitFontToWidth(button, CaptionOnTwoLines(caption), width);
+    wxFont font = FittedFont(button, ArialFont(), caption, width);
+    int w = 0;
+    button->GetTextExtent(caption, &w, nullptr, nullptr, nullptr, &font);
+    if (w <= width) {
+        button->SetFont(font);
+        return;
+    }
+    button->SetFont(FittedFont(button, ArialFont(), CaptionOnTwoLines(caption), width));
     WrapButtonCaption(button);
 }
 }  // namespace
@@ -157,8 +168,8 @@ void MainWindow::BuildControls() {
     _ddtc = AddEdit(p, gx + 4, gy + 169, 37, 19, false);
     _decu = AddEdit(p, gx + 43, gy + 169, 37, 19, false);
     _ddistrb = AddEdit(p, gx + 83, gy + 170, 40, 19, true);
-    Image1 = new wxStaticBitmap(p, wxID_ANY, wxArtProvider::GetBitmap(wxART_WARNING, wxART_OTHER, wxSize(24, 24)),
-                                wxPoint(gx + 87, gy + 125), wxSize(24, 24));
+    // Its picture comes from the icon theme once the window is on the screen (ShowPictures).
+    Image1 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 87, gy + 125), wxSize(24, 24));
     Image2 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 215, gy + 174), wxSize(22, 11));
 
     const int cols[] = {2, 102, 200, 298, 396, 494};
@@ -369,6 +380,10 @@ void MainWindow::FormCreate() {
     ShowText();
     // 17: the drop targets were registered in step 2.
     Timer1.Start(500);
+}
+
+void MainWindow::ShowPictures() {
+    Image1->SetBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_OTHER, wxSize(24, 24)));
 }
 
 bool MainWindow::FormClose() {

@@ -51,6 +51,9 @@ public:
 
     // --- start, layout, settings, keys (main_window.cpp) ---
     void FormCreate();
+    // The warning-lamp picture: looking it up in the icon theme (an SVG
+    // drawn) is left until the window is on the screen.
+    void ShowPictures();
     // Writes the settings; false (and a message shown) when the write failed.
     bool FormClose();
     // Sees every key first; returns true when the key was consumed.

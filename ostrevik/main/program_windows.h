@@ -31,8 +31,8 @@ ProgramWindows& Windows();
 // by the caller. `args` are the command-line arguments after the program name.
 void CreateProgramWindows(const std::vector<std::string>& args);
 // The same in two steps, so that the main window can be shown before the
-// seven tool windows are made: the main window first, then the others in
-// their order.
+// seven tool windows are made: the main window first, then its warning-lamp
+// picture and the others in their order.
 void CreateMainWindow(const std::vector<std::string>& args);
 void CreateToolWindows();
 

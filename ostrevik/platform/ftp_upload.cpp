@@ -1,92 +1,61 @@
 #include "ftp_upload.h"
 
-#include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <mutex>
 #include <system_error>
 
 #include "dialogs.h"
+#include "ftp_transfer.h"
 #include "pascal_text.h"
 
 namespace ostrevik {
 
 namespace {
 
-struct Transfer {
-    std::ifstream file;
-    int64_t size = 0;
-    const FtpProgress* progress = nullptr;
-    bool loggedIn = false;  // the server accepted the user (reply 230)
-    bool storing = false;   // the server opened the file for the transfer (reply 125 or 150)
-};
+std::mutex g_moduleLock;
+std::string g_modulePath;  // empty: beside the program
+OstrevikFtpTransferFn* g_transfer = nullptr;
 
-size_t ReadChunk(char* buffer, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    t->file.read(buffer, static_cast<std::streamsize>(size * count));
-    if (t->file.bad()) return CURL_READFUNC_ABORT;
-    return static_cast<size_t>(t->file.gcount());
+// The module's transfer function, loading the module on first use; null
+// when it cannot be loaded or is of another build. Once loaded it stays.
+OstrevikFtpTransferFn* TransferFunction() {
+    std::lock_guard<std::mutex> lock(g_moduleLock);
+    if (g_transfer) return g_transfer;
+    const std::string path = g_modulePath.empty() ? FtpModulePath() : g_modulePath;
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) return nullptr;
+    auto* version = reinterpret_cast<OstrevikFtpInterfaceFn*>(dlsym(module, "OstrevikFtpInterface"));
+    auto* transfer = reinterpret_cast<OstrevikFtpTransferFn*>(dlsym(module, "OstrevikFtpTransfer"));
+    if (!version || !transfer || version() != kFtpModuleInterface) {
+        dlclose(module);
+        return nullptr;
+    }
+    g_transfer = transfer;
+    return g_transfer;
 }
 
-// FTP server replies arrive here line by line.
-size_t ServerReply(char* buffer, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const size_t n = size * count;
-    if (n >= 3 && std::string_view(buffer, 3) == "230") t->loggedIn = true;
-    if (t->loggedIn && n >= 3 && (std::string_view(buffer, 3) == "150" || std::string_view(buffer, 3) == "125"))
-        t->storing = true;
-    return n;
-}
-
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
-    auto* t = static_cast<Transfer*>(user);
-    if (t->progress && *t->progress && !(*t->progress)(static_cast<int64_t>(sent), t->size)) return 1;
-    return 0;
-}
-
-bool LibraryReady() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-    return ready;
-}
-
-// The connection settings every session with the server shares.
-void SetSession(CURL* c, const FtpServer& server, const std::string& address) {
-    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USERNAME, server.userName.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
-    curl_easy_setopt(c, CURLOPT_PROXY, "");  // direct: no proxy from the environment
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-    curl_easy_setopt(c, CURLOPT_FTPPORT, nullptr);  // passive
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(server.connectTimeout));
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(server.connectTimeout + server.stallTimeout));
-}
-
-// Deletes what a failed transfer left under the remote name, in a session of
-// its own (the transfer's may be broken). True when the server removed it.
-bool RemovePartialFile(const FtpServer& server, const std::string& remoteName) {
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) return false;
-    CURL* c = curl.get();
-    SetSession(c, server, FtpAddress(server.host, server.port, ""));
-    const std::string command = "DELE " + remoteName;
-    curl_slist* commands = curl_slist_append(nullptr, command.c_str());
-    curl_easy_setopt(c, CURLOPT_QUOTE, commands);
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    const CURLcode result = curl_easy_perform(c);
-    curl_slist_free_all(commands);
-    return result == CURLE_OK;
+bool Unreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
 }
 
 }  // namespace
+
+std::string FtpModulePath() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(kFtpModuleName) : (program.parent_path() / kFtpModuleName).string();
+}
+
+void UseFtpModule(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_moduleLock);
+    g_modulePath = path;
+    g_transfer = nullptr;  // the next upload loads from there
+}
 
 std::string MaskSecret(std::string text, const std::string& secret) {
     if (secret.empty()) return text;
@@ -100,17 +69,17 @@ std::string FtpAddress(const std::string& host, int port, const std::string& rem
     // A numeric IPv6 address needs brackets in an address.
     address += host.find(':') != std::string::npos ? "[" + host + "]" : host;
     address += ":" + std::to_string(port) + "/";
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    size_t start = 0;
-    while (true) {
-        size_t slash = remoteName.find('/', start);
-        std::string segment = remoteName.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        char* escaped = curl ? curl_easy_escape(curl.get(), segment.c_str(), static_cast<int>(segment.size())) : nullptr;
-        address += escaped ? escaped : segment;
-        curl_free(escaped);
-        if (slash == std::string::npos) break;
-        address += "/";
-        start = slash + 1;
+    // Every byte of a name segment but the unreserved ones is escaped; the
+    // slashes between segments stay.
+    static const char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : remoteName) {
+        if (c == '/' || Unreserved(c)) {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += kHex[c >> 4];
+            address += kHex[c & 15];
+        }
     }
     return address;
 }
@@ -123,46 +92,35 @@ std::string FtpSend(const FtpServer& server, const std::string& localPath, const
     };
 
     // 1. The library.
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(LibraryReady() ? curl_easy_init() : nullptr, curl_easy_cleanup);
-    if (!curl) return kFtpNoLibrary;
-    Transfer t;
-    t.progress = &progress;
-    std::error_code ec;
+    OstrevikFtpTransferFn* transfer = TransferFunction();
+    if (!transfer) return kFtpNoLibrary;
     errno = 0;
-    t.file.open(std::filesystem::path(localPath), std::ios::binary);
-    if (!t.file) return failedToCopy(std::generic_category().message(errno ? errno : ENOENT));
-    auto size = std::filesystem::file_size(std::filesystem::path(localPath), ec);
+    std::ifstream file(std::filesystem::path(localPath), std::ios::binary);
+    if (!file) return failedToCopy(std::generic_category().message(errno ? errno : ENOENT));
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(std::filesystem::path(localPath), ec);
     if (ec) return failedToCopy(ec.message());
-    t.size = static_cast<int64_t>(size);
 
-    char errorText[CURL_ERROR_SIZE] = {0};
-    CURL* c = curl.get();
-    const std::string address = FtpAddress(server.host, server.port, remoteName);
-    SetSession(c, server, address);
-    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // binary
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(server.stallTimeout));
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.size));
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadChunk);
-    curl_easy_setopt(c, CURLOPT_READDATA, &t);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, ServerReply);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-
-    const CURLcode result = curl_easy_perform(c);
-    if (result == CURLE_OK) return {};
+    FtpTransferRequest request;
+    request.server = &server;
+    request.address = FtpAddress(server.host, server.port, remoteName);
+    request.serverAddress = FtpAddress(server.host, server.port, "");
+    request.remoteName = remoteName;
+    request.file = &file;
+    request.size = static_cast<int64_t>(size);
+    request.progress = &progress;
+    FtpTransferResult result;
+    transfer(&request, &result);
+    if (!result.libraryReady) return kFtpNoLibrary;
+    if (result.sent) return {};
     // 2. Before the server accepted the user, the host counts as unavailable
     // (unreachable, no answer, refused login); after it, or when the user
     // cancelled, the copy failed.
-    if (!t.loggedIn && result != CURLE_ABORTED_BY_CALLBACK) return FormatText(kFtpHostNotAvailable, {server.host});
+    if (!result.loggedIn && !result.cancelled) return FormatText(kFtpHostNotAvailable, {server.host});
     // 3. A cancelled or broken transfer leaves the part that arrived under
     // the report's name: it is removed, and the message says when it could not be.
-    std::string failure = failedToCopy(errorText[0] ? errorText : curl_easy_strerror(result));
-    if (t.storing && !RemovePartialFile(server, remoteName))
+    std::string failure = failedToCopy(result.error);
+    if (result.storing && !result.partialRemoved)
         failure += "\n" + MaskSecret(FormatText(kFtpPartialFileLeft, {remoteName}), server.password);
     return failure;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Sending one file to an FTP server (libcurl): passive mode, binary, explicit
+// Sending one file to an FTP server (libcurl, loaded on first use): passive mode, binary, explicit
 // TLS (AUTH TLS) when the server offers it, no proxy. FtpUploadFile shows its
 // own failure message through Dialogs() and returns false; the caller stops.
 //
@@ -50,5 +50,13 @@ std::string FtpAddress(const std::string& host, int port, const std::string& rem
 
 // Replaces every occurrence of secret in text (an empty secret changes nothing).
 std::string MaskSecret(std::string text, const std::string& secret);
+
+// The transfer itself lives in a module loaded on the first upload (see
+// ftp_transfer.h), found beside the running program. A module that cannot be
+// loaded fails the upload with kFtpNoLibrary, and the next upload tries again.
+std::string FtpModulePath();
+// Tests point the next upload's loading at another file; an empty path
+// restores the default.
+void UseFtpModule(const std::string& path);
 
 }  // namespace ostrevik

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "platform/dialogs.h"
 #include "platform/ftp_upload.h"
@@ -193,10 +194,72 @@ TEST_F(FtpUpload, OfferedTlsIsUsedAndAnUntrustedServerGetsNeitherPasswordNorFile
     EXPECT_FALSE(fs::exists(home / "oo" / "Log-X.txt"));
 }
 
+TEST_F(FtpUpload, ModuleThatCannotBeLoadedSaysSoAndTheNextUploadLoadsItAgain) {
+    testutil::FtpTestServer server(home, kUser, kPassword);
+    fs::create_directories(home / "oo");
+    const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+    struct Case {
+        const char* what;
+        fs::path module;
+    } cases[] = {
+        {"missing", dir / "nowhere" / "libostrevik_ftp.so"},
+        {"not a library", dir.Write("libostrevik_ftp.so", "Fullsweep\r\n")},
+        {"empty", dir.Write("empty.so", "")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.dialogs.Reset();
+        UseFtpModule(c.module.string());
+        EXPECT_FALSE(FtpUploadFile(Server(server.port()), local.string(), "oo/Log-X.txt"));
+        EXPECT_EQ(shown.dialogs.Texts(), std::vector<std::string>{"Unable to get access to WinInet.Dll"});
+        EXPECT_FALSE(fs::exists(home / "oo" / "Log-X.txt"));
+    }
+    shown.dialogs.Reset();
+    UseFtpModule("");
+    EXPECT_TRUE(FtpUploadFile(Server(server.port()), local.string(), "oo/Log-X.txt"));
+    EXPECT_TRUE(shown.dialogs.messages.empty());
+    EXPECT_EQ(testutil::ReadBytes(home / "oo" / "Log-X.txt"), ReportBytes(1));
+}
+
+bool LibcurlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("/libcurl") != std::string::npos) return true;
+    return false;
+}
+
+// The program starts without libcurl and its libraries: the first upload
+// brings them. Run in a fresh process, as no upload has happened there yet.
+TEST(FtpModule, LibcurlIsLoadedByTheFirstUploadNotBefore) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int failures = 0;
+            {
+                testutil::TempDir dir;
+                testutil::FtpTestServer server(dir / "home", kUser, kPassword);
+                const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
+                if (LibcurlMapped()) failures += 1;
+                FtpServer s;
+                s.host = "127.0.0.1";
+                s.port = server.port();
+                s.userName = kUser;
+                s.password = kPassword;
+                if (!FtpSend(s, local.string(), "Log-X.txt").empty()) failures += 2;
+                if (!LibcurlMapped()) failures += 4;
+                if (testutil::ReadBytes(dir / "home" / "Log-X.txt") != ReportBytes(1)) failures += 8;
+            }
+            std::exit(failures);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(FtpText, AddressEscapesEveryNameAndCarriesNoCredentials) {
     EXPECT_EQ(FtpAddress("127.0.0.1", 2121, "oo/Log-X.txt"), "ftp://127.0.0.1:2121/oo/Log-X.txt");
     EXPECT_EQ(FtpAddress("ftp.example", 21, "oo/a b#1%.txt"), "ftp://ftp.example:21/oo/a%20b%231%25.txt");
     EXPECT_EQ(FtpAddress("::1", 21, "oo/x"), "ftp://[::1]:21/oo/x");
+    EXPECT_EQ(FtpAddress("h", 21, "oo/V\xe6rdi~_.-+&"), "ftp://h:21/oo/V%E6rdi~_.-%2B%26");
 }
 
 TEST(FtpText, SecretIsMasked) {
