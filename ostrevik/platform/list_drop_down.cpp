@@ -1,6 +1,7 @@
 #include "list_drop_down.h"
 
 #include <wx/textctrl.h>
+#include <wx/vlbox.h>
 
 #include <algorithm>
 
@@ -13,6 +14,18 @@ ListDropDown::ListDropDown(wxWindow* parent, const wxPoint& pos, const wxSize& s
     // Every row is as high as the first: the list's height and its scrolling
     // never depend on measuring the rows.
     SetPopupMaxHeight(visibleRows_ * rowHeight_);
+    // Enter in the open list with no row highlighted closes the list and
+    // chooses nothing: the toolkit would report a choice of no row and empty
+    // the text.
+    auto* rows = static_cast<wxVListBox*>(GetPopupControl()->GetControl());
+    rows->Bind(wxEVT_KEY_DOWN, [this, rows](wxKeyEvent& e) {
+        const int key = e.GetKeyCode();
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && rows->GetSelection() == wxNOT_FOUND) {
+            Dismiss();
+            return;
+        }
+        e.Skip();
+    });
     // A double-click lands on the text field; the control's own handlers get it.
     if (wxTextCtrl* text = GetTextCtrl())
         text->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {

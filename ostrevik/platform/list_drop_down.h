@@ -5,8 +5,9 @@
 // once. It keeps wxComboBox's calls (Append, GetSelection, GetValue,
 // SetValue, ChangeValue, Clear, GetCount, GetString, FindString, Popup) and
 // sends wxEVT_COMBOBOX when the user chooses a row: a click in the list,
-// Enter in the open list, or Up/Down on the closed one. The list opens with
-// a click on the button, Alt+Down or F4; Esc closes it.
+// Enter on the highlighted row of the open list, or Up/Down on the closed
+// one. The list opens with a click on the button, Alt+Down or F4; Esc, and
+// Enter with no row highlighted, close it.
 //
 // The keyboard may be in the control's text field or in its open list: ask
 // HasFocusWithin() and Owns(), not FindFocus() == control. Keys pressed in the

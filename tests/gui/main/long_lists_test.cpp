@@ -131,11 +131,22 @@ TEST(MainWindowLongLists, FiveThousandFoundReportsDropDownScrollAndOpenOneChosen
     LongListUser user(w);
     Heartbeat beat;
     ListDropDown* list = w->ComboBox2;
-    list->SetSelection(2);
-    wxCommandEvent chosen(wxEVT_COMBOBOX, list->GetId());
-    chosen.SetEventObject(list);
-    list->ProcessWindowEvent(chosen);
-    ASSERT_EQ(w->SearchJob, 2);
+
+    // The job list: Enter with no job highlighted closes it and chooses
+    // nothing; the third job is chosen with the arrow keys.
+    user.Open(list, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    user.Press(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !list->IsPopupShown(); }, 1500));
+    EXPECT_EQ(w->SearchJob, 0);
+    EXPECT_EQ(ToUtf8(list->GetValue()), " Choose Search Job");
+    user.Open(list, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int down = 0; down < 3; ++down) user.Press(WXK_DOWN);
+    user.Press(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return w->SearchJob == 2; }, 1500));
+    EXPECT_EQ(ToUtf8(list->GetValue()), " In Fullsweep file(s)");
+    EXPECT_EQ(wxWindow::FindFocus(), w->_dsearch) << "choosing a job moves the keyboard to the search text";
 
     // Two searches, one after the other, each listing every report.
     for (int search = 0; search < 2; ++search) {
