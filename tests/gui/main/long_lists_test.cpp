@@ -239,6 +239,18 @@ TEST(MainWindowLongLists, FiveThousandFaultCodesDropDownAndTheChosenCodesLineIsS
             EXPECT_FALSE(user.ProgramEnded()) << "the key that closed the list ended the program";
         }
         EXPECT_LT(beat.LongestMs(), 2000.0) << "the window was held";
+        // A double-click on the chosen code in the text field opens its page once.
+        const size_t pagesOpened = program.shell().calls.size();
+        const wxRect r = list->GetScreenRect();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(r.x + 20, r.y + r.height / 2);
+        Settle(150);
+        mouse.MouseDblClick();
+        Settle(500);
+        ASSERT_EQ(program.shell().calls.size(), pagesOpened + 1);
+        EXPECT_NE(program.shell().calls.back().target.find(std::to_string(first + kRows - 3)), std::string::npos)
+            << program.shell().calls.back().target;
+        EXPECT_FALSE(list->IsPopupShown());
     }
 
     // With no list open, Esc still ends the program.
