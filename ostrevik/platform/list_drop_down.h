@@ -2,7 +2,8 @@
 // ListDropDown: an editable drop-down list for lists of any length. Its
 // pop-up shows a fixed number of rows and scrolls; it draws only the rows on
 // the screen, so thousands of rows fill in one call and the list opens at
-// once. It keeps wxComboBox's calls (Append, GetSelection, GetValue,
+// once (the first opening after a fill measures each row's width once, to
+// make the pop-up as wide as its widest row). It keeps wxComboBox's calls (Append, GetSelection, GetValue,
 // SetValue, ChangeValue, Clear, GetCount, GetString, FindString, Popup) and
 // sends wxEVT_COMBOBOX when the user chooses a row: a click in the list,
 // Enter on the highlighted row of the open list, or Up/Down on the closed
