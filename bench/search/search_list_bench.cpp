@@ -1,8 +1,9 @@
 // The report-file search of the main window with 1,600 and 5,000 found
 // reports: from the search button to every report listed in the job list,
-// against the search itself (the worker's
-// reading of the same Logs folder) in the same run. Needs a display (run it
-// under xvfb-run); the ratio is what counts.
+// and the list's drop-down opened on the screen just after it was filled,
+// each against the search itself (the worker's reading of the same Logs
+// folder) in the same run. Needs a display (run it under xvfb-run); the ratio
+// is what counts.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -88,8 +89,35 @@ void BM_SearchToListed(benchmark::State& state) {
     Record(state, "listed" + std::to_string(count), total);
 }
 
+// From the call that drops the list down to its pop-up shown on the screen.
+// The list is filled afresh before each opening (not timed), as after a search;
+// a list of three rows shows what an opening costs whatever the rows.
+void BM_OpenFoundList(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ListDropDown* list = Windows().Main->ComboBox2;
+    wxArrayString entries;
+    SearchReportFiles(g_folders.at(5000) / "Logs", "GOLF", [&](const FoundReport& found) {
+        if (static_cast<int>(entries.size()) < count) entries.Add(FromUtf8(found.entry));
+    });
+    double total = 0;
+    for (auto _ : state) {
+        list->Clear();
+        list->Append(entries);
+        Pump();
+        auto start = std::chrono::steady_clock::now();
+        list->Popup();
+        while (!list->IsPopupShown() || !list->GetPopupWindow()->IsShownOnScreen()) Pump();
+        list->GetPopupWindow()->Update();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        list->Dismiss();
+        while (list->IsPopupShown()) Pump();
+    }
+    Record(state, "open" + std::to_string(count), total);
+}
+
 BENCHMARK(BM_Search)->Arg(1600)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SearchToListed)->Arg(1600)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_OpenFoundList)->Arg(3)->Arg(1600)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 class BenchApp : public wxApp {
 public:
@@ -119,10 +147,15 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     for (int count : {1600, 5000}) {
-        const std::string s = "search" + std::to_string(count), l = "listed" + std::to_string(count);
+        const std::string s = "search" + std::to_string(count), l = "listed" + std::to_string(count),
+                          o = "open" + std::to_string(count);
         if (g_ms.count(s) && g_ms.count(l))
             std::printf("%d found reports: search to listed %.0f ms, search alone %.0f ms, ratio %.2f\n", count,
                         g_ms[l], g_ms[s], g_ms[l] / g_ms[s]);
+        if (g_ms.count(s) && g_ms.count(o))
+            std::printf("%d found reports: drop-down opened %.1f ms (%.1f ms with three rows), search alone %.0f ms, "
+                        "ratio %.2f\n",
+                        count, g_ms[o], g_ms.count("open3") ? g_ms["open3"] : 0.0, g_ms[s], g_ms[o] / g_ms[s]);
     }
 
     Windows().Main->Destroy();

@@ -38,6 +38,9 @@ enum MenuId {
     ID_PasteAdaptation,
 };
 
+// Rows the fault-code list shows when it drops down (a combo box's usual eight).
+constexpr int kFaultCodeRows = 8;
+
 // Caption and single border of the frame the window heights are given for.
 constexpr int kFrameDecoration = 29;
 // The window heights count a 20-pixel status bar inside the client area; wx
@@ -100,6 +103,10 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() {
     Timer1.Stop();
+    // A list's text field reports losing the keyboard when the window goes
+    // away, and the list's handlers use this window: the lists go first.
+    ComboBox1->Destroy();
+    ComboBox2->Destroy();
     delete mDeleteMarked;  // removed from the menu, so not owned by it
 }
 
@@ -115,9 +122,9 @@ void MainWindow::BuildControls() {
     wxPanel* p = Panel;
 
     SpeedButton1 = new wxButton(p, wxID_ANY, "", wxPoint(2, 2), wxSize(197, 24));
-    ComboBox2 = new wxComboBox(p, wxID_ANY, "", wxPoint(204, 2), wxSize(224, 24));
-    // A report-file search may find thousands of reports.
-    UseListPopup(ComboBox2);
+    // A report-file search may find thousands of reports: the list shows
+    // three of them at a time and scrolls.
+    ComboBox2 = new ListDropDown(p, wxPoint(204, 2), wxSize(224, 24), 3);
     _dsearch = new wxTextCtrl(p, wxID_ANY, "", wxPoint(433, 2), wxSize(121, 23), wxTE_CENTRE | wxTE_PROCESS_ENTER);
     Button1 = new wxButton(p, wxID_ANY, "?", wxPoint(554, 1), wxSize(40, 26));
     TreeView1 = new wxTreeCtrl(p, wxID_ANY, wxPoint(3, 28), wxSize(100, 160),
@@ -131,9 +138,8 @@ void MainWindow::BuildControls() {
         knap[static_cast<size_t>(i)] = new wxButton(p, wxID_ANY, "", wxPoint(105, 27 + 23 * (i - 1)), wxSize(94, 22));
     ComboBox3 = new wxComboBox(p, wxID_ANY, "", wxPoint(106, 166), wxSize(92, 22));
     for (const auto& row : ModelYearCodes()) ComboBox3->Append(row.tic + " " + row.year);
-    ComboBox1 = new wxComboBox(p, wxID_ANY, "", wxPoint(3, 191), wxSize(194, 24));
     // A report may hold a hundred thousand fault codes.
-    UseListPopup(ComboBox1);
+    ComboBox1 = new ListDropDown(p, wxPoint(3, 191), wxSize(194, 24), kFaultCodeRows);
 
     // The vehicle group; its controls are placed relative to its corner.
     const int gx = 201, gy = 22;
@@ -532,10 +538,11 @@ void MainWindow::ShowInfoText() {
 }
 
 void MainWindow::OnCharHook(wxKeyEvent& event) {
-    // Esc closes an open menu, never the program: while the menu is open the
-    // key goes on to GTK, which closes the menu with it; the same Esc handed
-    // to the window again just after the menu closed is dropped.
-    if (event.GetKeyCode() == WXK_ESCAPE && menusOpen_ > 0) {
+    // Esc closes an open menu or drop-down list, never the program: while
+    // one is open the key goes on to it, which closes it; the same Esc handed
+    // to the window again just after a menu closed is dropped.
+    if (event.GetKeyCode() == WXK_ESCAPE &&
+        (menusOpen_ > 0 || ComboBox1->IsPopupShown() || ComboBox2->IsPopupShown())) {
         event.Skip();
         return;
     }

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "main/settings.h"
+#include "platform/list_drop_down.h"
 #include "platform/text_view.h"
 
 namespace ostrevik {
@@ -156,13 +157,13 @@ public:
     // published fields are).
     wxPanel* Panel = nullptr;  // the top area holding the search and the vehicle group
     wxButton* SpeedButton1 = nullptr;  // the report view's height toggle
-    wxComboBox* ComboBox2 = nullptr;  // the search job chooser
+    ListDropDown* ComboBox2 = nullptr;  // the search job chooser
     wxTextCtrl* _dsearch = nullptr;  // the search text
     wxButton* Button1 = nullptr;  // runs the search
     wxTreeCtrl* TreeView1 = nullptr;  // the Logs folder tree
     std::array<wxButton*, 7> knap{};  // knap[1]..knap[6]: the link buttons
     wxComboBox* ComboBox3 = nullptr;  // the model-year list
-    wxComboBox* ComboBox1 = nullptr;  // the fault-code list ("Search DTC")
+    ListDropDown* ComboBox1 = nullptr;  // the fault-code list ("Search DTC")
     wxStaticBox* GroupBox1 = nullptr;  // the vehicle group
     wxTextCtrl* _dvin = nullptr;  // VIN
     wxTextCtrl* _dmyear = nullptr;  // model year

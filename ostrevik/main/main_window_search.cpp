@@ -120,7 +120,7 @@ void MainWindow::BindSearchEvents() {
     ComboBox2->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
         // Focus that comes back from the list's own drop-down (no window of
         // ours lost it) does not drop the list down again.
-        if (e.GetWindow() && e.GetWindow() != ComboBox2) ComboBox2Enter();
+        if (e.GetWindow() && !ComboBox2->Owns(e.GetWindow())) ComboBox2Enter();
         e.Skip();
     });
     ComboBox2->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ComboBox2Change(ComboBox2->GetSelection()); });
@@ -226,7 +226,7 @@ void MainWindow::_dsearchClick() { _dsearch->Clear(); }
 
 void MainWindow::ComboBox2Enter() {
     CallAfter([this] {
-        if (FindFocus() == ComboBox2 && !IsBeingDeleted()) ComboBox2->Popup();
+        if (!IsBeingDeleted() && ComboBox2->HasFocusWithin() && !ComboBox2->IsPopupShown()) ComboBox2->Popup();
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/button.h>
-#include <wx/combobox.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -190,21 +189,6 @@ void RaiseNow(wxWindow* window) {
     // output buffer until the next input, and the user's first click would
     // still land on the window that covered this one.
     gdk_display_sync(gdk_display_get_default());
-#endif
-}
-
-void UseListPopup(wxComboBox* box) {
-#ifdef __WXGTK3__
-    // GTK's default pop-up is a menu that is rebuilt item by item as rows are
-    // added: filling it with thousands of fault codes takes minutes. The list
-    // form of the pop-up takes any number of rows at once.
-    GtkCssProvider* css = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(css, "* { -GtkComboBox-appears-as-list: 1; }", -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(static_cast<GtkWidget*>(box->GetHandle())),
-                                   GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
-#else
-    (void)box;
 #endif
 }
 

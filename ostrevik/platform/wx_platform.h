@@ -11,7 +11,6 @@
 #include "shell_open.h"
 
 class wxWindow;
-class wxComboBox;
 class wxButton;
 
 namespace ostrevik {
@@ -42,8 +41,6 @@ long MessageBoxStyle(MsgKind kind, MsgButtons buttons, std::optional<MsgResult> 
 void CompactTextFields();
 // Raises a top-level window above the others now.
 void RaiseNow(wxWindow* window);
-// Makes a combo box's pop-up a list that takes any number of rows quickly.
-void UseListPopup(wxComboBox* box);
 // A caption broken at the blank nearest its middle (as the wrapped caption shows).
 wxString CaptionOnTwoLines(const wxString& caption);
 // Lets a button show its caption on two lines within its height; the caption is unchanged.

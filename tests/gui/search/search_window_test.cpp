@@ -29,7 +29,7 @@ void Click(wxButton* button) {
 }
 
 // The user picks an entry of the job list.
-void Choose(wxComboBox* list, int index) {
+void Choose(ListDropDown* list, int index) {
     list->SetSelection(index);
     wxCommandEvent chosen(wxEVT_COMBOBOX, list->GetId());
     chosen.SetEventObject(list);
@@ -38,7 +38,7 @@ void Choose(wxComboBox* list, int index) {
 }
 
 // The user types into the job list: a key, then the changed text.
-void TypeInto(wxComboBox* list, const wxString& text) {
+void TypeInto(ListDropDown* list, const wxString& text) {
     wxKeyEvent key(wxEVT_CHAR);
     key.m_keyCode = 'x';
     key.SetEventObject(list);
@@ -50,7 +50,7 @@ void TypeInto(wxComboBox* list, const wxString& text) {
     list->ProcessWindowEvent(changed);
 }
 
-std::vector<std::string> Entries(wxComboBox* list) {
+std::vector<std::string> Entries(ListDropDown* list) {
     std::vector<std::string> out;
     for (unsigned i = 0; i < list->GetCount(); ++i) out.push_back(ToUtf8(list->GetString(i)));
     return out;
@@ -157,13 +157,17 @@ TEST(SearchWindow, KeysThatEditNothingLeaveTheChosenJobWhenAReportOpens) {
     };
     // The job is chosen, then Enter, Tab, an arrow or Ctrl+C reach the list:
     // none of them edits its text, so the report's opening, which resets the
-    // list's text, leaves the job chosen.
+    // list's text, leaves the job chosen (Down on the closed list chooses the
+    // next job, as a drop-down list's arrows do).
     for (int code : {int(WXK_RETURN), int(WXK_TAB), int(WXK_DOWN), int(WXK_ESCAPE), int(WXK_CONTROL_C)}) {
         Choose(w->ComboBox2, 1);
         key(code, code == WXK_CONTROL_C ? wxMOD_CONTROL : wxMOD_NONE);
+        const int chosen = code == WXK_DOWN ? 2 : 1;
+        guitest::Pump();
+        EXPECT_EQ(w->SearchJob, chosen) << "key " << code;
         openReport();
         EXPECT_EQ(ToUtf8(w->ComboBox2->GetValue()), " Choose Search Job");
-        EXPECT_EQ(w->SearchJob, 1) << "key " << code;
+        EXPECT_EQ(w->SearchJob, chosen) << "key " << code;
     }
     // A typed letter whose change never came (the list lost the focus first)
     // does not count either.
