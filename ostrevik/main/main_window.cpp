@@ -103,10 +103,11 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() {
     Timer1.Stop();
-    // A list's text field reports losing the keyboard when the window goes
-    // away, and the list's handlers use this window: the lists go first.
+    // A field reports losing the keyboard when the window goes away, and the
+    // handlers of these fields use this window: they go first.
     ComboBox1->Destroy();
     ComboBox2->Destroy();
+    _dengine->Destroy();
     delete mDeleteMarked;  // removed from the menu, so not owned by it
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <wx/uiaction.h>
+
 #include "gui/harness.h"
 #include "app/app_state.h"
 #include "main/main_window.h"
@@ -78,6 +80,38 @@ TEST(MainWindow, EscEndsTheProgramAndWritesSettings) {
     EXPECT_TRUE(wxTopLevelWindows.empty() || wxTheApp->IsScheduledForDestruction(wxTopLevelWindows.front()));
     EXPECT_TRUE(std::filesystem::exists(program.folder() / "ostrevik.ini"));
     program.windows() = ProgramWindows();
+}
+
+// Fields that act when they lose the keyboard must not act on a window that
+// is being destroyed: Esc, pressed with the keyboard in each of them, ends the
+// program cleanly (the sanitizers catch a handler run on a half-destroyed window).
+TEST(MainWindow, EscWithTheKeyboardInAFieldThatActsOnLeavingEndsCleanly) {
+    for (const char* field : {"_dengine", "ComboBox1", "ComboBox2"}) {
+        SCOPED_TRACE(field);
+        ProgramUnderTest program;
+        program.Start();
+        MainWindow* w = program.windows().Main;
+        wxWindow* target = std::string(field) == "_dengine"    ? static_cast<wxWindow*>(w->_dengine)
+                           : std::string(field) == "ComboBox1" ? static_cast<wxWindow*>(w->ComboBox1)
+                                                               : static_cast<wxWindow*>(w->ComboBox2);
+        w->Raise();
+        guitest::WaitFor([] { return false; }, 300);
+        const wxRect r = target->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(r.x + 10, r.y + r.height / 2);
+        guitest::WaitFor([] { return false; }, 150);
+        sim.MouseClick();
+        guitest::WaitFor([] { return false; }, 300);
+        // A drop-down that opened on the click closes on the first Esc.
+        auto ended = [&] { return !wxTopLevelWindows.Find(w) || wxTheApp->IsScheduledForDestruction(w); };
+        for (int press = 0; press < 2 && !ended(); ++press) {
+            sim.Char(WXK_ESCAPE);
+            guitest::WaitFor(ended, 1000);
+        }
+        EXPECT_TRUE(ended()) << "Esc did not end the program";
+        guitest::Pump();
+        program.windows() = ProgramWindows();
+    }
 }
 
 TEST(MainWindow, F1OpensTheManualAndEnterElsewhereDoesNothing) {
