@@ -2,7 +2,8 @@
 // dragged through the X server onto the main window's report view (a real
 // drop, xdotool), the dispatcher's tick opens it and the window is painted;
 // the baseline is the report reader alone on the same file in the same run.
-// The time runs from the drop's arrival to the painted window. After each
+// The time runs from the drop's arrival to the painted window, the report
+// read beside the window and shown in slices of its idle time. After each
 // drop the process's CPU time over the next second shows whether anything
 // goes on working once the view is shown.
 //
@@ -163,7 +164,11 @@ void BM_DropToShown(benchmark::State& state) {
         }
         auto start = Clock::now();
         const double cpuStart = CpuSeconds();
-        w->Timer1Timer();  // the dispatcher's tick
+        w->Timer1Timer();  // the dispatcher's tick starts the read beside the window
+        while (w->ReportReadRunning()) {
+            Pump();
+            wxMilliSleep(1);
+        }
         w->Update();
         Pump();
         double s = std::chrono::duration<double>(Clock::now() - start).count();

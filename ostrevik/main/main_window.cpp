@@ -18,6 +18,7 @@
 #include "platform/shell_open.h"
 #include "platform/wx_platform.h"
 #include "platform/wx_text.h"
+#include "report/report_load.h"
 #include "resources/strings.h"
 #include "vehicle/vehicle_decoding.h"
 
@@ -89,6 +90,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() {
     Timer1.Stop();
+    StopReportRead();
     delete mDeleteMarked;  // removed from the menu, so not owned by it
 }
 
@@ -532,6 +534,7 @@ void MainWindow::OnClose(wxCloseEvent& event) {
     if (!closing_) {
         closing_ = true;
         Timer1.Stop();
+        StopReportRead();
         FormClose();
     }
     // The program ends with the main window: the tool windows go with it.
