@@ -34,6 +34,7 @@ std::filesystem::path PathFromUtf8(const std::string& utf8) {
 // if it had been read in the window: the pointer does not flicker for a small
 // report, and what opens it finds it shown.
 constexpr std::chrono::milliseconds kShownAtOnce{120};
+constexpr uintmax_t kShownAtOnceBytes = 2'000'000;  // a report larger than this is read for longer
 // The window's share of showing a large report, per turn of its event loop.
 constexpr std::chrono::milliseconds kShowSlice{40};
 constexpr size_t kSliceBytes = 1 << 20;
@@ -95,12 +96,16 @@ void MainWindow::ReadReportBeside(const std::string& reportPath, std::function<v
         });
     });
     // The first moment the window fills the view as the parts come, without
-    // answering: a small report is then shown when this returns.
+    // answering: a small report (or one that cannot be read) is then shown
+    // when this returns. A large one takes longer anyway, and the window
+    // answers from the start.
     const auto until = std::chrono::steady_clock::now() + kShownAtOnce;
-    do {
-        if (reportLoad_) reportLoad_->WaitForPart(until);
-        if (ShowMoreOfReport() == ReportShowing::Done) return;
-    } while (std::chrono::steady_clock::now() < until);
+    if (ec || bytes <= kShownAtOnceBytes) {
+        do {
+            if (reportLoad_) reportLoad_->WaitForPart(until);
+            if (ShowMoreOfReport() == ReportShowing::Done) return;
+        } while (std::chrono::steady_clock::now() < until);
+    }
     SetCursor(wxCursor(wxCURSOR_ARROWWAIT));
     ShowMoreOfReportSoon();
 }
@@ -155,9 +160,14 @@ MainWindow::ReportShowing MainWindow::ShowMoreOfReport() {
     const std::unique_ptr<LoadedReport> loaded = std::move(showing_);
     std::function<void()> shown = std::move(reportShown_);
     StopReportRead();
+    // The dispatcher waits while the report's boxes are open, as it did when
+    // the report was read inside its tick.
+    const bool dispatching = dispatching_;
+    dispatching_ = true;
     ShowingFailures([&] {
         if (ShowReportFields(loaded->result) && shown) shown();
     });
+    dispatching_ = dispatching;
     return ReportShowing::Done;
 }
 

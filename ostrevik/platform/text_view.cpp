@@ -104,6 +104,7 @@ void TextView::Fill(ViewText text) {
 void TextView::DropFill() {
     parts_.clear();
     partFilled_ = 0;
+    filling_ = false;
 }
 
 void TextView::StartFill(size_t expectedBytes) {
@@ -112,10 +113,17 @@ void TextView::StartFill(size_t expectedBytes) {
     ClearAll();
     EndChange();
     extraRows_.clear();
-    if (expectedBytes > 0) Allocate(static_cast<int>(std::min(expectedBytes, static_cast<size_t>(INT_MAX - 1))) + 1);
+    filling_ = true;
+    // Room for a little more than expected (a report's letters may take two
+    // bytes in the view): growing the store later copies all of it at once.
+    const size_t room = expectedBytes + expectedBytes / 8;
+    if (expectedBytes > 0) Allocate(static_cast<int>(std::min(room, static_cast<size_t>(INT_MAX - 1))) + 1);
 }
 
-void TextView::AddToFill(ViewText part) { parts_.push_back(std::move(part)); }
+void TextView::AddToFill(ViewText part) {
+    // A text put into the view meanwhile (Clear, ChangeValue) ended the fill.
+    if (filling_) parts_.push_back(std::move(part));
+}
 
 bool TextView::FillMore(size_t bytes) {
     while (!parts_.empty()) {

@@ -46,7 +46,8 @@ public:
     // view (whole rows, the caret and selection left where the user put
     // them) and styles the emphasised lines of each part once it is in. It
     // returns true when nothing is left queued. Clear, ChangeValue and the
-    // next StartFill drop what is left.
+    // next StartFill drop what is left, and parts added after Clear or
+    // ChangeValue are dropped too.
     void StartFill(size_t expectedBytes);
     void AddToFill(ViewText part);
     bool FillMore(size_t bytes);
@@ -89,6 +90,7 @@ private:
     // The parts of a fill under way, and how much of the first the control holds.
     std::deque<ViewText> parts_;
     size_t partFilled_ = 0;
+    bool filling_ = false;  // from StartFill until another text replaces it
 };
 
 }  // namespace ostrevik

@@ -153,11 +153,11 @@ TEST(ReportLoad, ALargeReportComesInPartsThatMakeTheReadersText) {
         for (ViewText& part : load.TakeParts()) parts.push_back(std::move(part));
     }
     EXPECT_GE(parts.size(), 2u);
+    EXPECT_EQ(load.Take().result.faultCodes, expected.faultCodes);
     EXPECT_EQ(woken, static_cast<int>(parts.size())) << "one word for each part and the end";
     const ViewText view = Joined(std::move(parts));
     EXPECT_EQ(view.rows, Joined(Texts(expected)));
     EXPECT_EQ(view.emphasis.size(), FaultLines(expected).size());
-    EXPECT_EQ(load.Take().result.faultCodes, expected.faultCodes);
 }
 
 TEST(ReportLoad, AReadNoLongerWantedStops) {
