@@ -2,7 +2,8 @@
 // dragged through the X server onto the main window's report view (a real
 // drop, xdotool), the dispatcher's tick opens it and the window is painted;
 // the baseline is the report reader alone on the same file in the same run.
-// The time runs from the drop's arrival to the painted window. After each
+// The time runs from the drop's arrival to the painted window, the report
+// read beside the window and shown in slices of its idle time. After each
 // drop the process's CPU time over the next second shows whether anything
 // goes on working once the view is shown.
 //
@@ -19,6 +20,7 @@
 #include <wx/init.h>
 #include <wx/panel.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -51,6 +53,9 @@ std::filesystem::path g_history;
 std::map<std::string, double> g_ms;  // mean per iteration, by name
 std::map<std::string, double> g_busyMs;
 std::map<std::string, double> g_cpuMs;  // process CPU per iteration, by name
+// The longest the window went without answering while a report was read and
+// shown: the tick that starts the read, or one turn of the event loop after.
+std::map<std::string, double> g_longestTurnMs;
 
 // Runs what the toolkit has queued (input, drops, paints) and the idle handlers.
 void Pump() {
@@ -163,7 +168,17 @@ void BM_DropToShown(benchmark::State& state) {
         }
         auto start = Clock::now();
         const double cpuStart = CpuSeconds();
-        w->Timer1Timer();  // the dispatcher's tick
+        w->Timer1Timer();  // the dispatcher's tick starts the read beside the window
+        const double tick = std::chrono::duration<double>(Clock::now() - start).count();
+        double longestTurn = tick;
+        while (w->ReportReadRunning()) {
+            const auto turn = Clock::now();
+            Pump();
+            longestTurn = std::max(longestTurn, std::chrono::duration<double>(Clock::now() - turn).count());
+            wxMilliSleep(1);
+        }
+        g_longestTurnMs["shown" + std::to_string(state.range(0))] =
+            std::max(g_longestTurnMs["shown" + std::to_string(state.range(0))], longestTurn * 1000.0);
         w->Update();
         Pump();
         double s = std::chrono::duration<double>(Clock::now() - start).count();
@@ -307,6 +322,9 @@ int main(int argc, char** argv) {
                         "ratio %.2f; CPU in the second after: %.0f ms\n",
                         mb, g_ms[s], g_ms[r], g_ms[s] / g_ms[r], g_cpuMs[s], g_cpuMs[r], g_cpuMs[s] / g_cpuMs[r],
                         g_busyMs[s]);
+        if (g_longestTurnMs.count(s))
+            std::printf("%d MB report: the window's longest time without answering during the read: %.0f ms\n", mb,
+                        g_longestTurnMs[s]);
     }
     if (g_ms.count("readhistory") && g_ms.count("openhistory"))
         std::printf("50 MB battery history: window open %.0f ms, reading %.0f ms, ratio %.2f; in CPU time %.0f ms vs "

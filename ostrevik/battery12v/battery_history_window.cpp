@@ -235,7 +235,7 @@ void BatteryHistoryWindow::OpenBatFile(const std::string& historyFile) {
         memo += Cp1252ToUtf8(line);
         memo += '\n';
     }
-    Memo1->Fill(memo, {});
+    Memo1->Fill(std::move(memo), {});
     ShowMessages(h.Messages);
     if (!h.Completed) return;
     SetTitle(FromAnsi(h.Caption));

@@ -18,6 +18,7 @@
 #include "platform/shell_open.h"
 #include "platform/wx_platform.h"
 #include "platform/wx_text.h"
+#include "report/report_load.h"
 #include "resources/strings.h"
 #include "vehicle/vehicle_decoding.h"
 
@@ -103,6 +104,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() {
     Timer1.Stop();
+    StopReportRead();
     // A field reports losing the keyboard when the window goes away, and the
     // handlers of these fields use this window: they go first.
     ComboBox1->Destroy();
@@ -555,6 +557,7 @@ void MainWindow::OnClose(wxCloseEvent& event) {
     if (!closing_) {
         closing_ = true;
         Timer1.Stop();
+        StopReportRead();
         FormClose();
     }
     // The program ends with the main window: the tool windows go with it.

@@ -28,6 +28,7 @@
 #include <wx/treectrl.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ enum SystemCommand { kCmdAbout = 100, kCmdInjectorCoding = 101, kCmdAnalyzeLogs 
 
 struct VehicleDisplay;
 class ReportSearchRun;
+class ReportLoad;
+struct LoadedReport;
+struct ReportResult;
 
 class MainWindow : public wxFrame {
 public:
@@ -74,6 +78,14 @@ public:
     // False when a number that did not convert ended the reading (the message
     // was shown): the report opening stops there.
     bool OpenScanFile(const std::string& reportPath);
+    // Reads the report on a worker thread: the view fills as it is read, the
+    // list and the fields follow when the read has ended (all of it before
+    // this returns when that takes only a moment); then `shown` runs, unless
+    // a number that did not convert ended the reading. A later read and
+    // closing the window drop this one.
+    void ReadReportBeside(const std::string& reportPath, std::function<void()> shown);
+    // True while a report is read beside the window.
+    bool ReportReadRunning() const;
 
     // --- report opening (main_window_opencar.cpp) ---
     void OpenCar(const std::string& fileOrMode);
@@ -233,6 +245,21 @@ private:
     std::shared_ptr<ReportSearchRun> reportSearch_;
     std::vector<std::string> foundReportPaths_;
     bool comboTyped_ = false;  // a key went to the job list since its last change
+
+    // The report read beside the window (main_window_report.cpp).
+    enum class ReportShowing { Working, Waiting, Done };
+    void ShowFaultCodes(const std::vector<std::string>& codes, size_t from, size_t to);
+    bool ShowReportFields(const ReportResult& r);
+    ReportShowing ShowMoreOfReport();
+    void ShowMoreOfReportSoon();
+    void OnReportIdle(wxIdleEvent& event);
+    void StopReportRead();
+    std::unique_ptr<ReportLoad> reportLoad_;
+    unsigned reportReadNumber_ = 0;  // the read whose words the window listens to
+    std::unique_ptr<LoadedReport> showing_;  // a read report going onto the window
+    size_t codesShown_ = 0;
+    bool reportIdleBound_ = false;
+    std::function<void()> reportShown_;
 };
 
 }  // namespace ostrevik

@@ -74,17 +74,12 @@ void LoadFlagPictures(wxImageList& list) {
     list.Add(PelornUsaPicture());
 }
 
-// The opening proper, once CurrentFilePath names the report. False when a
-// number in the report did not convert: the reader has shown its message and
-// the opening ends there, keeping what was shown.
-bool OpenReport(MainWindow& w) {
+// The opening after the report is shown: the vehicle decoded from the file
+// name, the make links, the flag. Throws EConvertError when a number of the
+// name does not convert (what was found before it stays shown).
+void DecodeOpenedReport(MainWindow& w, const std::string& shownScanFileName) {
     OstrevikState& st = AppState();
-    if (!st.CurrentFilePath.empty()) st.LoadedReportPath = st.CurrentFilePath;
-    w.Clear();
-    st.ShortFileName = ShortNameOf(st.CurrentFilePath);
-    w.StatusBar1->SetStatusText(FromUtf8(std::filesystem::path(st.CurrentFilePath).filename().string()), 0);
-    if (!w.OpenScanFile(st.CurrentFilePath)) return false;
-    st.ShownScanFileName = st.ScanFileName;
+    st.ShownScanFileName = shownScanFileName;
     st.ShortFileName = WithoutExtension(st.ShortFileName);
     VehicleContext ctx(st);
     try {
@@ -101,6 +96,36 @@ bool OpenReport(MainWindow& w) {
     w.Richedit->SetInsertionPoint(0);
     w.Richedit->ShowPosition(0);
     w._dsearch->SetFocus();
+}
+
+// The opening proper, once CurrentFilePath names the report. False when a
+// number in the report did not convert: the reader has shown its message and
+// the opening ends there, keeping what was shown.
+//
+// `beside`: the report is read on a worker thread and the opening ends when it
+// is shown, the window answering meanwhile; the result is then always true.
+// An upload needs the outcome at once, so it reads in the window.
+bool OpenReport(MainWindow& w, bool beside) {
+    OstrevikState& st = AppState();
+    if (!st.CurrentFilePath.empty()) st.LoadedReportPath = st.CurrentFilePath;
+    w.Clear();
+    st.ShortFileName = ShortNameOf(st.CurrentFilePath);
+    w.StatusBar1->SetStatusText(FromUtf8(std::filesystem::path(st.CurrentFilePath).filename().string()), 0);
+    // Taken now: a report dropped while this one is read must still be opened.
+    const std::string shownScanFileName = st.ScanFileName;
+    if (beside) {
+        w.ReadReportBeside(st.CurrentFilePath, [&w, shownScanFileName] {
+            // As in OpenCar: a failure of the decoding ends the opening with its message.
+            try {
+                DecodeOpenedReport(w, shownScanFileName);
+            } catch (const std::exception& e) {
+                Dialogs().ShowError(e.what());
+            }
+        });
+        return true;
+    }
+    if (!w.OpenScanFile(st.CurrentFilePath)) return false;
+    DecodeOpenedReport(w, shownScanFileName);
     return true;
 }
 
@@ -113,7 +138,7 @@ void MainWindow::OpenCar(const std::string& fileOrMode) {
     try {
         if (request.mode == OpenCarMode::OpenPath) {
             st.CurrentFilePath = request.path;
-            OpenReport(*this);
+            OpenReport(*this, true);
             return;  // nothing is prepared for an upload on this road
         }
         if (request.mode == OpenCarMode::SendLoaded && !st.LoadedReportPath.empty()) {
@@ -150,7 +175,7 @@ void MainWindow::OpenCar(const std::string& fileOrMode) {
             }
         }
         st.CurrentFilePath = chosen.front();
-        if (!OpenReport(*this) && upload) ForgetUpload(st);
+        if (!OpenReport(*this, !upload) && upload) ForgetUpload(st);
     } catch (const std::exception& e) {
         // A conversion error in the reader or the decoders, or a chosen file
         // that cannot be opened for its size, ends the request here.

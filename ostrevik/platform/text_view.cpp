@@ -11,8 +11,6 @@ constexpr int kEmphasis = 1;  // style number of red bold lines
 // Style numbers 0 to 31 are free for the text; 32 and above are the control's own.
 constexpr size_t kStyleCount = 32;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 }  // namespace
 
 TextView::TextView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
@@ -70,6 +68,7 @@ bool TextView::SetFont(const wxFont& font) {
 }
 
 void TextView::Clear() {
+    DropFill();
     BeginChange();
     ClearAll();
     EndChange();
@@ -77,6 +76,7 @@ void TextView::Clear() {
 }
 
 void TextView::DoSetValue(const wxString& value, int flags) {
+    DropFill();
     BeginChange();
     wxStyledTextCtrl::DoSetValue(value, flags);
     EndChange();
@@ -89,70 +89,86 @@ void TextView::AppendText(const wxString& text) {
     EndChange();
 }
 
-void TextView::Fill(const std::string& utf8, const std::vector<int>& emphasised) {
+void TextView::Fill(std::string utf8, const std::vector<int>& emphasised) {
+    Fill(MakeViewText(std::move(utf8), emphasised));
+}
+
+void TextView::Fill(ViewText text) {
+    StartFill(text.rows.size());
+    AddToFill(std::move(text));
+    while (!FillMore(SIZE_MAX)) {
+    }
+    GotoPos(0);
+}
+
+void TextView::DropFill() {
+    parts_.clear();
+    partFilled_ = 0;
+    filling_ = false;
+}
+
+void TextView::StartFill(size_t expectedBytes) {
+    DropFill();
     BeginChange();
     ClearAll();
-    extraRows_.clear();
-
-    // Overlong lines are cut into rows at character boundaries; the copy is
-    // made only when there is one.
-    std::string rows;
-    const std::string* text = &utf8;
-    int extra = 0, line = 0;
-    for (size_t at = 0; at <= utf8.size(); ++line) {
-        size_t end = utf8.find('\n', at);
-        if (end == std::string::npos) end = utf8.size();
-        if (end - at > kRowBytes) {
-            if (text == &utf8) {
-                rows.reserve(utf8.size() + utf8.size() / kRowBytes + 1);
-                rows.assign(utf8, 0, at);
-                text = &rows;
-            }
-            size_t from = at;
-            while (end - from > kRowBytes) {
-                size_t cut = from + kRowBytes;
-                while (cut > from + 1 && IsContinuationByte(utf8[cut])) --cut;
-                rows.append(utf8, from, cut - from);
-                rows += '\n';
-                ++extra;
-                from = cut;
-            }
-            rows.append(utf8, from, end - from);
-            extraRows_.emplace_back(line, extra);
-        } else if (text == &rows) {
-            rows.append(utf8, at, end - at);
-        }
-        if (end < utf8.size() && text == &rows) rows += '\n';
-        at = end + 1;
-    }
-
-    // The control counts in int: a text beyond that is shown up to it.
-    const size_t length = std::min(text->size(), static_cast<size_t>(INT_MAX - 1));
-    if (length > 0) {
-        Allocate(static_cast<int>(length) + 1);
-        AddTextRaw(text->data(), static_cast<int>(length));
-    }
-    // The style bytes from the first to the last emphasised line in one
-    // call: each styled range on its own has the control repaint.
-    const int rowCount = GetLineCount();
-    std::vector<std::pair<int, int>> spans;
-    for (int l : emphasised) {
-        const int first = RowOfLine(l);
-        if (l < 0 || first >= rowCount) continue;
-        const int last = std::min(RowOfLine(l + 1) - 1, rowCount - 1);
-        const int from = PositionFromLine(first), to = GetLineEndPosition(last);
-        if (to > from) spans.emplace_back(from, to);
-    }
-    if (!spans.empty()) {
-        const int start = spans.front().first;
-        std::vector<char> styles(static_cast<size_t>(spans.back().second - start), 0);
-        for (auto [from, to] : spans)
-            std::fill(styles.begin() + (from - start), styles.begin() + (to - start), static_cast<char>(kEmphasis));
-        StartStyling(start);
-        SetStyleBytes(static_cast<int>(styles.size()), styles.data());
-    }
     EndChange();
-    GotoPos(0);
+    extraRows_.clear();
+    filling_ = true;
+    // Room for a little more than expected (a report's letters may take two
+    // bytes in the view): growing the store later copies all of it at once.
+    const size_t room = expectedBytes + expectedBytes / 8;
+    if (expectedBytes > 0) Allocate(static_cast<int>(std::min(room, static_cast<size_t>(INT_MAX - 1))) + 1);
+}
+
+void TextView::AddToFill(ViewText part) {
+    // A text put into the view meanwhile (Clear, ChangeValue) ended the fill.
+    if (filling_) parts_.push_back(std::move(part));
+}
+
+bool TextView::FillMore(size_t bytes) {
+    while (!parts_.empty()) {
+        ViewText& part = parts_.front();
+        const std::string& rows = part.rows;
+        // The control counts in int: a text beyond that is shown up to it.
+        const size_t base = static_cast<size_t>(GetLength()) - partFilled_;
+        const size_t room = static_cast<size_t>(INT_MAX - 1) - std::min(base, static_cast<size_t>(INT_MAX - 1));
+        const size_t length = std::min(rows.size(), room);
+        if (partFilled_ < length) {
+            size_t end = length;
+            if (length - partFilled_ > bytes) {
+                // Whole rows, so a character is never split between two slices.
+                const size_t at = rows.find('\n', partFilled_ + bytes);
+                end = at == std::string::npos || at >= length ? length : at + 1;
+            }
+            BeginChange();
+            AppendTextRaw(rows.data() + partFilled_, static_cast<int>(end - partFilled_));
+            EndChange();
+            partFilled_ = end;
+            if (partFilled_ < length) return false;
+        }
+        // The style bytes from the part's first to its last emphasised range
+        // in one call: each styled range on its own has the control repaint.
+        std::vector<std::pair<size_t, size_t>>& emphasis = part.emphasis;
+        while (!emphasis.empty() && emphasis.back().first >= length) emphasis.pop_back();
+        if (!emphasis.empty()) {
+            const size_t start = emphasis.front().first;
+            const size_t end = std::min(emphasis.back().second, length);
+            std::vector<char> styles(end - start, 0);
+            for (auto [from, to] : emphasis)
+                std::fill(styles.begin() + static_cast<std::ptrdiff_t>(from - start),
+                          styles.begin() + static_cast<std::ptrdiff_t>(std::min(to, length) - start),
+                          static_cast<char>(kEmphasis));
+            BeginChange();
+            StartStyling(static_cast<int>(base + start));
+            SetStyleBytes(static_cast<int>(styles.size()), styles.data());
+            EndChange();
+        }
+        extraRows_.insert(extraRows_.end(), part.extraRows.begin(), part.extraRows.end());
+        parts_.pop_front();
+        partFilled_ = 0;
+        if (bytes != SIZE_MAX) return parts_.empty();
+    }
+    return true;
 }
 
 int TextView::RowOfLine(int line) const {

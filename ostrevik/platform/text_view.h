@@ -14,6 +14,9 @@
 //   view->ScrollLineToTop(17);
 #include <wx/stc/stc.h>
 
+#include "platform/view_text.h"
+
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,16 +27,30 @@ namespace ostrevik {
 class TextView : public wxStyledTextCtrl {
 public:
     // A line longer than this many bytes is shown on several rows of at most
-    // this length: laying out one row costs its length, and a file without
-    // line breaks would otherwise be one row of the whole file.
-    static constexpr size_t kRowBytes = 4096;
+    // this length (see ViewText).
+    static constexpr size_t kRowBytes = ViewText::kRowBytes;
 
     TextView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
 
     // Replaces the whole text. `utf8` holds the lines separated by '\n';
     // `emphasised` the 0-based numbers of the lines to show in red bold,
     // ascending. The view then shows its first line with the caret there.
-    void Fill(const std::string& utf8, const std::vector<int>& emphasised);
+    void Fill(std::string utf8, const std::vector<int>& emphasised);
+    // The same with a text prepared beforehand (possibly beside the window):
+    // the control copies its rows and styles its emphasised ranges only.
+    void Fill(ViewText text);
+    // The same in parts and slices, so the window answers between them and
+    // shows the text as it comes: StartFill empties the view (`expectedBytes`
+    // sizes its store), AddToFill queues a part (ViewTextBuilder::TakePart),
+    // and each FillMore adds about `bytes` of what is queued at the end of the
+    // view (whole rows, the caret and selection left where the user put
+    // them) and styles the emphasised lines of each part once it is in. It
+    // returns true when nothing is left queued. Clear, ChangeValue and the
+    // next StartFill drop what is left, and parts added after Clear or
+    // ChangeValue are dropped too.
+    void StartFill(size_t expectedBytes);
+    void AddToFill(ViewText part);
+    bool FillMore(size_t bytes);
 
     // The row of the view on which a line of the last Fill starts.
     int RowOfLine(int line) const;
@@ -69,6 +86,11 @@ private:
     // Lines of the last Fill shown on more than one row: (line, rows it
     // takes beyond the first, counted with every such line before it).
     std::vector<std::pair<int, int>> extraRows_;
+    void DropFill();
+    // The parts of a fill under way, and how much of the first the control holds.
+    std::deque<ViewText> parts_;
+    size_t partFilled_ = 0;
+    bool filling_ = false;  // from StartFill until another text replaces it
 };
 
 }  // namespace ostrevik

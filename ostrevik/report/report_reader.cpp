@@ -77,10 +77,11 @@ std::string ToDisplay(std::string_view ansi) {
 
 class Reader {
 public:
-    Reader(OstrevikState& state, ReportResult& result) : st_(state), r_(result) {}
+    Reader(OstrevikState& state, ReportResult& result, const std::atomic<bool>* cancel, ReportLineSink* sink)
+        : st_(state), r_(result), cancel_(cancel), sink_(sink) {}
 
-    // Runs the steps until the end of the report; throws EConvertError when a
-    // number that must convert does not.
+    // Runs the steps until the end of the report (or until `cancel` is set);
+    // throws EConvertError when a number that must convert does not.
     void Run(AnsiTextReader& in);
     void EndOfReport();
     bool stopped() const { return stopped_; }
@@ -92,12 +93,19 @@ private:
         line_ = Read();
         shown_ = false;
     }
-    void Show(std::string_view text) { r_.lines.push_back({ToDisplay(text), ReportLineStyle::Regular}); }
+    void Show(std::string_view text) { AddViewLine(ToDisplay(text), ReportLineStyle::Regular); }
     void ShowUtf8(std::string utf8) {
         MakeDisplaySafe(utf8);
-        r_.lines.push_back({std::move(utf8), ReportLineStyle::Regular});
+        AddViewLine(std::move(utf8), ReportLineStyle::Regular);
     }
-    int ViewLineCount() const { return static_cast<int>(r_.lines.size()); }
+    void AddViewLine(std::string text, ReportLineStyle style) {
+        ++viewLines_;
+        if (sink_)
+            sink_->Line(std::move(text), style);
+        else
+            r_.lines.push_back({std::move(text), style});
+    }
+    int ViewLineCount() const { return viewLines_; }
     bool FaultDashAt5to9() const {
         int p = Pos(" - ", line_);
         return p >= 5 && p <= 9;
@@ -126,6 +134,9 @@ private:
 
     OstrevikState& st_;
     ReportResult& r_;
+    const std::atomic<bool>* cancel_;
+    ReportLineSink* sink_;
+    int viewLines_ = 0;
     AnsiTextReader* in_ = nullptr;
     ReportKeywords kw_;
 
@@ -151,6 +162,11 @@ void Reader::Run(AnsiTextReader& in) {
     in_ = &in;
     kw_ = DefaultKeywords(st_);
     do {
+        if (cancel_ && cancel_->load(std::memory_order_relaxed)) {
+            stopped_ = true;
+            r_.cancelled = true;
+            return;
+        }
         // R0
         if (keepLine_) {
             keepLine_ = false;
@@ -271,7 +287,7 @@ void Reader::RecordFaultCode(const std::string& code, bool advanceCount, bool se
     if (pendingFaults_ > 0) --pendingFaults_;
     std::string text = IsAscii(line_) ? line_ : RepairRecordedLine(Cp1252ToUtf8(line_));
     MakeDisplaySafe(text);
-    r_.lines.push_back({std::move(text), ReportLineStyle::FaultLine});
+    AddViewLine(std::move(text), ReportLineStyle::FaultLine);
     shown_ = true;
 }
 
@@ -602,7 +618,8 @@ std::string FormatAverage(double value, char decimalSeparator) {
     return FormatFixed(rounded, 2, decimalSeparator);
 }
 
-ReportResult ReadReportText(std::string bytes, OstrevikState& state) {
+ReportResult ReadReportText(std::string bytes, OstrevikState& state, const std::atomic<bool>* cancel,
+                            ReportLineSink* sink) {
     ReportResult result;
     // Start of a report.
     result.distributor.clear();
@@ -614,7 +631,7 @@ ReportResult ReadReportText(std::string bytes, OstrevikState& state) {
     state.FileOpened = true;
     AnsiTextReader in;
     in.OpenText(std::move(bytes));
-    Reader reader(state, result);
+    Reader reader(state, result, cancel, sink);
     try {
         reader.Run(in);
         if (!reader.stopped()) {
@@ -632,7 +649,8 @@ ReportResult ReadReportText(std::string bytes, OstrevikState& state) {
     return result;
 }
 
-ReportResult ReadReport(const std::filesystem::path& path, OstrevikState& state) {
+ReportResult ReadReport(const std::filesystem::path& path, OstrevikState& state, const std::atomic<bool>* cancel,
+                        ReportLineSink* sink) {
     std::string bytes;
     // ReadFileBytes opens, reads and closes the file in one go: no path of the
     // reader leaves it open.
@@ -643,7 +661,7 @@ ReportResult ReadReport(const std::filesystem::path& path, OstrevikState& state)
         result.messages.push_back({txt::NoFullsweepFound, MsgKind::Error, MsgButtons::Ok});
         return result;
     }
-    return ReadReportText(std::move(bytes), state);
+    return ReadReportText(std::move(bytes), state, cancel, sink);
 }
 
 }  // namespace ostrevik

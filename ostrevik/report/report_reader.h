@@ -21,6 +21,7 @@
 // line repaired from mis-decoded UTF-8 may hold characters (U+FFFD among them)
 // that the code page cannot.
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ struct ReportResult {
     // A number that did not convert ended the reading (its message is the
     // last of messages); the report opening stops there.
     bool conversionFailed = false;
+    // The reading was stopped from outside (ReadReport's `cancel`): the
+    // result holds only what was read before, and nothing of it is shown.
+    bool cancelled = false;
     // The lists and texts as the rules build them (Windows-1252).
     std::string SfdModules, MilModules, NoLabelModules, RedirModules;
     std::string VoltageText;
@@ -74,9 +78,23 @@ struct ReportResult {
     int languageRow = 0;
 };
 
-ReportResult ReadReport(const std::filesystem::path& path, OstrevikState& state);
+// Takes the view lines as the reader makes them, in order, instead of
+// ReportResult::lines (which then stays empty): a report read beside the
+// window is shown while it is read.
+class ReportLineSink {
+public:
+    virtual ~ReportLineSink() = default;
+    virtual void Line(std::string text, ReportLineStyle style) = 0;
+};
+
+// `cancel`, when given, is looked at before every step: once it is set the
+// reading stops (cancelled set), so a read beside the window ends soon after
+// it is no longer wanted.
+ReportResult ReadReport(const std::filesystem::path& path, OstrevikState& state,
+                        const std::atomic<bool>* cancel = nullptr, ReportLineSink* sink = nullptr);
 // The same on bytes already in memory (tests, benchmark).
-ReportResult ReadReportText(std::string bytes, OstrevikState& state);
+ReportResult ReadReportText(std::string bytes, OstrevikState& state, const std::atomic<bool>* cancel = nullptr,
+                            ReportLineSink* sink = nullptr);
 
 // --- The keyword sets -------------------------------------------------------
 

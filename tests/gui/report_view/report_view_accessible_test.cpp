@@ -77,6 +77,7 @@ TEST(ReportViewAccessible, CtrlEndReachesTheLastLine) {
         SCOPED_TRACE("report opened " + std::to_string(round + 1) + " times");
         w->WMDropFiles({report.string()});
         w->Timer1Timer();
+        ASSERT_TRUE(WaitFor([&] { return !w->ReportReadRunning(); }, 60000));  // read beside the window
         guitest::Pump();
         ASSERT_EQ(ToUtf8(w->StatusBar1->GetStatusText(0)), report.filename().string());
         const int last = w->Richedit->GetNumberOfLines() - 1;

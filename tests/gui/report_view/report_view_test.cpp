@@ -166,6 +166,7 @@ TEST(ReportViewFaultList, ThousandsOfCodesFillTheListQuickly) {
     for (int round = 0; round < 2; ++round) {
         auto start = std::chrono::steady_clock::now();
         w->OpenCar(report.string());
+        ASSERT_TRUE(WaitFor([&] { return !w->ReportReadRunning(); }, 10000));  // read beside the window
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(w->ComboBox1->GetCount(), static_cast<unsigned>(codes));
         EXPECT_EQ(ToUtf8(w->ComboBox1->GetString(codes - 1)), std::to_string(16684 + codes - 1));

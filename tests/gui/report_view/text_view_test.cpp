@@ -142,3 +142,39 @@ TEST(TextView, CtrlEndReachesTheLastLineOfALargeText) {
         EXPECT_TRUE(WaitFor([&] { return v->GetCurrentPos() == 0 && v->GetFirstVisibleLine() == 0; }, 2000));
     }
 }
+
+TEST(TextView, AFillInPartsAddsAtTheEndAndStopsWhenAnotherTextIsShown) {
+    Frame f;
+    TextView* v = f.view;
+    ViewTextBuilder b;
+    b.AddLine("first", false);
+    b.AddLine("16684 - Fault", true);
+    ViewText one = b.TakePart();
+    b.AddLine("third", false);
+    b.AddLine("16685 - Fault", true);
+    ViewText two = b.TakePart();
+
+    v->StartFill(0);
+    v->AddToFill(std::move(one));
+    EXPECT_FALSE(v->FillMore(3));
+    EXPECT_EQ(ToUtf8(v->GetValue()), "first\n") << "whole rows";
+    EXPECT_TRUE(v->FillMore(3));
+    v->SetSelection(2, 4);  // the user selects while the fill goes on
+    v->AddToFill(std::move(two));
+    EXPECT_TRUE(v->FillMore(1 << 20));
+    EXPECT_EQ(ToUtf8(v->GetValue()), "first\n16684 - Fault\nthird\n16685 - Fault");
+    EXPECT_EQ(v->GetSelectionStart(), 2);
+    EXPECT_EQ(v->GetSelectionEnd(), 4);
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(v->IsEmphasisedRow(row), row % 2 == 1) << "row " << row;
+
+    // Another text shown in the view (a search listing) ends the fill: a part
+    // that comes later is not added to it.
+    v->StartFill(0);
+    b.AddLine("report", false);
+    v->AddToFill(b.TakePart());
+    v->ChangeValue("ABS = Anti-lock braking system");
+    b.AddLine("more of the report", false);
+    v->AddToFill(b.TakePart());
+    EXPECT_TRUE(v->FillMore(1 << 20));
+    EXPECT_EQ(ToUtf8(v->GetValue()), "ABS = Anti-lock braking system");
+}
