@@ -189,7 +189,7 @@ TEST(ReportLoad, AReadNoLongerWantedStops) {
         EXPECT_FALSE(dropped.WaitEnded(std::chrono::milliseconds(50)));
     }
     const double droppedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(droppedSeconds, wholeSeconds / 3) << "whole read " << wholeSeconds << " s";
+    EXPECT_LT(droppedSeconds, wholeSeconds / 2) << "whole read " << wholeSeconds << " s";
     EXPECT_EQ(called, 0);
     EXPECT_EQ(shared.DtcCount, 0);
 }

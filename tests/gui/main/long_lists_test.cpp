@@ -204,8 +204,10 @@ TEST(MainWindowLongLists, FiveThousandFaultCodesDropDownAndTheChosenCodesLineIsS
     for (const auto& [report, first] : reports) {
         SCOPED_TRACE(report.filename().string());
         w->OpenCar(report.string());
+        // The list fills in slices of the window's idle time after the read.
+        ASSERT_TRUE(WaitFor([&] { return !w->ReportReadRunning() && list->GetCount() == static_cast<unsigned>(kRows); }))
+            << list->GetCount();
         beat.Restart();
-        ASSERT_EQ(list->GetCount(), static_cast<unsigned>(kRows));
         ASSERT_EQ(ToUtf8(list->GetString(kRows - 1)), std::to_string(first + kRows - 1));
         for (int way = 0; way < 4; ++way) {
             SCOPED_TRACE(way);
