@@ -3,6 +3,8 @@
 // used with real keys and clicks between them, then the same again in
 // another order.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <wx/dnd.h>
 #include <wx/grid.h>
 #include <wx/uiaction.h>
@@ -61,7 +63,10 @@ struct Session {
 
     MainWindow* main() { return program.windows().Main; }
 
-    void Drop(const std::vector<fs::path>& paths) {
+    // `taken` tells when the program has acted on the drop; without it the
+    // drop is given a fixed time (the drag's own steps, a tick or two of the
+    // dispatcher).
+    void Drop(const std::vector<fs::path>& paths, const std::function<bool()>& taken = {}) {
         ASSERT_TRUE(WaitFor([&] { return source.Ready(); }));
         // The user moves the open tool windows aside to reach the main window.
         for (wxWindow* top : wxTopLevelWindows)
@@ -70,7 +75,12 @@ struct Session {
         std::vector<std::string> names;
         for (const auto& p : paths) names.push_back(p.string());
         ASSERT_TRUE(source.DragOnto(names, main()->Richedit));
-        Settle(3500);  // the drag's own steps, then a tick or two of the dispatcher
+        if (taken) {
+            WaitFor(taken, 20000);
+            Settle(300);
+        } else {
+            Settle(3500);
+        }
     }
     fs::path F(const std::string& name) { return files / name; }
 };
@@ -111,16 +121,17 @@ TEST(TechnicianSession, FileAfterFileWithTheToolWindows) {
     auto& messages = program.dialogs().messages;
 
     // Report after report.
-    s.Drop({s.F("english.txt")});
+    s.Drop({s.F("english.txt")}, [&] { return Status(w->StatusBar1) == "english.txt" && !w->ReportReadRunning(); });
     EXPECT_EQ(Status(w->StatusBar1), "english.txt");
-    s.Drop({s.F("LOG-AB12345-WVWZZZ1KZAW123456-01.txt")});
+    s.Drop({s.F("LOG-AB12345-WVWZZZ1KZAW123456-01.txt")},
+           [&] { return Status(w->StatusBar1) == "LOG-AB12345-WVWZZZ1KZAW123456-01.txt" && !w->ReportReadRunning(); });
     EXPECT_EQ(Status(w->StatusBar1), "LOG-AB12345-WVWZZZ1KZAW123456-01.txt");
     EXPECT_EQ(Text(w->_dvin), " WVWZZZ1KZAW123456");
     EXPECT_EQ(w->ComboBox1->GetCount(), 2u);
     EXPECT_TRUE(messages.empty());
 
     // A battery history: F1 shows the help, Esc hides it, a second Esc the window.
-    s.Drop({s.F("Hist-19-8U0-907-468-2023-03-01.txt")});
+    s.Drop({s.F("Hist-19-8U0-907-468-2023-03-01.txt")}, [&] { return win.BatteryHistory->IsShown(); });
     BatteryHistoryWindow* bh = win.BatteryHistory;
     ASSERT_TRUE(bh->IsShown());
     EXPECT_EQ(bh->Record->GetCount(), 4u);
@@ -137,7 +148,8 @@ TEST(TechnicianSession, FileAfterFileWithTheToolWindows) {
     EXPECT_TRUE(program.shell().calls.empty()) << "F1 reached the main window";
 
     // A battery map with its gateway map.
-    s.Drop({s.F("blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv"), s.F("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")});
+    s.Drop({s.F("blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv"), s.F("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")},
+           [&] { return win.HvBattery->IsShown(); });
     HvBatteryWindow* hv = win.HvBattery;
     ASSERT_TRUE(hv->IsShown());
     EXPECT_NE(Status(hv->StatusBar1).find("blockmap-19-1EE-WVWZZZE1ZKP012345.csv"), std::string::npos);
@@ -146,7 +158,7 @@ TEST(TechnicianSession, FileAfterFileWithTheToolWindows) {
     EXPECT_EQ(FocusWindow(), w);
 
     // An instrument cluster's map.
-    s.Drop({s.F("blockmap-17-5G1920640A-WVWZZZAUZKW000017.csv")});
+    s.Drop({s.F("blockmap-17-5G1920640A-WVWZZZAUZKW000017.csv")}, [&] { return win.ServiceHistory->IsShown(); });
     ServiceHistoryWindow* sh = win.ServiceHistory;
     ASSERT_TRUE(sh->IsShown());
     EXPECT_EQ(Text(sh->Edit1), "123");
@@ -167,7 +179,8 @@ TEST(TechnicianSession, FileAfterFileWithTheToolWindows) {
     EXPECT_FALSE(cmp->IsShown());
 
     // A lighting map becomes a lamp file beside it.
-    s.Drop({s.F("adpmap-09-WVWZZZAUZGW000001-german.csv")});
+    s.Drop({s.F("adpmap-09-WVWZZZAUZGW000001-german.csv")},
+           [&] { return fs::exists(drop / "adphex-09-WVWZZZAUZGW000001-german.csv"); });
     EXPECT_TRUE(fs::exists(drop / "adphex-09-WVWZZZAUZGW000001-german.csv"));
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back().text, "adpmap-09-WVWZZZAUZGW000001-german.csv file saved successfully");
@@ -243,25 +256,28 @@ TEST(TechnicianSession, FileAfterFileWithTheToolWindows) {
     EXPECT_GT(fs::file_size(program.folder() / "print.ps"), 1000u);
 
     // Again, in another order, the windows left open and moved aside.
-    s.Drop({s.F("blockmap-17-3G0920790-WVWZZZ3CZNE000018.csv")});
+    s.Drop({s.F("blockmap-17-3G0920790-WVWZZZ3CZNE000018.csv")}, [&] { return sh->IsShown(); });
     ASSERT_TRUE(sh->IsShown());
     EXPECT_EQ(sh->StringGrid1->GetNumberRows(), 1) << "rows of the earlier map stayed";
     EXPECT_EQ(Text(sh->Edit3), "") << "the earlier map's car age stayed";
-    s.Drop({s.F("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"), s.F("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
+    s.Drop({s.F("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"), s.F("blockmap-19-85F-WVWZZZE2ZRP054321.csv")},
+           [&] { return hv->IsShown(); });
     ASSERT_TRUE(hv->IsShown());
     EXPECT_NE(Status(hv->StatusBar1).find("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"), std::string::npos);
-    s.Drop({s.F("german.txt")});
+    s.Drop({s.F("german.txt")}, [&] { return Status(w->StatusBar1) == "german.txt" && !w->ReportReadRunning(); });
     EXPECT_EQ(Status(w->StatusBar1), "german.txt");
     EXPECT_EQ(Text(w->_dvin), "") << "the earlier report's VIN stayed";
-    s.Drop({s.F("Hist-61-4F0-910-181-2023-03-01.txt")});
+    s.Drop({s.F("Hist-61-4F0-910-181-2023-03-01.txt")}, [&] { return bh->IsShown(); });
     ASSERT_TRUE(bh->IsShown());
     EXPECT_NE(ToUtf8(bh->GetTitle()).find("[61]-4F0-910-181"), std::string::npos);
     s.Drop({s.F("adpmap-5f-3G5035043-after.csv"), s.F("adpmap-5f-3G5035043-before.csv")});
     WaitFor([&] { return !cmp->Loading(); }, 5000);
     EXPECT_TRUE(cmp->IsShown());
-    s.Drop({s.F("adpmap-09-WVWZZZ3CZKE000004-conti.csv")});
+    s.Drop({s.F("adpmap-09-WVWZZZ3CZKE000004-conti.csv")},
+           [&] { return fs::exists(drop / "adphex-09-WVWZZZ3CZKE000004-conti.csv"); });
     EXPECT_TRUE(fs::exists(drop / "adphex-09-WVWZZZ3CZKE000004-conti.csv"));
-    s.Drop({s.F("Fullsweep-WVWZZZ1KZ6W000001.txt")});
+    s.Drop({s.F("Fullsweep-WVWZZZ1KZ6W000001.txt")},
+           [&] { return Status(w->StatusBar1) == "Fullsweep-WVWZZZ1KZ6W000001.txt" && !w->ReportReadRunning(); });
     EXPECT_EQ(Status(w->StatusBar1), "Fullsweep-WVWZZZ1KZ6W000001.txt");
     EXPECT_EQ(Text(w->_dvin), " WVWZZZ1KZ6W000001");
     EXPECT_TRUE(w->IsShown());
