@@ -1,5 +1,6 @@
 #include "report/report_load.h"
 
+#include <optional>
 #include <utility>
 
 namespace ostrevik {
@@ -66,10 +67,21 @@ ReportLoad::ReportLoad(std::filesystem::path path, const OstrevikState& state, s
             signal_.notify_all();
             if (wake && !cancel_) wake();
         });
-        loaded_.result = ReadReport(path_, loaded_.facts, &cancel_, &sink);
+        std::optional<ViewText> last;
+        try {
+            loaded_.result = ReadReport(path_, loaded_.facts, &cancel_, &sink);
+            last = sink.Last();
+        } catch (const std::exception& e) {
+            // Nothing may leave the thread: a report too large for the memory
+            // ends its opening with the message, as it did when the window
+            // read it, and what was shown of it stays.
+            loaded_.result = ReportResult();
+            loaded_.result.messages.push_back({e.what(), MsgKind::Error, MsgButtons::Ok});
+            loaded_.result.conversionFailed = true;
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            parts_.push_back(sink.Last());
+            if (last) parts_.push_back(std::move(*last));
             ended_ = true;
         }
         signal_.notify_all();
