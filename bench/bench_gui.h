@@ -8,10 +8,17 @@
 
 namespace benchgui {
 
+// An application object that only starts the toolkit: the benchmark makes
+// its windows itself.
+class PlainApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
 // Installs the application object and starts wxWidgets on the display; false,
 // with a word on stderr, when there is no display.
-inline bool StartWx(wxApp* app, char* programName) {
-    wxApp::SetInstance(app);
+inline bool StartWx(char* programName) {
+    wxApp::SetInstance(new PlainApp());
     static int argc = 1;
     static char* argv[] = {programName, nullptr};
     if (!wxEntryStart(argc, argv)) {

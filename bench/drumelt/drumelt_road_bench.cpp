@@ -128,17 +128,12 @@ void BM_ReadFilesWritePostBytes(benchmark::State& state) {
 BENCHMARK(BM_ChooseReportAndCopy)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ReadFilesWritePostBytes)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     drumelt::KeepFreedMemoryForReuse();  // as the program starts
-    if (!benchgui::StartWx(new BenchApp(), argv[0])) return 1;
+    if (!benchgui::StartWx(argv[0])) return 1;
     benchmark::RunSpecifiedBenchmarks();
     wxEntryCleanup();
     benchmark::Shutdown();

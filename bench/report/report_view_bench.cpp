@@ -278,11 +278,6 @@ BENCHMARK(BM_DropToShown)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseMa
 BENCHMARK(BM_ReadHistory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_OpenHistory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -297,7 +292,7 @@ int main(int argc, char** argv) {
     WriteHistory(g_history, 50u * 1000u * 1000u);
     benchmark::Initialize(&argc, argv);
 
-    if (!benchgui::StartWx(new BenchApp(), argv[0])) return 1;
+    if (!benchgui::StartWx(argv[0])) return 1;
     std::setlocale(LC_NUMERIC, "C");
     ScopedScriptedDialogs dialogs;
     ScopedRecordingShell shell;

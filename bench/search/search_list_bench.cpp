@@ -119,11 +119,6 @@ BENCHMARK(BM_Search)->Arg(1600)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTi
 BENCHMARK(BM_SearchToListed)->Arg(1600)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_OpenFoundList)->Arg(3)->Arg(1600)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +130,7 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
 
-    if (!benchgui::StartWx(new BenchApp(), argv[0])) return 1;
+    if (!benchgui::StartWx(argv[0])) return 1;
     std::setlocale(LC_NUMERIC, "C");
     ScopedScriptedDialogs dialogs;
     ScopedRecordingShell shell;
