@@ -56,33 +56,42 @@ wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wx
 // steps down (never below 6 points) until the text fits, the text itself kept.
 // The sizes are tried by measuring, and the control is given only the one
 // that fits: each font given to a GTK control restyles it.
-wxFont FittedFont(wxWindow* control, wxFont font, const wxString& text, int width) {
+// `fits` (when given) tells whether the text fits in the font returned.
+wxFont FittedFont(wxWindow* control, wxFont font, const wxString& text, int width, bool* fits = nullptr) {
     int w = 0;
     control->GetTextExtent(text, &w, nullptr, nullptr, nullptr, &font);
     while (font.GetPointSize() > 6 && w > width) {
         font.SetPointSize(font.GetPointSize() - 1);
         control->GetTextExtent(text, &w, nullptr, nullptr, nullptr, &font);
     }
+    if (fits) *fits = w <= width;
     return font;
 }
 
+// The fitted fonts differ from the control's only in size. A font given to a
+// control is compared with its own by measuring both, and restyles it: it is
+// given only where the size changes.
+void SetFontIfResized(wxWindow* control, const wxFont& font) {
+    if (font.GetPointSize() != control->GetFont().GetPointSize()) control->SetFont(font);
+}
+
 void FitFontToWidth(wxWindow* control, const wxString& text, int width) {
-    control->SetFont(FittedFont(control, control->GetFont(), text, width));
+    SetFontIfResized(control, FittedFont(control, control->GetFont(), text, width));
 }
 
 // A link button's caption: on one line in a smaller font where that fits,
 // else wrapped onto two lines by the toolkit; the caption itself is kept.
+// The button has the window's font (ArialFont) unless a smaller one is needed.
 void FitCaption(wxButton* button, const wxString& caption) {
     button->SetLabel(caption);
     const int width = button->GetSize().x - 12;
-    wxFont font = FittedFont(button, ArialFont(), caption, width);
-    int w = 0;
-    button->GetTextExtent(caption, &w, nullptr, nullptr, nullptr, &font);
-    if (w <= width) {
-        button->SetFont(font);
+    bool fits = false;
+    const wxFont font = FittedFont(button, ArialFont(), caption, width, &fits);
+    if (fits) {
+        SetFontIfResized(button, font);
         return;
     }
-    button->SetFont(FittedFont(button, ArialFont(), CaptionOnTwoLines(caption), width));
+    SetFontIfResized(button, FittedFont(button, ArialFont(), CaptionOnTwoLines(caption), width));
     WrapButtonCaption(button);
 }
 }  // namespace
@@ -149,14 +158,14 @@ void MainWindow::BuildControls() {
     GroupBox1 = new wxStaticBox(p, wxID_ANY, "", wxPoint(gx, gy), wxSize(394, 191));
     wxTextCtrl** fields[] = {&_dvin, &_dmyear, &_dplate, &_dmake, &_dmodel, &_dvariant, &_dmodeltype, &_dplatform, &_dproduced};
     for (int i = 0; i < 9; ++i) *fields[i] = AddEdit(p, gx + 238, gy + 10 + 20 * i, 153, 19, true);
+    // The group's fixed captions are painted on the panel (PaintedCaptions).
+    captions_ = std::make_unique<PaintedCaptions>(p);
     const char* labels[] = {"VIN:", txt::LblModelYear, txt::LblPlate, txt::LblMake, txt::LblModel,
                             txt::LblVariant, txt::LblModelType, txt::LblPlatform, txt::LblLocation};
     for (int i = 0; i < 9; ++i) {
-        // The flag stands left of the plant field: its label ends before the flag.
+        // The flag stands left of the plant field: its caption ends before the flag.
         const int labelX = i == 8 ? gx + 136 : gx + 160;
-        auto* l = new wxStaticText(p, wxID_ANY, "", wxPoint(labelX, gy + 12 + 20 * i), wxSize(76, 16), wxALIGN_RIGHT);
-        l->SetLabel(FromUtf8(labels[i]));
-        GroupLabels.push_back(l);
+        captions_->Add(FromUtf8(labels[i]), wxRect(labelX, gy + 12 + 20 * i, 76, 16), PaintedCaptions::Right);
     }
     _sfd = new wxStaticText(p, wxID_ANY, "SFD", wxPoint(gx + 4, gy + 12));
     E_sfd = AddEdit(p, gx + 29, gy + 10, 182, 17, true);
@@ -169,7 +178,7 @@ void MainWindow::BuildControls() {
     const std::pair<const char*, wxPoint> rowLabels[] = {
         {txt::LblEngine, wxPoint(gx + 125, gy + 75)}, {txt::LblHp, wxPoint(gx + 83, gy + 75)},
         {txt::LblMileage, wxPoint(gx + 4, gy + 115)}};
-    for (const auto& [text, at] : rowLabels) GroupLabels.push_back(new wxStaticText(p, wxID_ANY, FromUtf8(text), at));
+    for (const auto& [text, at] : rowLabels) captions_->Add(FromUtf8(text), wxRect(at, wxSize()), PaintedCaptions::Left);
     _dmileage = AddEdit(p, gx + 4, gy + 130, 80, 19, true);
     E_MIL = AddEdit(p, gx + 114, gy + 130, 44, 19, true);
     E_MIL->SetForegroundColour(*wxRED);
@@ -395,6 +404,14 @@ void MainWindow::ShowPictures() {
     Image1->SetBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_OTHER, wxSize(24, 24)));
 }
 
+void MainWindow::NameFields() {
+    // A screen reader names each field of the vehicle group by its caption.
+    wxTextCtrl* fields[] = {_dvin, _dmyear, _dplate, _dmake, _dmodel, _dvariant, _dmodeltype, _dplatform, _dproduced,
+                            _dengine, _dpower, _dmileage};
+    for (size_t i = 0; i < std::size(fields) && i < captions_->captions().size(); ++i)
+        SetAccessibleName(fields[i], captions_->captions()[i].text);
+}
+
 bool MainWindow::FormClose() {
     const OstrevikState& st = AppState();
     wxPoint at = GetPosition();
@@ -497,25 +514,26 @@ void MainWindow::ShowText() {
         return;
     }
     RtfDocument doc;
-    Richedit->Clear();
     if (!ParseRtf(bytes, doc)) {
         // Not rich text: shown as it is, as the rich edit would.
         Richedit->ChangeValue(FromAnsi(bytes));
         return;
     }
     std::string all;
-    for (const auto& run : doc.runs) all += run.text;
+    std::vector<wxTextAttr> looks(doc.runs.size());
+    for (size_t i = 0; i < doc.runs.size(); ++i) {
+        const RtfRun& run = doc.runs[i];
+        all += run.text;
+        if (run.bold) looks[i].SetFontWeight(wxFONTWEIGHT_BOLD);
+        if (!run.colour.automatic) looks[i].SetTextColour(wxColour(run.colour.r, run.colour.g, run.colour.b));
+        if (run.bold || !run.colour.automatic) Richedit->PrepareLook(looks[i]);
+    }
     Richedit->Fill(all, {});
     // Styles by range once the text is set (byte offsets): fast for any length.
     long at = 0;
-    for (const auto& run : doc.runs) {
-        const long len = static_cast<long>(run.text.size());
-        if (run.bold || !run.colour.automatic) {
-            wxTextAttr attr;
-            if (run.bold) attr.SetFontWeight(wxFONTWEIGHT_BOLD);
-            if (!run.colour.automatic) attr.SetTextColour(wxColour(run.colour.r, run.colour.g, run.colour.b));
-            Richedit->SetStyle(at, at + len, attr);
-        }
+    for (size_t i = 0; i < doc.runs.size(); ++i) {
+        const long len = static_cast<long>(doc.runs[i].text.size());
+        if (looks[i].HasFontWeight() || looks[i].HasTextColour()) Richedit->SetStyle(at, at + len, looks[i]);
         at += len;
     }
 }

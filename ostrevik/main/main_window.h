@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "main/settings.h"
+#include "platform/painted_captions.h"
 #include "platform/list_drop_down.h"
 #include "platform/text_view.h"
 
@@ -59,6 +60,10 @@ public:
     // The warning-lamp picture: looking it up in the icon theme (an SVG
     // drawn) is left until the window is on the screen.
     void ShowPictures();
+    // Gives the vehicle group's fields their captions as names for screen
+    // readers (the captions are painted, not controls); also left until the
+    // window is on the screen.
+    void NameFields();
     // Writes the settings; false (and a message shown) when the write failed.
     bool FormClose();
     // Sees every key first; returns true when the key was consumed.
@@ -212,7 +217,7 @@ public:
     wxMenuBar* MainMenu1 = nullptr;
     wxImageList ImageList1;
     // Vehicle-group labels by their caption key ("Make:", "Hp.", ...).
-    std::vector<wxStaticText*> GroupLabels;
+    std::unique_ptr<PaintedCaptions> captions_;  // the vehicle group's fixed captions
 
     // The context menu's entries (built once).
     wxMenu richEditContextMenu;

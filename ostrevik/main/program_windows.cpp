@@ -40,6 +40,7 @@ void CreateMainWindow(const std::vector<std::string>& args) {
 void CreateToolWindows() {
     ProgramWindows& f = Windows();
     f.Main->ShowPictures();
+    f.Main->NameFields();
     f.BatteryHistory = new BatteryHistoryWindow(f.Main);
     f.SendScan = new SendScanWindow(f.Main);
     f.InjectorCode = new InjectorCodeWindow(f.Main);

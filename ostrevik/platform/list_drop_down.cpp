@@ -8,9 +8,12 @@
 namespace ostrevik {
 
 ListDropDown::ListDropDown(wxWindow* parent, const wxPoint& pos, const wxSize& size, int visibleRows)
-    : wxOwnerDrawnComboBox(parent, wxID_ANY, "", pos, size, 0, nullptr, 0),
-      visibleRows_(std::max(1, visibleRows)),
-      rowHeight_(GetCharHeight() + 4) {
+    : visibleRows_(std::max(1, visibleRows)) {
+    // Made in two steps so that the making reaches this class's OnThemeChange;
+    // the text field is made last, and gives the text area its colours then.
+    Create(parent, wxID_ANY, "", pos, size, 0, nullptr, 0);
+    OnThemeChange();
+    rowHeight_ = GetCharHeight() + 4;
     // Every row is as high as the first: the list's height and its scrolling
     // never depend on measuring the rows.
     SetPopupMaxHeight(visibleRows_ * rowHeight_);
@@ -35,6 +38,19 @@ ListDropDown::ListDropDown(wxWindow* parent, const wxPoint& pos, const wxSize& s
             GetEventHandler()->ProcessEvent(forwarded);
             e.Skip();
         });
+}
+
+void ListDropDown::OnThemeChange() {
+    // As the base does, but the text area's colours and the text's are the
+    // theme's for the control's own text field, unless the program set them:
+    // the base asks for a combo box's by building a throw-away native combo
+    // box in a window of its own, several milliseconds for each list.
+    if (wxTextCtrl* text = GetTextCtrl()) {
+        const wxVisualAttributes colours = text->GetDefaultAttributes();
+        if (!m_hasTcBgCol) m_tcBgCol = colours.colBg;
+        if (!m_hasFgCol) SetOwnForegroundColour(colours.colFg);
+    }
+    if (!HasTransparentBackground()) SetOwnBackgroundColour(GetParent()->GetBackgroundColour());
 }
 
 wxCoord ListDropDown::OnMeasureItem(size_t) const { return rowHeight_; }

@@ -33,10 +33,12 @@ public:
 
 protected:
     wxCoord OnMeasureItem(size_t item) const override;
+    // The theme's colours for the text area, from the control's text field.
+    void OnThemeChange() override;
 
 private:
-    int visibleRows_;
-    int rowHeight_;
+    int visibleRows_ = 1;
+    int rowHeight_ = 0;
 };
 
 }  // namespace ostrevik

@@ -25,27 +25,49 @@ TextView::TextView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     SetEOLMode(wxSTC_EOL_LF);
     // Styles are set by the program, never by a lexer.
     SetLexer(wxSTC_LEX_CONTAINER);
-    SetScrollWidth(1);
+    // The scroll width follows the widest line laid out; it is set when the
+    // view is first sized or given text (EnsureScrollWidth), not here: the
+    // control measures every style's font whenever it recomputes its scroll
+    // bars, and the window has not finished setting its fonts and margins yet.
     SetScrollWidthTracking(true);
     SetLayoutCache(wxSTC_CACHE_PAGE);
     looks_.push_back(Look{});
     looks_.push_back(Look{true, true, *wxRED});
+    // Every style in the control's font, the ones the view never shows too:
+    // the control measures each distinct font of its styles when it lays
+    // the text out.
+    StyleSetFont(wxSTC_STYLE_DEFAULT, GetFont());
+    StyleClearAll();
     DefineStyles();
     SetReadOnly(true);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        EnsureScrollWidth();
+        e.Skip();
+    });
 }
 
-void TextView::BeginChange() { SetReadOnly(false); }
+void TextView::EnsureScrollWidth() {
+    if (scrollWidthSet_) return;
+    scrollWidthSet_ = true;
+    SetScrollWidth(1);
+}
+
+void TextView::BeginChange() {
+    EnsureScrollWidth();
+    SetReadOnly(false);
+}
 
 void TextView::EndChange() { SetReadOnly(true); }
 
 void TextView::DefineStyles() {
-    const wxFont font = GetFont();
-    for (size_t n = 0; n < looks_.size(); ++n) {
-        const int style = static_cast<int>(n);
-        StyleSetFont(style, font);
-        StyleSetBold(style, looks_[n].bold);
-        StyleSetForeground(style, looks_[n].coloured ? looks_[n].colour : StyleGetForeground(wxSTC_STYLE_DEFAULT));
-    }
+    for (size_t n = 0; n < looks_.size(); ++n) DefineStyle(n);
+}
+
+void TextView::DefineStyle(size_t n) {
+    const int style = static_cast<int>(n);
+    StyleSetFont(style, GetFont());
+    StyleSetBold(style, looks_[n].bold);
+    StyleSetForeground(style, looks_[n].coloured ? looks_[n].colour : StyleGetForeground(wxSTC_STYLE_DEFAULT));
 }
 
 int TextView::StyleFor(const Look& look) {
@@ -55,7 +77,8 @@ int TextView::StyleFor(const Look& look) {
             return static_cast<int>(n);
     if (looks_.size() >= kStyleCount) return 0;
     looks_.push_back(look);
-    DefineStyles();
+    // Only the new style: each font given to the control is measured again.
+    DefineStyle(looks_.size() - 1);
     return static_cast<int>(looks_.size() - 1);
 }
 
@@ -190,11 +213,18 @@ bool TextView::IsEmphasisedRow(int row) const {
     return GetLineEndPosition(row) > from && GetStyleAt(from) == kEmphasis;
 }
 
-bool TextView::SetStyle(long start, long end, const wxTextAttr& style) {
+TextView::Look TextView::LookOf(const wxTextAttr& style) {
     Look look;
     look.bold = style.HasFontWeight() && style.GetFontWeight() >= wxFONTWEIGHT_BOLD;
     look.coloured = style.HasTextColour();
     if (look.coloured) look.colour = style.GetTextColour();
+    return look;
+}
+
+void TextView::PrepareLook(const wxTextAttr& style) { StyleFor(LookOf(style)); }
+
+bool TextView::SetStyle(long start, long end, const wxTextAttr& style) {
+    const Look look = LookOf(style);
     const long length = GetLength();
     start = std::clamp(start, 0L, length);
     end = std::clamp(end, 0L, length);

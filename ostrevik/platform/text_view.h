@@ -66,6 +66,10 @@ public:
     bool SetFont(const wxFont& font) override;
     // Weight and text colour by range; other attributes are ignored.
     bool SetStyle(long start, long end, const wxTextAttr& style) override;
+    // Makes ready the looks a text is about to be styled with, before the
+    // text goes in: a look new to the view has the control measure its fonts
+    // and lay out the lines again.
+    void PrepareLook(const wxTextAttr& style);
     bool GetStyle(long position, wxTextAttr& style) override;
 
 protected:
@@ -77,9 +81,13 @@ private:
         bool coloured = false;
         wxColour colour;
     };
+    static Look LookOf(const wxTextAttr& style);
     int StyleFor(const Look& look);
     void DefineStyles();
+    void DefineStyle(size_t n);
     void BeginChange();
+    void EnsureScrollWidth();
+    bool scrollWidthSet_ = false;
     void EndChange();
 
     std::vector<Look> looks_;  // by style number; 0 is the plain text

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include "gui/harness.h"
 #include "app/app_state.h"
@@ -247,3 +251,66 @@ TEST(MainWindow, LayoutAsDesignedStatusBarBelowTheViewWholeTreeVisible) {
     EXPECT_LE(rect.GetBottom(), w->TreeView1->GetClientSize().y) << "the Scans node is visible without scrolling";
     EXPECT_EQ(w->StatusBar1->GetToolTipText(), "Click to open Fullsweep in your text program");
 }
+
+namespace {
+
+// Pixels of the screen area clearly darker than the window's background: the
+// strokes of a text drawn there.
+int InkPixels(const wxRect& screenRect) {
+    wxBitmap shot(screenRect.width, screenRect.height);
+    wxMemoryDC mem(shot);
+    wxScreenDC screen;
+    mem.Blit(0, 0, screenRect.width, screenRect.height, &screen, screenRect.x, screenRect.y);
+    mem.SelectObject(wxNullBitmap);
+    const wxImage image = shot.ConvertToImage();
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 128) ++ink;
+    return ink;
+}
+
+}  // namespace
+
+TEST(MainWindow, GroupCaptionsPaintedBesideTheirFieldsAndNamedForScreenReaders) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Raise();
+    guitest::WaitFor([&] { return w->IsShownOnScreen(); });
+    guitest::WaitFor([] { return false; }, 300);
+    const auto& captions = w->captions_->captions();
+    ASSERT_EQ(captions.size(), 12u);
+    wxTextCtrl* fields[] = {w->_dvin, w->_dmyear, w->_dplate, w->_dmake, w->_dmodel, w->_dvariant,
+                            w->_dmodeltype, w->_dplatform, w->_dproduced, w->_dengine, w->_dpower, w->_dmileage};
+    const char* names[] = {"VIN:", "Modelyear:", "Licenseplate:", "Make:", "Model:", "Variant:", "Modeltype:",
+                           "Platform:", "Location:", "Engine", "Hp.", "Mileage"};
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < captions.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            EXPECT_EQ(ToUtf8(captions[i].text), names[i]);
+            const wxRect text = w->captions_->TextRect(captions[i]);
+            // No control stands over a caption's text (the group's frame is
+            // drawn around them, hollow).
+            for (wxWindow* child : w->Panel->GetChildren()) {
+                if (!child->IsShown() || child == w->GroupBox1) continue;
+                EXPECT_FALSE(child->GetRect().Intersects(text)) << child->GetClassInfo()->GetClassName();
+            }
+            // Shown on the screen, and shown again after the panel is redrawn.
+            EXPECT_GT(InkPixels(wxRect(w->Panel->ClientToScreen(text.GetPosition()), text.GetSize())), 10)
+                << "round " << round;
+            // A screen reader names the field by its caption.
+            AtkObject* accessible = gtk_widget_get_accessible(static_cast<GtkWidget*>(fields[i]->GetHandle()));
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_STREQ(atk_object_get_name(accessible), names[i]);
+        }
+        w->Panel->Refresh();
+        guitest::WaitFor([] { return false; }, 300);
+    }
+    // The group's captions of the design's rows stand where the design puts
+    // them: the right-aligned ones end where their box ends, left of the field.
+    const wxRect vin = w->captions_->TextRect(captions[0]);
+    EXPECT_EQ(vin.GetRight(), captions[0].box.GetRight());
+    EXPECT_LT(vin.GetRight(), w->_dvin->GetPosition().x);
+}
+
