@@ -181,12 +181,11 @@ void MainWindow::BuildControls() {
     for (const auto& [text, at] : rowLabels) captions_->Add(FromUtf8(text), wxRect(at, wxSize()), PaintedCaptions::Left);
     _dmileage = AddEdit(p, gx + 4, gy + 130, 80, 19, true);
     E_MIL = AddEdit(p, gx + 114, gy + 130, 44, 19, true);
-    E_MIL->SetForegroundColour(*wxRED);
-    E_MIL->SetFont(ArialFont().Bold());
+    E_MIL->SetForegroundColour(*wxRED);  // and bold (AfterShown)
     _ddtc = AddEdit(p, gx + 4, gy + 169, 37, 19, false);
     _decu = AddEdit(p, gx + 43, gy + 169, 37, 19, false);
     _ddistrb = AddEdit(p, gx + 83, gy + 170, 40, 19, true);
-    // Its picture comes from the icon theme once the window is on the screen (ShowPictures).
+    // Its picture comes from the icon theme once the window is on the screen (AfterShown).
     Image1 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 87, gy + 125), wxSize(24, 24));
     Image2 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 215, gy + 174), wxSize(22, 11));
 
@@ -400,11 +399,9 @@ void MainWindow::FormCreate() {
     Timer1.Start(500);
 }
 
-void MainWindow::ShowPictures() {
+void MainWindow::AfterShown() {
     Image1->SetBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_OTHER, wxSize(24, 24)));
-}
-
-void MainWindow::NameFields() {
+    E_MIL->SetFont(ArialFont().Bold());
     // A screen reader names each field of the vehicle group by its caption.
     wxTextCtrl* fields[] = {_dvin, _dmyear, _dplate, _dmake, _dmodel, _dvariant, _dmodeltype, _dplatform, _dproduced,
                             _dengine, _dpower, _dmileage};

@@ -57,13 +57,13 @@ public:
 
     // --- start, layout, settings, keys (main_window.cpp) ---
     void FormCreate();
-    // The warning-lamp picture: looking it up in the icon theme (an SVG
-    // drawn) is left until the window is on the screen.
-    void ShowPictures();
-    // Gives the vehicle group's fields their captions as names for screen
-    // readers (the captions are painted, not controls); also left until the
-    // window is on the screen.
-    void NameFields();
+    // What nothing on the first sight of the window shows is left until the
+    // window is on the screen: the warning-lamp picture (looked up in the
+    // icon theme, an SVG drawn), the bold font of the lamp-count field (empty
+    // until a report is read; giving a control a font other than its own
+    // measures both) and the names screen readers give the vehicle group's
+    // fields (their captions are painted, not controls).
+    void AfterShown();
     // Writes the settings; false (and a message shown) when the write failed.
     bool FormClose();
     // Sees every key first; returns true when the key was consumed.

@@ -39,8 +39,7 @@ void CreateMainWindow(const std::vector<std::string>& args) {
 
 void CreateToolWindows() {
     ProgramWindows& f = Windows();
-    f.Main->ShowPictures();
-    f.Main->NameFields();
+    f.Main->AfterShown();
     f.BatteryHistory = new BatteryHistoryWindow(f.Main);
     f.SendScan = new SendScanWindow(f.Main);
     f.InjectorCode = new InjectorCodeWindow(f.Main);

@@ -312,5 +312,8 @@ TEST(MainWindow, GroupCaptionsPaintedBesideTheirFieldsAndNamedForScreenReaders) 
     const wxRect vin = w->captions_->TextRect(captions[0]);
     EXPECT_EQ(vin.GetRight(), captions[0].box.GetRight());
     EXPECT_LT(vin.GetRight(), w->_dvin->GetPosition().x);
+    // The lamp-count field, given its font once the window is shown, shows in bold red.
+    EXPECT_EQ(w->E_MIL->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(w->E_MIL->GetForegroundColour(), *wxRED);
 }
 
