@@ -56,7 +56,8 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    // Elapsed times on a shared machine swing by a third: 31 starts each by default.
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
     const bool bridge = argc > 2 && std::strcmp(argv[2], "--bridge") == 0;
     std::string self = argv[0];
     std::string folder = self.substr(0, self.find_last_of('/') + 1);

@@ -14,6 +14,8 @@ PaintedCaptions::PaintedCaptions(wxWindow* panel) : panel_(panel) {
     panel_->Bind(wxEVT_PAINT, &PaintedCaptions::OnPaint, this);
 }
 
+PaintedCaptions::~PaintedCaptions() { panel_->Unbind(wxEVT_PAINT, &PaintedCaptions::OnPaint, this); }
+
 void PaintedCaptions::Add(const wxString& text, const wxRect& box, Align align) {
     captions_.push_back({text, box, align});
     if (panel_->IsShownOnScreen()) panel_->Refresh();

@@ -7,6 +7,9 @@
 // a caption's top edge at the box's top, its text at the box's left edge or,
 // right-aligned, ending at its right edge.
 //
+// The panel outlives the object (a window's member: a window destroys its
+// controls after its members).
+//
 //   PaintedCaptions captions(panel);
 //   captions.Add("VIN:", wxRect(361, 34, 76, 16), PaintedCaptions::Right);
 #include <wx/gdicmn.h>
@@ -23,6 +26,7 @@ class PaintedCaptions {
 public:
     enum Align { Left, Right };
     explicit PaintedCaptions(wxWindow* panel);
+    ~PaintedCaptions();
     PaintedCaptions(const PaintedCaptions&) = delete;
     PaintedCaptions& operator=(const PaintedCaptions&) = delete;
 
