@@ -1,5 +1,6 @@
 #include "list_drop_down.h"
 
+#include <wx/combobox.h>
 #include <wx/textctrl.h>
 #include <wx/vlbox.h>
 
@@ -7,12 +8,27 @@
 
 namespace ostrevik {
 
+namespace {
+
+// The theme's colours for a combo box, asked once, and again after each
+// change of theme.
+const wxVisualAttributes& ComboBoxThemeColours(bool themeChanged) {
+    static wxVisualAttributes colours;
+    static bool known = false;
+    if (!known || themeChanged) {
+        colours = wxComboBox::GetClassDefaultAttributes();
+        known = true;
+    }
+    return colours;
+}
+
+}  // namespace
+
 ListDropDown::ListDropDown(wxWindow* parent, const wxPoint& pos, const wxSize& size, int visibleRows)
     : visibleRows_(std::max(1, visibleRows)) {
-    // Made in two steps so that the making reaches this class's OnThemeChange;
-    // the text field is made last, and gives the text area its colours then.
+    // Made in two steps so that the making reaches this class's OnThemeChange.
     Create(parent, wxID_ANY, "", pos, size, 0, nullptr, 0);
-    OnThemeChange();
+    created_ = true;
     rowHeight_ = GetCharHeight() + 4;
     // Every row is as high as the first: the list's height and its scrolling
     // never depend on measuring the rows.
@@ -41,15 +57,11 @@ ListDropDown::ListDropDown(wxWindow* parent, const wxPoint& pos, const wxSize& s
 }
 
 void ListDropDown::OnThemeChange() {
-    // As the base does, but the text area's colours and the text's are the
-    // theme's for the control's own text field, unless the program set them:
-    // the base asks for a combo box's by building a throw-away native combo
-    // box in a window of its own, several milliseconds for each list.
-    if (wxTextCtrl* text = GetTextCtrl()) {
-        const wxVisualAttributes colours = text->GetDefaultAttributes();
-        if (!m_hasTcBgCol) m_tcBgCol = colours.colBg;
-        if (!m_hasFgCol) SetOwnForegroundColour(colours.colFg);
-    }
+    // The base's steps: the text area's colour and the text's from the theme
+    // unless the program set them, the background the parent's.
+    const wxVisualAttributes& colours = ComboBoxThemeColours(created_);
+    if (!m_hasTcBgCol) m_tcBgCol = colours.colBg;
+    if (!m_hasFgCol) SetOwnForegroundColour(colours.colFg);
     if (!HasTransparentBackground()) SetOwnBackgroundColour(GetParent()->GetBackgroundColour());
 }
 

@@ -33,12 +33,15 @@ public:
 
 protected:
     wxCoord OnMeasureItem(size_t item) const override;
-    // The theme's colours for the text area, from the control's text field.
+    // As the base, with the theme's colours for a combo box asked once: the
+    // base asks by building a throw-away native combo box in a window of its
+    // own, several milliseconds for each list.
     void OnThemeChange() override;
 
 private:
     int visibleRows_ = 1;
     int rowHeight_ = 0;
+    bool created_ = false;
 };
 
 }  // namespace ostrevik
