@@ -52,13 +52,4 @@ void PaintedCaptions::OnPaint(wxPaintEvent&) {
     for (const Caption& caption : captions_) dc.DrawText(caption.text, TextRect(caption).GetPosition());
 }
 
-void SetAccessibleName(wxWindow* control, const wxString& name) {
-#ifdef __WXGTK3__
-    if (auto* widget = static_cast<GtkWidget*>(control->GetHandle()))
-        if (AtkObject* accessible = gtk_widget_get_accessible(widget)) atk_object_set_name(accessible, name.utf8_str());
-#else
-    control->SetName(name);
-#endif
-}
-
 }  // namespace ostrevik

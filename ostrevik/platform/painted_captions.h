@@ -49,8 +49,4 @@ private:
     std::vector<Caption> captions_;
 };
 
-// Names a control for assistive technology (the screen reader's name of the
-// field), as a label beside it would have told.
-void SetAccessibleName(wxWindow* control, const wxString& name);
-
 }  // namespace ostrevik

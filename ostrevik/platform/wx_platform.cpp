@@ -220,6 +220,15 @@ void WrapButtonCaption(wxButton* button) {
 #endif
 }
 
+void SetAccessibleName(wxWindow* control, const wxString& name) {
+#ifdef __WXGTK3__
+    if (auto* widget = static_cast<GtkWidget*>(control->GetHandle()))
+        if (AtkObject* accessible = gtk_widget_get_accessible(widget)) atk_object_set_name(accessible, name.utf8_str());
+#else
+    control->SetName(name);
+#endif
+}
+
 void InstallWxPlatform() {
     CompactTextFields();
     SetDialogs(&NativeDialogs());

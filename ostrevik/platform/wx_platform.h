@@ -45,6 +45,9 @@ void RaiseNow(wxWindow* window);
 wxString CaptionOnTwoLines(const wxString& caption);
 // Lets a button show its caption on two lines within its height; the caption is unchanged.
 void WrapButtonCaption(wxButton* button);
+// Names a control for assistive technology (the screen reader's name of the
+// field), as a label beside it would have told.
+void SetAccessibleName(wxWindow* control, const wxString& name);
 
 // Clipboard: UTF-8 text, and file lists (for pasted compare pairs).
 bool ClipboardSetText(const std::string& utf8);
