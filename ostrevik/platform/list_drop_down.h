@@ -33,15 +33,19 @@ public:
 
 protected:
     wxCoord OnMeasureItem(size_t item) const override;
-    // As the base, with the theme's colours for a combo box asked once: the
-    // base asks by building a throw-away native combo box in a window of its
-    // own, several milliseconds for each list.
+    // As the base, with the theme's colours for a combo box asked of the
+    // theme directly (ComboBoxThemeColours): the base asks by building a
+    // throw-away native combo box in a window of its own, several
+    // milliseconds for each list.
     void OnThemeChange() override;
 
 private:
     int visibleRows_ = 1;
     int rowHeight_ = 0;
-    bool created_ = false;
 };
+
+// The text and background colours the theme gives a native combo box (as
+// wxComboBox::GetClassDefaultAttributes() tells them), without making one.
+wxVisualAttributes ComboBoxThemeColours();
 
 }  // namespace ostrevik

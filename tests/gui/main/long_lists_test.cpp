@@ -3,6 +3,7 @@
 // scrolls, the window answers all along, a row far down is chosen with the
 // keys, and Esc closes only the list.
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -258,4 +259,19 @@ TEST(MainWindowLongLists, FiveThousandFaultCodesDropDownAndTheChosenCodesLineIsS
     // With no list open, Esc still ends the program.
     user.Press(WXK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return user.ProgramEnded(); }, 1500)) << "Esc in the window no longer ends the program";
+}
+
+// The lists are drawn by the program, in the colours the theme gives a native
+// combo box; the program asks the theme for them without making one.
+TEST(MainWindowLongLists, BothListsTakeANativeComboBoxsThemeColours) {
+    ProgramUnderTest program;
+    program.Start();
+    MainWindow* w = program.windows().Main;
+    w->Timer1.Stop();
+    const wxVisualAttributes native = wxComboBox::GetClassDefaultAttributes();
+    const wxVisualAttributes asked = ComboBoxThemeColours();
+    EXPECT_EQ(asked.colFg, native.colFg);
+    EXPECT_EQ(asked.colBg, native.colBg);
+    EXPECT_EQ(asked.colBg.Alpha(), 255) << "a see-through box takes its window's background";
+    for (ListDropDown* list : {w->ComboBox1, w->ComboBox2}) EXPECT_EQ(list->GetForegroundColour(), native.colFg);
 }
