@@ -63,11 +63,13 @@ void TextView::DefineStyles() {
     for (size_t n = 0; n < looks_.size(); ++n) DefineStyle(n);
 }
 
+// A style is defined once after StyleClearAll has made it the default style
+// (the view's font): only what the look changes is given. Each change makes
+// the control ask its window's size, which costs as much as measuring a text.
 void TextView::DefineStyle(size_t n) {
     const int style = static_cast<int>(n);
-    StyleSetFont(style, GetFont());
-    StyleSetBold(style, looks_[n].bold);
-    StyleSetForeground(style, looks_[n].coloured ? looks_[n].colour : StyleGetForeground(wxSTC_STYLE_DEFAULT));
+    if (looks_[n].bold) StyleSetBold(style, true);
+    if (looks_[n].coloured) StyleSetForeground(style, looks_[n].colour);
 }
 
 int TextView::StyleFor(const Look& look) {
@@ -133,7 +135,9 @@ void TextView::DropFill() {
 void TextView::StartFill(size_t expectedBytes) {
     DropFill();
     BeginChange();
-    ClearAll();
+    // Emptying an empty view would still have the control measure its fonts
+    // again at the first text.
+    if (GetLength() > 0) ClearAll();
     EndChange();
     extraRows_.clear();
     filling_ = true;
