@@ -49,7 +49,12 @@ constexpr int kFrameDecoration = 29;
 // that much shorter and the window grows by the bars it really has.
 constexpr int kDesignStatusHeight = 20;
 
-wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"); }
+// One font object for the window and the controls given it: a control given
+// another object of the same font compares the two by measuring both.
+const wxFont& ArialFont() {
+    static const wxFont font(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
+    return font;
+}
 
 // The layout is in pixels for the original's font; where a caption the user
 // set or a fixed text is wider than its control here, the control's font
@@ -75,6 +80,12 @@ void SetFontIfResized(wxWindow* control, const wxFont& font) {
     if (font.GetPointSize() != control->GetFont().GetPointSize()) control->SetFont(font);
 }
 
+// A caption given again costs the toolkit a new label; the buttons are made
+// with their captions.
+void Relabel(wxButton* button, const wxString& caption) {
+    if (button->GetLabel() != caption) button->SetLabel(caption);
+}
+
 void FitFontToWidth(wxWindow* control, const wxString& text, int width) {
     SetFontIfResized(control, FittedFont(control, control->GetFont(), text, width));
 }
@@ -83,7 +94,7 @@ void FitFontToWidth(wxWindow* control, const wxString& text, int width) {
 // else wrapped onto two lines by the toolkit; the caption itself is kept.
 // The button has the window's font (ArialFont) unless a smaller one is needed.
 void FitCaption(wxButton* button, const wxString& caption) {
-    button->SetLabel(caption);
+    Relabel(button, caption);
     const int width = button->GetSize().x - 12;
     bool fits = false;
     const wxFont font = FittedFont(button, ArialFont(), caption, width, &fits);
@@ -94,6 +105,18 @@ void FitCaption(wxButton* button, const wxString& caption) {
     SetFontIfResized(button, FittedFont(button, ArialFont(), CaptionOnTwoLines(caption), width));
     WrapButtonCaption(button);
 }
+// The generic tree draws its items in a font of its own, taken from the theme
+// when it is made, and replaces it only when given a font other than the one
+// it inherited from the window; each font given restyles the native widget.
+// The window's font is made its items' font directly.
+class FolderTree : public wxTreeCtrl {
+public:
+    using wxTreeCtrl::wxTreeCtrl;
+    void DrawItemsIn(const wxFont& font) {
+        m_normalFont = font;
+        m_boldFont = font.Bold();
+    }
+};
 }  // namespace
 
 wxString MainWindow::ProgramTitle() { return FromUtf8(txt::MainCaption); }
@@ -104,7 +127,10 @@ MainWindow::MainWindow()
       Timer1(this),
       ImageList1(22, 11, true) {
     SetFont(ArialFont());
-    BuildControls();
+    // Read before the controls are made: the link buttons are made with their
+    // captions (a caption given to a GTK button afterwards builds it a new label).
+    settings_ = ReadMainSettings(AppState().ProgramFolder / "ostrevik.ini");
+    BuildControls(SplitLinks(settings_));
     BuildMenus();
     BindEvents();
     BindSearchEvents();
@@ -128,26 +154,29 @@ wxTextCtrl* MainWindow::AddEdit(wxWindow* parent, int x, int y, int w, int h, bo
     return e;
 }
 
-void MainWindow::BuildControls() {
+void MainWindow::BuildControls(const LinkButtons& links) {
     Panel = new wxPanel(this, wxID_ANY);
     Panel->SetBackgroundColour(kWindowColour);
     wxPanel* p = Panel;
 
-    SpeedButton1 = new wxButton(p, wxID_ANY, "", wxPoint(2, 2), wxSize(197, 24));
+    SpeedButton1 = new wxButton(p, wxID_ANY, FromUtf8(txt::SupportTips), wxPoint(2, 2), wxSize(197, 24));
     // A report-file search may find thousands of reports: the list shows
     // three of them at a time and scrolls.
     ComboBox2 = new ListDropDown(p, wxPoint(204, 2), wxSize(224, 24), 3);
     _dsearch = new wxTextCtrl(p, wxID_ANY, "", wxPoint(433, 2), wxSize(121, 23), wxTE_CENTRE | wxTE_PROCESS_ENTER);
     Button1 = new wxButton(p, wxID_ANY, "?", wxPoint(554, 1), wxSize(40, 26));
-    TreeView1 = new wxTreeCtrl(p, wxID_ANY, wxPoint(3, 28), wxSize(100, 160),
-                               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
+    auto* tree = new FolderTree(p, wxID_ANY, wxPoint(3, 28), wxSize(100, 160),
+                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
+    tree->DrawItemsIn(ArialFont());
+    TreeView1 = tree;
     wxTreeItemId root = TreeView1->AddRoot("root");
     wxTreeItemId logs = TreeView1->AppendItem(root, "Logs");
     for (const char* make : {"Audi", "Bentley", "Other", "Seat", "Skoda", "Porsche", "VW"})
         TreeView1->AppendItem(logs, make);
     TreeView1->AppendItem(root, "Scans");
     for (int i = 1; i <= 6; ++i)
-        knap[static_cast<size_t>(i)] = new wxButton(p, wxID_ANY, "", wxPoint(105, 27 + 23 * (i - 1)), wxSize(94, 22));
+        knap[static_cast<size_t>(i)] = new wxButton(p, wxID_ANY, FromAnsi(links.knapCaption[static_cast<size_t>(i)]),
+                                                    wxPoint(105, 27 + 23 * (i - 1)), wxSize(94, 22));
     ComboBox3 = new wxComboBox(p, wxID_ANY, "", wxPoint(106, 166), wxSize(92, 22));
     for (const auto& row : ModelYearCodes()) ComboBox3->Append(row.tic + " " + row.year);
     // A report may hold a hundred thousand fault codes.
@@ -190,14 +219,17 @@ void MainWindow::BuildControls() {
     Image2 = new wxStaticBitmap(p, wxID_ANY, wxNullBitmap, wxPoint(gx + 215, gy + 174), wxSize(22, 11));
 
     const int cols[] = {2, 102, 200, 298, 396, 494};
-    for (int i = 0; i < 6; ++i) {
-        Prog[static_cast<size_t>(i + 1)] = new wxButton(p, wxID_ANY, "", wxPoint(cols[i], 217), wxSize(98, 24));
-        Prog[static_cast<size_t>(i + 7)] = new wxButton(p, wxID_ANY, "", wxPoint(cols[i], 242), wxSize(98, 24));
+    auto progCaption = [&links](size_t i) {
+        return i == 6 ? FromUtf8(txt::Sendscan) : i == 12 ? FromUtf8(txt::BHistory) : FromAnsi(links.progCaption[i]);
+    };
+    for (size_t i = 0; i < 6; ++i) {
+        Prog[i + 1] = new wxButton(p, wxID_ANY, progCaption(i + 1), wxPoint(cols[i], 217), wxSize(98, 24));
+        Prog[i + 7] = new wxButton(p, wxID_ANY, progCaption(i + 7), wxPoint(cols[i], 242), wxSize(98, 24));
     }
     Prog6Sendscan = Prog[6];
     Prog12BatHist = Prog[12];
-    Prog[13] = new wxButton(p, wxID_ANY, "", wxPoint(2, 267), wxSize(98, 24));
-    Prog[18] = new wxButton(p, wxID_ANY, "", wxPoint(494, 267), wxSize(98, 24));
+    Prog[13] = new wxButton(p, wxID_ANY, progCaption(13), wxPoint(2, 267), wxSize(98, 24));
+    Prog[18] = new wxButton(p, wxID_ANY, progCaption(18), wxPoint(494, 267), wxSize(98, 24));
     Prog[13]->Hide();
     Prog[13]->Disable();
     Prog[18]->Hide();
@@ -215,11 +247,6 @@ void MainWindow::BuildControls() {
     StatusBar1->GetTextExtent(wxString::FromUTF8("\xC3\x85\xC3\x89gy"), nullptr, &textHeight, &descent, &leading);
     StatusBar1->SetMinHeight(textHeight + leading + 8);
 
-    // The generic tree draws its items with a font of its own, taken from the
-    // theme when it is created, and replaces it only when it is given a font
-    // other than the one it inherited from the window: hence the two steps.
-    TreeView1->SetFont(ArialFont().Bold());
-    TreeView1->SetFont(ArialFont());
     // The design's minimum outer size, 600 x 253, less a single border on
     // each side, the caption and the status bar: it never widens the window
     // past its client width of 596.
@@ -333,14 +360,13 @@ void MainWindow::FormCreate() {
     // 6: the program folder and the first argument are set by the program start.
     st.CommandLinePending = true;
     // 7: the lamp converter's name tables are constant data of the converter.
-    // 8-9
-    settings_ = ReadMainSettings(st.ProgramFolder / "ostrevik.ini");
+    // 8: read when the window was made (MainWindow()). 9
     st.EmailHistory = settings_.EmailHistory;
     LinkButtons links = SplitLinks(settings_);
     for (int i = 1; i <= 19; ++i) settings_.Links[static_cast<size_t>(i)] = links.target[static_cast<size_t>(i)];
     for (int i = 1; i <= 6; ++i) FitCaption(knap[static_cast<size_t>(i)], FromAnsi(links.knapCaption[static_cast<size_t>(i)]));
     for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 18})
-        Prog[static_cast<size_t>(i)]->SetLabel(FromAnsi(links.progCaption[static_cast<size_t>(i)]));
+        Relabel(Prog[static_cast<size_t>(i)], FromAnsi(links.progCaption[static_cast<size_t>(i)]));
     // 10
     TreeView1->ExpandAll();
     SetPosition(wxPoint(settings_.ScreenX, settings_.ScreenY));
@@ -361,10 +387,10 @@ void MainWindow::FormCreate() {
     // Beside the drop-down arrow.
     FitFontToWidth(ComboBox3, ComboBox3->GetValue(), ComboBox3->GetSize().x - 44);
     StatusBar1->SetStatusText(FromUtf8(txt::StatusF1), 0);
-    Prog6Sendscan->SetLabel(FromUtf8(txt::Sendscan));
-    Prog12BatHist->SetLabel(FromUtf8(txt::BHistory));
+    Relabel(Prog6Sendscan, FromUtf8(txt::Sendscan));
+    Relabel(Prog12BatHist, FromUtf8(txt::BHistory));
     _dsearch->SetValue(FromUtf8(txt::SearchAbbreviation));
-    SpeedButton1->SetLabel(FromUtf8(txt::SupportTips));
+    Relabel(SpeedButton1, FromUtf8(txt::SupportTips));
     for (int i = 1; i <= 5; ++i) knap[static_cast<size_t>(i)]->SetToolTip(FromUtf8(txt::HintExternalLinks));
     knap[6]->SetToolTip(FromUtf8(txt::HintShop));
     Prog[1]->SetToolTip(FromUtf8(txt::HintStartPelorn));

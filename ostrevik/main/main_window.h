@@ -40,6 +40,8 @@
 
 namespace ostrevik {
 
+struct LinkButtons;
+
 // System-menu command numbers (wxGTK has no system menu: they live in the
 // window's "System" menu with the same numbers and texts).
 enum SystemCommand { kCmdAbout = 100, kCmdInjectorCoding = 101, kCmdAnalyzeLogs = 103 };
@@ -225,7 +227,7 @@ public:
     wxMenuItem* mDeleteMarked = nullptr;
 
 private:
-    void BuildControls();
+    void BuildControls(const LinkButtons& links);
     void BuildMenus();
     void BindEvents();
     wxTextCtrl* AddEdit(wxWindow* parent, int x, int y, int w, int h, bool highlighted, bool readOnly = true);
