@@ -49,12 +49,7 @@ constexpr int kFrameDecoration = 29;
 // that much shorter and the window grows by the bars it really has.
 constexpr int kDesignStatusHeight = 20;
 
-// One font object for the window and the controls given it: a control given
-// another object of the same font compares the two by measuring both.
-const wxFont& ArialFont() {
-    static const wxFont font(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
-    return font;
-}
+wxFont ArialFont() { return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial"); }
 
 // The layout is in pixels for the original's font; where a caption the user
 // set or a fixed text is wider than its control here, the control's font
