@@ -1,13 +1,19 @@
 // Start to first window: Ostrevik against a bare wxWidgets frame with a text
 // control (bare_frame), both started the same way in the same run, one after
 // the other, each timed from the start of its process to the X server's map
-// of its first top-level window, then ended. Runs once with the desktop's
+// of its first top-level window, then ended. Besides the ratio of the two
+// medians it prints the median of the ratios of each pair of starts (the two
+// started one after the other share the machine's state of the moment) and
+// the ratio of the processor time the two used up to their maps (user and
+// system, from the kernel's accounting), which a busy machine disturbs far
+// less than elapsed time. Runs once with the desktop's
 // accessibility bridge off (NO_AT_BRIDGE=1) and once on (on a session bus of
 // its own with the accessibility bus launcher). Needs a display (xvfb-run).
 //
 //   startup_bench [runs]
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +29,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds from the start of `program` to the map of its first window.
-double StartToMap(Display* x, const std::string& program) {
+struct Start {
+    double elapsedMs = -1;
+    double cpuMs = 0;  // user and system time of the process up to its end
+};
+
+double Ms(const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; }
+
+// From the start of `program` to the map of its first window.
+Start StartToMap(Display* x, const std::string& program) {
     XSync(x, True);
     auto start = Clock::now();
     pid_t child = fork();
@@ -44,8 +57,9 @@ double StartToMap(Display* x, const std::string& program) {
         if (ms < 0) usleep(200);
     }
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return ms;
+    rusage usage{};
+    wait4(child, nullptr, 0, &usage);
+    return Start{ms, Ms(usage.ru_utime) + Ms(usage.ru_stime)};
 }
 
 double Median(std::vector<double> v) {
@@ -73,15 +87,24 @@ int main(int argc, char** argv) {
     }
     XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
     const std::string programs[2] = {folder + "bare_frame", folder + "ostrevik"};
-    std::vector<double> times[2];
+    std::vector<double> times[2], cpu[2], pairRatios;
     // The first start of each warms the disk cache (and the accessibility bus).
     for (const std::string& p : programs) StartToMap(x, p);
-    for (int i = 0; i < runs; ++i)
-        for (int k = 0; k < 2; ++k) times[k].push_back(StartToMap(x, programs[k]));
+    for (int i = 0; i < runs; ++i) {
+        Start s[2];
+        for (int k = 0; k < 2; ++k) {
+            s[k] = StartToMap(x, programs[k]);
+            times[k].push_back(s[k].elapsedMs);
+            cpu[k].push_back(s[k].cpuMs);
+        }
+        pairRatios.push_back(s[1].elapsedMs / s[0].elapsedMs);
+    }
     XCloseDisplay(x);
     const double bare = Median(times[0]), ostrevik = Median(times[1]);
-    std::printf("accessibility bridge %s: Ostrevik %.0f ms, bare frame %.0f ms, ratio %.2f (medians of %d)\n",
-                bridge ? "on " : "off", ostrevik, bare, ostrevik / bare, runs);
+    std::printf("accessibility bridge %s: Ostrevik %.0f ms, bare frame %.0f ms, ratio %.2f (medians of %d); "
+                "median of paired ratios %.2f; processor time %.0f ms against %.0f ms, ratio %.2f\n",
+                bridge ? "on " : "off", ostrevik, bare, ostrevik / bare, runs, Median(pairRatios), Median(cpu[1]),
+                Median(cpu[0]), Median(cpu[1]) / Median(cpu[0]));
     if (!bridge) {
         double load[3] = {0, 0, 0};
         if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
