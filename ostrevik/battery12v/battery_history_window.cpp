@@ -17,6 +17,7 @@
 #include "platform/ini_file.h"
 #include "platform/locale_info.h"
 #include "platform/printing.h"
+#include "platform/wx_platform.h"
 #include "platform/wx_text.h"
 #include "resources/strings.h"
 #include "resources/strings_battery12v.h"
@@ -33,12 +34,7 @@ namespace {
 constexpr int kClientWidth = 594;
 constexpr int kClientHeight = 597;
 
-wxFont ArialPx(int px, bool bold = false) {
-    wxFontInfo info(wxSize(0, px));
-    info.FaceName("Arial");
-    if (bold) info.Bold();
-    return wxFont(info);
-}
+wxFont ArialPx(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
 
 wxColour RowBackground(bat::RowColour c) {
     switch (c) {

@@ -15,6 +15,8 @@
 #endif
 
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "dialogs.h"
 #include "shell_open.h"
@@ -218,6 +220,20 @@ void WrapButtonCaption(wxButton* button) {
 #else
     button->SetLabel(CaptionOnTwoLines(button->GetLabel()));
 #endif
+}
+
+wxFont PixelFont(const char* face, int px, bool bold) {
+    static std::map<std::tuple<std::string, int, bool>, wxFont> found;
+    auto key = std::make_tuple(std::string(face), px, bold);
+    auto at = found.find(key);
+    if (at == found.end()) {
+        wxFontInfo info(wxSize(0, px));
+        info.FaceName(face);
+        if (bold) info.Bold();
+        at = found.emplace(std::move(key), wxFont(info)).first;
+    }
+    // A copy shares the font until one of them is changed.
+    return at->second;
 }
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/font.h>
 #include <wx/string.h>
 
 #include "dialogs.h"
@@ -45,6 +46,11 @@ void RaiseNow(wxWindow* window);
 wxString CaptionOnTwoLines(const wxString& caption);
 // Lets a button show its caption on two lines within its height; the caption is unchanged.
 void WrapButtonCaption(wxButton* button);
+// The font `face` whose characters are `px` pixels high. wxWidgets finds its
+// point size by measuring the font at one size after another, each size met
+// looked up by fontconfig and its characters loaded: the tool windows ask for
+// the same few fonts dozens of times, so each is found once per program.
+wxFont PixelFont(const char* face, int px, bool bold = false);
 // Names a control for assistive technology (the screen reader's name of the
 // field), as a label beside it would have told.
 void SetAccessibleName(wxWindow* control, const wxString& name);
