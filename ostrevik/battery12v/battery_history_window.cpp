@@ -34,8 +34,6 @@ namespace {
 constexpr int kClientWidth = 594;
 constexpr int kClientHeight = 597;
 
-wxFont ArialPx(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
-
 wxColour RowBackground(bat::RowColour c) {
     switch (c) {
         case bat::RowColour::Grey: return wxColour(227, 233, 234);

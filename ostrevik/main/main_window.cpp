@@ -100,6 +100,7 @@ void FitCaption(wxButton* button, const wxString& caption) {
     SetFontIfResized(button, FittedFont(button, ArialFont(), CaptionOnTwoLines(caption), width));
     WrapButtonCaption(button);
 }
+
 // The generic tree draws its items in a font of its own, taken from the theme
 // when it is made, and replaces it only when given a font other than the one
 // it inherited from the window; each font given restyles the native widget.
@@ -355,7 +356,7 @@ void MainWindow::FormCreate() {
     // 6: the program folder and the first argument are set by the program start.
     st.CommandLinePending = true;
     // 7: the lamp converter's name tables are constant data of the converter.
-    // 8: read when the window was made (MainWindow()). 9
+    // 8: the settings were read when the window was made (MainWindow). 9
     st.EmailHistory = settings_.EmailHistory;
     LinkButtons links = SplitLinks(settings_);
     for (int i = 1; i <= 19; ++i) settings_.Links[static_cast<size_t>(i)] = links.target[static_cast<size_t>(i)];

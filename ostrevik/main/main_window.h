@@ -218,7 +218,6 @@ public:
     wxTimer Timer1;  // the dispatcher of dropped files
     wxMenuBar* MainMenu1 = nullptr;
     wxImageList ImageList1;
-    // Vehicle-group labels by their caption key ("Make:", "Hp.", ...).
     std::unique_ptr<PaintedCaptions> captions_;  // the vehicle group's fixed captions
 
     // The context menu's entries (built once).

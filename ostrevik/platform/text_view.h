@@ -87,9 +87,9 @@ private:
     void DefineStyle(size_t n);
     void BeginChange();
     void EnsureScrollWidth();
-    bool scrollWidthSet_ = false;
     void EndChange();
 
+    bool scrollWidthSet_ = false;
     std::vector<Look> looks_;  // by style number; 0 is the plain text
     // Lines of the last Fill shown on more than one row: (line, rows it
     // takes beyond the first, counted with every such line before it).

@@ -51,6 +51,7 @@ void WrapButtonCaption(wxButton* button);
 // looked up by fontconfig and its characters loaded: the tool windows ask for
 // the same few fonts dozens of times, so each is found once per program.
 wxFont PixelFont(const char* face, int px, bool bold = false);
+inline wxFont ArialPx(int px, bool bold = false) { return PixelFont("Arial", px, bold); }
 // Names a control for assistive technology (the screen reader's name of the
 // field), as a label beside it would have told.
 void SetAccessibleName(wxWindow* control, const wxString& name);

@@ -73,7 +73,7 @@ public:
 AdaptationCompareWindow::AdaptationCompareWindow(wxWindow* owner)
     : ToolWindow(owner, FromUtf8(tv::CompareCaption), wxSize(596, 597)) {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetFont(viewers::FontPx("Tahoma", 11));
+    SetFont(PixelFont("Tahoma", 11));
     BuildControls();
     viewers::CentreOnOwnerWhenFirstShown(this);
     Bind(wxEVT_IDLE, &AdaptationCompareWindow::OnIdle, this);

@@ -19,14 +19,14 @@ InjectorCodeWindow::InjectorCodeWindow(wxWindow* owner)
     : ToolWindow(owner, FromUtf8(tv::InjectorCaption), wxSize(492, 215)) {
     // Placed where the main window stands when the program starts.
     if (owner) SetPosition(owner->GetPosition());
-    SetFont(viewers::FontPx("Arial Narrow", 14));
+    SetFont(PixelFont("Arial Narrow", 14));
     auto* p = new wxPanel(this);
     p->SetBackgroundColour(GetBackgroundColour());
     new wxStaticText(p, wxID_ANY, FromUtf8(tv::InjectorExample), wxPoint(6, 6));
     new wxStaticText(p, wxID_ANY, FromUtf8(tv::InjectorPrompt), wxPoint(6, 26));
     Edit_Dyse = new wxTextCtrl(p, wxID_ANY, "", wxPoint(6, 46), wxSize(480, 25));
     Memo1 = new wxTextCtrl(p, wxID_ANY, "", wxPoint(6, 76), wxSize(480, 76), wxTE_MULTILINE | wxTE_READONLY);
-    const wxFont large = viewers::FontPx("Arial Narrow", 20, true);
+    const wxFont large = PixelFont("Arial Narrow", 20, true);
     Button1 = new wxButton(p, wxID_ANY, FromUtf8(tv::Calculate), wxPoint(6, 160), wxSize(236, 48));
     Button2 = new wxButton(p, wxID_ANY, FromUtf8(tv::Quit), wxPoint(250, 160), wxSize(236, 48));
     Button1->SetFont(large);

@@ -56,7 +56,7 @@ void LogAnalyserWindow::BuildControls() {
     p->SetBackgroundColour(GetBackgroundColour());
     auto label = [&](const char* text, int x, int y, bool bold = false) {
         auto* l = new wxStaticText(p, wxID_ANY, FromUtf8(text), wxPoint(x, y));
-        l->SetFont(viewers::ArialPx(13, bold));
+        l->SetFont(ArialPx(13, bold));
         return l;
     };
     // Step marks "1)" to "4)": the order the user works in.
@@ -64,7 +64,7 @@ void LogAnalyserWindow::BuildControls() {
     B_Coding = new wxButton(p, wxID_ANY, "", wxPoint(20, 8), wxSize(112, 32));
     auto list = [&](int x, int w) {
         auto* l = new wxComboBox(p, wxID_ANY, "", wxPoint(x, 11), wxSize(w, -1));
-        l->SetFont(viewers::ArialPx(12));
+        l->SetFont(ArialPx(12));
         return l;
     };
     label("2)", 138, 15, true);
@@ -76,7 +76,7 @@ void LogAnalyserWindow::BuildControls() {
 
     label(tv::Function, 8, 58);
     L_Recoded = new wxStaticText(p, wxID_ANY, "", wxPoint(110, 58), wxSize(476, -1), wxST_NO_AUTORESIZE);
-    L_Recoded->SetFont(viewers::ArialPx(13, true));
+    L_Recoded->SetFont(ArialPx(13, true));
     label(tv::ChangedFrom, 8, 92);
     // Multi-line only so the toolkit can style single characters; one line is shown.
     const long box = wxTE_MULTILINE | wxTE_RICH2 | wxTE_DONTWRAP | wxTE_NO_VSCROLL;

@@ -14,6 +14,7 @@
 #include "resources/strings.h"
 #include "resources/strings_viewers.h"
 #include "viewers/service_history.h"
+#include "platform/wx_platform.h"
 #include "viewers/viewer_controls.h"
 
 namespace ostrevik {
@@ -50,12 +51,12 @@ void ServiceHistoryWindow::BuildControls() {
     p->SetBackgroundColour(GetBackgroundColour());
     auto label = [&](int x, int y, const char* text = "") {
         auto* l = new wxStaticText(p, wxID_ANY, FromUtf8(text), wxPoint(x, y));
-        l->SetFont(viewers::ArialPx(13, true));
+        l->SetFont(ArialPx(13, true));
         return l;
     };
     auto edit = [&](int x, int w) {
         auto* e = new wxTextCtrl(p, wxID_ANY, "", wxPoint(x, 1), wxSize(w, 21), wxTE_RIGHT);
-        e->SetFont(viewers::ArialPx(13));
+        e->SetFont(ArialPx(13));
         return e;
     };
     // Top row: car age and odometer; the column headings are staggered down
@@ -82,7 +83,7 @@ void ServiceHistoryWindow::BuildControls() {
 
     table_ = new viewers::AnsiTextTable(sh::kColumns, kRowsAtStart);
     StringGrid1 = viewers::MakeReadOnlyGrid(p, wxPoint(kGridLeft, kGridTop), wxSize(590, 550), table_, 24);
-    StringGrid1->SetDefaultCellFont(viewers::ArialPx(12));
+    StringGrid1->SetDefaultCellFont(ArialPx(12));
     for (int c = 0; c < sh::kColumns; ++c) StringGrid1->SetColSize(c, kColumnWidths[c]);
 }
 

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "platform/wx_platform.h"
 #include "platform/wx_text.h"
 
 namespace ostrevik::viewers {
-
-wxFont FontPx(const char* face, int px, bool bold) { return PixelFont(face, px, bold); }
 
 AnsiTextTable::AnsiTextTable(int columns, int rows)
     : columns_(columns), rows_(static_cast<size_t>(std::max(rows, 1)), std::vector<std::string>(static_cast<size_t>(columns))) {}

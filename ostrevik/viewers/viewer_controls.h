@@ -1,6 +1,5 @@
 #pragma once
 // Small control helpers the four viewer windows share.
-#include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/grid.h>
 
@@ -12,10 +11,6 @@
 class wxWindow;
 
 namespace ostrevik::viewers {
-
-// A font of the given pixel height.
-wxFont FontPx(const char* face, int px, bool bold = false);
-inline wxFont ArialPx(int px, bool bold = false) { return FontPx("Arial", px, bold); }
 
 // The rows of a grid as the logic made them: Windows-1252 texts, converted
 // only when a cell is drawn, so a large result is on the grid at once. The
