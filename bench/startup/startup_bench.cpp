@@ -6,7 +6,10 @@
 // started one after the other share the machine's state of the moment) and
 // the ratio of the processor time the two used up to their maps (user and
 // system, from the kernel's accounting), which a busy machine disturbs far
-// less than elapsed time. Runs once with the desktop's
+// less than elapsed time. A third program started in the same turns, a frame
+// of as many fields and buttons as Ostrevik's first window and nothing else
+// (fields_frame), shows how much of the difference is the number of
+// controls alone. Runs once with the desktop's
 // accessibility bridge off (NO_AT_BRIDGE=1) and once on (on a session bus of
 // its own with the accessibility bus launcher). Needs a display (xvfb-run).
 //
@@ -86,25 +89,31 @@ int main(int argc, char** argv) {
         return 1;
     }
     XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
-    const std::string programs[2] = {folder + "bare_frame", folder + "ostrevik"};
-    std::vector<double> times[2], cpu[2], pairRatios;
+    enum { kBare, kOstrevik, kFields, kPrograms };
+    const std::string programs[kPrograms] = {folder + "bare_frame", folder + "ostrevik", folder + "fields_frame"};
+    std::vector<double> times[kPrograms], cpu[kPrograms], pairRatios, fieldsPairRatios;
     // The first start of each warms the disk cache (and the accessibility bus).
     for (const std::string& p : programs) StartToMap(x, p);
     for (int i = 0; i < runs; ++i) {
-        Start s[2];
-        for (int k = 0; k < 2; ++k) {
+        Start s[kPrograms];
+        for (int k = 0; k < kPrograms; ++k) {
             s[k] = StartToMap(x, programs[k]);
             times[k].push_back(s[k].elapsedMs);
             cpu[k].push_back(s[k].cpuMs);
         }
-        pairRatios.push_back(s[1].elapsedMs / s[0].elapsedMs);
+        pairRatios.push_back(s[kOstrevik].elapsedMs / s[kBare].elapsedMs);
+        fieldsPairRatios.push_back(s[kFields].elapsedMs / s[kBare].elapsedMs);
     }
     XCloseDisplay(x);
-    const double bare = Median(times[0]), ostrevik = Median(times[1]);
+    const double bare = Median(times[kBare]), ostrevik = Median(times[kOstrevik]), fields = Median(times[kFields]);
+    const double bareCpu = Median(cpu[kBare]);
     std::printf("accessibility bridge %s: Ostrevik %.0f ms, bare frame %.0f ms, ratio %.2f (medians of %d); "
                 "median of paired ratios %.2f; processor time %.0f ms against %.0f ms, ratio %.2f\n",
-                bridge ? "on " : "off", ostrevik, bare, ostrevik / bare, runs, Median(pairRatios), Median(cpu[1]),
-                Median(cpu[0]), Median(cpu[1]) / Median(cpu[0]));
+                bridge ? "on " : "off", ostrevik, bare, ostrevik / bare, runs, Median(pairRatios),
+                Median(cpu[kOstrevik]), bareCpu, Median(cpu[kOstrevik]) / bareCpu);
+    std::printf("  fields frame (its controls alone) %.0f ms, ratio to the bare frame %.2f (paired %.2f), "
+                "processor time ratio %.2f; Ostrevik against it %.2f\n",
+                fields, fields / bare, Median(fieldsPairRatios), Median(cpu[kFields]) / bareCpu, ostrevik / fields);
     if (!bridge) {
         double load[3] = {0, 0, 0};
         if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
