@@ -173,8 +173,9 @@ void MainWindow::BuildControls(const LinkButtons& links) {
     for (int i = 1; i <= 6; ++i)
         knap[static_cast<size_t>(i)] = new wxButton(p, wxID_ANY, FromAnsi(links.knapCaption[static_cast<size_t>(i)]),
                                                     wxPoint(105, 27 + 23 * (i - 1)), wxSize(94, 22));
+    // Its years are added once the window is on the screen (AfterShown).
     ComboBox3 = new wxComboBox(p, wxID_ANY, "", wxPoint(106, 166), wxSize(92, 22));
-    for (const auto& row : ModelYearCodes()) ComboBox3->Append(row.tic + " " + row.year);
+    KeepListArrowActive(ComboBox3);
     // A report may hold a hundred thousand fault codes.
     ComboBox1 = new ListDropDown(p, wxPoint(3, 191), wxSize(194, 24), kFaultCodeRows);
 
@@ -422,6 +423,9 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::AfterShown() {
+    // The model years are seen only when the list opens, and each row of the
+    // native list is a menu item: 41 widgets the first window need not wait for.
+    for (const auto& row : ModelYearCodes()) ComboBox3->Append(row.tic + " " + row.year);
     Image1->SetBitmap(wxArtProvider::GetBitmap(wxART_WARNING, wxART_OTHER, wxSize(24, 24)));
     E_MIL->SetFont(ArialFont().Bold());
     // A screen reader names each field of the vehicle group by its caption.

@@ -63,8 +63,9 @@ public:
     // window is on the screen: the warning-lamp picture (looked up in the
     // icon theme, an SVG drawn), the bold font of the lamp-count field (empty
     // until a report is read; giving a control a font other than its own
-    // measures both) and the names screen readers give the vehicle group's
-    // fields (their captions are painted, not controls).
+    // measures both), the model-year list's rows (seen only when it opens)
+    // and the names screen readers give the vehicle group's fields (their
+    // captions are painted, not controls).
     void AfterShown();
     // Writes the settings; false (and a message shown) when the write failed.
     bool FormClose();

@@ -23,14 +23,7 @@ bool OstrevikApp::OnInit() {
     // The main window shows first; the tool windows, about half of the
     // start-up's work, are made once it is on the screen, before the
     // dispatcher's first tick can hand a file to one of them.
-    CreateMainWindow(args);
-    MainWindow* main = Windows().Main;
-    main->Timer1.Stop();
-    main->Show();
-    CallAfter([main] {
-        CreateToolWindows();
-        main->Timer1.Start(500);
-    });
+    StartProgramWindows(args);
     return true;
 }
 

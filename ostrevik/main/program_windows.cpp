@@ -1,5 +1,6 @@
 #include "main/program_windows.h"
 
+#include <wx/app.h>
 #include <wx/stdpaths.h>
 #include <wx/filename.h>
 
@@ -47,6 +48,17 @@ void CreateToolWindows() {
     f.AdaptationCompare = new AdaptationCompareWindow(f.Main);
     f.ServiceHistory = new ServiceHistoryWindow(f.Main);
     f.HvBattery = new HvBatteryWindow(f.Main);
+}
+
+void StartProgramWindows(const std::vector<std::string>& args) {
+    CreateMainWindow(args);
+    MainWindow* main = Windows().Main;
+    main->Timer1.Stop();
+    main->Show();
+    wxTheApp->CallAfter([main] {
+        CreateToolWindows();
+        main->Timer1.Start(500);
+    });
 }
 
 }  // namespace ostrevik

@@ -35,5 +35,9 @@ void CreateProgramWindows(const std::vector<std::string>& args);
 // picture and the others in their order.
 void CreateMainWindow(const std::vector<std::string>& args);
 void CreateToolWindows();
+// The program's start: the main window made and shown, and the tool windows
+// made in the event loop's first turn after it, before the main window's
+// timer hands any file to one of them.
+void StartProgramWindows(const std::vector<std::string>& args);
 
 }  // namespace ostrevik

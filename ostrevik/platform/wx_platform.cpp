@@ -2,6 +2,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -242,6 +243,14 @@ void SetAccessibleName(wxWindow* control, const wxString& name) {
         if (AtkObject* accessible = gtk_widget_get_accessible(widget)) atk_object_set_name(accessible, name.utf8_str());
 #else
     control->SetName(name);
+#endif
+}
+
+void KeepListArrowActive(wxComboBox* box) {
+#ifdef __WXGTK3__
+    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(box->GetHandle()), GTK_SENSITIVITY_ON);
+#else
+    (void)box;
 #endif
 }
 

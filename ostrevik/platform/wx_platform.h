@@ -13,6 +13,7 @@
 
 class wxWindow;
 class wxButton;
+class wxComboBox;
 
 namespace ostrevik {
 
@@ -55,6 +56,9 @@ inline wxFont ArialPx(int px, bool bold = false) { return PixelFont("Arial", px,
 // Names a control for assistive technology (the screen reader's name of the
 // field), as a label beside it would have told.
 void SetAccessibleName(wxWindow* control, const wxString& name);
+// A native combo box draws its arrow greyed while its list is empty: one
+// whose rows are added after it is first shown keeps the arrow as it will be.
+void KeepListArrowActive(wxComboBox* box);
 
 // Clipboard: UTF-8 text, and file lists (for pasted compare pairs).
 bool ClipboardSetText(const std::string& utf8);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/dnd.h>
 #include <wx/evtloop.h>
+#include <wx/timer.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
 #include <wx/init.h>
@@ -136,6 +137,19 @@ void ProgramUnderTest::Start(const std::vector<std::string>& args) {
     started_ = true;
     windows().Main->Show();
     Pump();
+}
+
+void ProgramUnderTest::StartAsTheProgramDoes(const std::vector<std::string>& args) {
+    ostrevik::StartProgramWindows(args);
+    started_ = true;
+    // The program's own event loop, whose order (the window's events, its
+    // first drawing among them, before the calls queued for later) Pump()
+    // does not keep.
+    wxGUIEventLoop loop;
+    wxTimer stop;
+    stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    stop.StartOnce(1000);
+    loop.Run();
 }
 
 void ProgramUnderTest::CloseMainWindow() {

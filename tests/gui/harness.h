@@ -62,6 +62,10 @@ public:
     ~ProgramUnderTest();
     // Creates the eight windows with these command-line arguments.
     void Start(const std::vector<std::string>& args = {});
+    // The same as the program starts: the main window made and shown first,
+    // the tool windows in the event loop's first turn after it; returns after
+    // a second of the program's event loop.
+    void StartAsTheProgramDoes(const std::vector<std::string>& args = {});
     // Closes the main window as the user would (settings written).
     void CloseMainWindow();
 

@@ -9,6 +9,7 @@
 #include "gui/harness.h"
 #include "app/app_state.h"
 #include "main/main_window.h"
+#include "main/program_windows.h"
 #include "platform/ini_file.h"
 #include "platform/wx_text.h"
 
@@ -254,15 +255,20 @@ TEST(MainWindow, LayoutAsDesignedStatusBarBelowTheViewWholeTreeVisible) {
 
 namespace {
 
-// Pixels of the screen area clearly darker than the window's background: the
-// strokes of a text drawn there.
-int InkPixels(const wxRect& screenRect) {
+// What the screen shows in this area.
+wxImage ScreenPixels(const wxRect& screenRect) {
     wxBitmap shot(screenRect.width, screenRect.height);
     wxMemoryDC mem(shot);
     wxScreenDC screen;
     mem.Blit(0, 0, screenRect.width, screenRect.height, &screen, screenRect.x, screenRect.y);
     mem.SelectObject(wxNullBitmap);
-    const wxImage image = shot.ConvertToImage();
+    return shot.ConvertToImage();
+}
+
+// Pixels of the screen area clearly darker than the window's background: the
+// strokes of a text drawn there.
+int InkPixels(const wxRect& screenRect) {
+    const wxImage image = ScreenPixels(screenRect);
     int ink = 0;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
@@ -317,3 +323,37 @@ TEST(MainWindow, GroupCaptionsPaintedBesideTheirFieldsAndNamedForScreenReaders) 
     EXPECT_EQ(w->E_MIL->GetForegroundColour(), *wxRED);
 }
 
+// Pixels that differ between two shots of the same area.
+int DifferingPixels(const wxImage& a, const wxImage& b) {
+    if (a.GetSize() != b.GetSize()) return a.GetWidth() * a.GetHeight();
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                a.GetBlue(x, y) != b.GetBlue(x, y))
+                ++differing;
+    return differing;
+}
+
+// The program shows its window first and adds the model years in the event
+// loop's next turn. The list must then look as it looks when its years are
+// there before it is first shown: laid out over an empty list, the toolkit's
+// combo box kept its field's edge drawn a little off.
+TEST(MainWindow, ModelYearListLooksAsIfItsYearsWereThereFromTheStart) {
+    wxImage shownFirst;
+    {
+        ProgramUnderTest program;
+        program.StartAsTheProgramDoes();
+        MainWindow* w = program.windows().Main;
+        ASSERT_NE(program.windows().HvBattery, nullptr) << "the tool windows are made";
+        EXPECT_EQ(w->ComboBox3->GetCount(), 41u);
+        EXPECT_EQ(w->ComboBox3->GetValue(), "Model Year") << "adding the years leaves the text alone";
+        const wxRect area = w->ComboBox3->GetScreenRect();
+        ASSERT_GT(InkPixels(area), 0) << "the list and its text are on the screen";
+        shownFirst = ScreenPixels(area);
+    }
+    ProgramUnderTest program;
+    program.Start();  // every window made, the years added, before the window is shown
+    guitest::Pump(10);
+    EXPECT_EQ(DifferingPixels(ScreenPixels(program.windows().Main->ComboBox3->GetScreenRect()), shownFirst), 0);
+}
