@@ -265,6 +265,18 @@ wxImage ScreenPixels(const wxRect& screenRect) {
     return shot.ConvertToImage();
 }
 
+// Pixels that differ between two shots of the same area.
+int DifferingPixels(const wxImage& a, const wxImage& b) {
+    if (a.GetSize() != b.GetSize()) return a.GetWidth() * a.GetHeight();
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                a.GetBlue(x, y) != b.GetBlue(x, y))
+                ++differing;
+    return differing;
+}
+
 // Pixels of the screen area clearly darker than the window's background: the
 // strokes of a text drawn there.
 int InkPixels(const wxRect& screenRect) {
@@ -323,22 +335,10 @@ TEST(MainWindow, GroupCaptionsPaintedBesideTheirFieldsAndNamedForScreenReaders) 
     EXPECT_EQ(w->E_MIL->GetForegroundColour(), *wxRED);
 }
 
-// Pixels that differ between two shots of the same area.
-int DifferingPixels(const wxImage& a, const wxImage& b) {
-    if (a.GetSize() != b.GetSize()) return a.GetWidth() * a.GetHeight();
-    int differing = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
-                a.GetBlue(x, y) != b.GetBlue(x, y))
-                ++differing;
-    return differing;
-}
-
 // The program shows its window first and adds the model years in the event
-// loop's next turn. The list must then look as it looks when its years are
-// there before it is first shown: laid out over an empty list, the toolkit's
-// combo box kept its field's edge drawn a little off.
+// loop's next turn (the toolkit would draw the arrow of the still empty list
+// greyed). The list must then hold its years and look as it does when they
+// are there before the window is first shown.
 TEST(MainWindow, ModelYearListLooksAsIfItsYearsWereThereFromTheStart) {
     wxImage shownFirst;
     {
