@@ -9,7 +9,6 @@
 #include "platform/wx_text.h"
 #include "resources/strings_viewers.h"
 #include "viewers/injector_code.h"
-#include "viewers/viewer_controls.h"
 
 namespace ostrevik {
 

@@ -10,11 +10,11 @@
 #include "platform/ansi_text_file.h"
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
+#include "platform/wx_platform.h"
 #include "platform/wx_text.h"
 #include "resources/strings.h"
 #include "resources/strings_viewers.h"
 #include "viewers/service_history.h"
-#include "platform/wx_platform.h"
 #include "viewers/viewer_controls.h"
 
 namespace ostrevik {
