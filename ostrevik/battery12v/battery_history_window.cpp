@@ -224,9 +224,14 @@ void BatteryHistoryWindow::OpenBatFile(const std::string& historyFile) {
     const bat::BatteryHistory& h = session_.Open(st.ShortFileName, lines);
     for (const std::string& item : h.RecordItems) Record->Append(FromAnsi(item));
     // One text for the whole file: the view takes it at the cost of a copy.
+    // Made at its full size at once: grown line by line, a 50 MB history's
+    // text was copied again at each doubling, into fresh memory each time.
+    size_t bytes = 0;
+    for (const std::string& line : h.MemoLines) bytes += line.size() + 1;
     std::string memo;
+    memo.reserve(bytes + bytes / 8);
     for (const std::string& line : h.MemoLines) {
-        memo += Cp1252ToUtf8(line);
+        AppendCp1252AsUtf8(memo, line);
         memo += '\n';
     }
     Memo1->Fill(std::move(memo), {});

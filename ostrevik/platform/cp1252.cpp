@@ -49,10 +49,23 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+void AppendCp1252AsUtf8(std::string& out, std::string_view ansi) {
+    // The ASCII runs, most of a text, are the same bytes in both.
+    size_t at = 0;
+    while (at < ansi.size()) {
+        size_t end = at;
+        while (end < ansi.size() && static_cast<unsigned char>(ansi[end]) < 0x80) ++end;
+        out.append(ansi.data() + at, end - at);
+        if (end == ansi.size()) break;
+        AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(ansi[end])));
+        at = end + 1;
+    }
+}
+
 std::string Cp1252ToUtf8(std::string_view ansi) {
     std::string out;
     out.reserve(ansi.size() + ansi.size() / 8);
-    for (char c : ansi) AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    AppendCp1252AsUtf8(out, ansi);
     return out;
 }
 

@@ -13,6 +13,8 @@ bool UnicodeToCp1252(char32_t cp, unsigned char& byte);
 
 // Windows-1252 text -> UTF-8 display text.
 std::string Cp1252ToUtf8(std::string_view ansi);
+// The same appended to `out`, for a text built from many lines.
+void AppendCp1252AsUtf8(std::string& out, std::string_view ansi);
 // UTF-8 -> Windows-1252; a character the code page cannot hold becomes
 // `replacement`. Invalid UTF-8 bytes count as one such character each.
 std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');

@@ -17,6 +17,32 @@ TEST(Cp1252, EveryByteRoundTrips) {
     EXPECT_EQ(Cp1252ToUnicode(0x9D), U'\u009D');
 }
 
+// The ASCII runs are copied whole, the other bytes converted one by one.
+TEST(Cp1252, AppendedTextsConvertRunByRun) {
+    struct Case {
+        const char* ansi;
+        const char* utf8;
+    } cases[] = {
+        {"", ""},
+        {"Hist 12,6 V", "Hist 12,6 V"},
+        {"\x80", "\xE2\x82\xAC"},
+        {"K\xF8rer \xE6\xE6 end", "K\xC3\xB8rer \xC3\xA6\xC3\xA6 end"},
+        {"\x9D\x81x", "\xC2\x9D\xC2\x81x"},
+    };
+    std::string out = "before;";
+    std::string expected = out;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ansi);
+        AppendCp1252AsUtf8(out, c.ansi);
+        expected += c.utf8;
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(Cp1252ToUtf8(c.ansi), c.utf8);
+    }
+    std::string withNul;
+    AppendCp1252AsUtf8(withNul, std::string_view("a\0\xE9", 3));
+    EXPECT_EQ(withNul, std::string("a\0\xC3\xA9", 4)) << "a NUL byte is text like any other";
+}
+
 TEST(Cp1252, LiteralsAndUnrepresentableText) {
     EXPECT_EQ(Ansi("Kørestrækning:"), "K\xF8restr\xE6kning:");
     std::string cn = Ansi("地址");

@@ -207,6 +207,17 @@ TEST(BatteryHistoryWindow, QuickHelpLinesAreNotBrokenUp) {
         GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
         const int lines = gtk_text_buffer_get_line_count(buffer);
         EXPECT_GE(lines, 20);
+        // The view lays its lines out again once its final width is given, in
+        // a later turn of the event loop: what counts is the settled layout.
+        guitest::WaitFor([&] {
+            for (int line = 0; line + 1 < lines; ++line) {
+                GtkTextIter next;
+                gtk_text_buffer_get_iter_at_line(buffer, &next, line);
+                if (gtk_text_view_forward_display_line(view, &next) && gtk_text_iter_get_line(&next) != line + 1)
+                    return false;
+            }
+            return true;
+        }, 1000);
         for (int line = 0; line < lines; ++line) {
             GtkTextIter start, next;
             gtk_text_buffer_get_iter_at_line(buffer, &start, line);
