@@ -225,7 +225,7 @@ void BatteryHistoryWindow::OpenBatFile(const std::string& historyFile) {
     for (const std::string& item : h.RecordItems) Record->Append(FromAnsi(item));
     // One text for the whole file: the view takes it at the cost of a copy.
     // Made at its full size at once: grown line by line, a 50 MB history's
-    // text was copied again at each doubling, into fresh memory each time.
+    // text would be copied again at each doubling, into fresh memory each time.
     size_t bytes = 0;
     for (const std::string& line : h.MemoLines) bytes += line.size() + 1;
     std::string memo;

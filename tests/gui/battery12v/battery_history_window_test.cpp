@@ -207,27 +207,26 @@ TEST(BatteryHistoryWindow, QuickHelpLinesAreNotBrokenUp) {
         GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
         const int lines = gtk_text_buffer_get_line_count(buffer);
         EXPECT_GE(lines, 20);
+        // From a line's start, the next display line: the next text line
+        // unless the line wraps; -1 after the last.
+        auto nextDisplayLine = [&](int line) {
+            GtkTextIter next;
+            gtk_text_buffer_get_iter_at_line(buffer, &next, line);
+            return gtk_text_view_forward_display_line(view, &next) ? gtk_text_iter_get_line(&next) : -1;
+        };
         // The view lays its lines out again once its final width is given, in
         // a later turn of the event loop: what counts is the settled layout.
         guitest::WaitFor([&] {
-            for (int line = 0; line + 1 < lines; ++line) {
-                GtkTextIter next;
-                gtk_text_buffer_get_iter_at_line(buffer, &next, line);
-                if (gtk_text_view_forward_display_line(view, &next) && gtk_text_iter_get_line(&next) != line + 1)
-                    return false;
+            for (int line = 0; line < lines; ++line) {
+                const int next = nextDisplayLine(line);
+                if (next >= 0 && next != line + 1) return false;
             }
             return true;
         }, 1000);
         for (int line = 0; line < lines; ++line) {
-            GtkTextIter start, next;
-            gtk_text_buffer_get_iter_at_line(buffer, &start, line);
-            next = start;
-            // From a line's start, the next display line is the next text line.
-            const bool more = gtk_text_view_forward_display_line(view, &next);
-            if (!more) break;
-            EXPECT_EQ(gtk_text_iter_get_line(&next), line + 1)
-                << "line " << line + 1 << " wraps: "
-                << ToUtf8(f->RichEdit1->GetLineText(line));
+            const int next = nextDisplayLine(line);
+            if (next < 0) break;
+            EXPECT_EQ(next, line + 1) << "line " << line + 1 << " wraps: " << ToUtf8(f->RichEdit1->GetLineText(line));
         }
         f->FKeyDown(WXK_ESCAPE);
         guitest::Pump();
