@@ -58,6 +58,9 @@ public:
     bool cancelled = false;
     // The report and maps of the last build that could not be read, by file name.
     std::vector<wxString> unreadFiles;
+    // The maps' text a segment holds before the next map starts a new one. A
+    // window test lowers it to make a post of thousands of segments from small maps.
+    int32_t segmentLimit = kSegmentLimit;
 
     void SetClipboard(ClipboardTarget* target) { clipboard_ = target; }
     // Called now and then while BuildPost works, with the work done and the

@@ -491,7 +491,7 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
                 block = &built;
             }
         }
-        if (i > 0 && runningSize + block->size > kSegmentLimit) {
+        if (i > 0 && runningSize + block->size > segmentLimit) {
             if (firstOpen && !closeFirst(previousEnd)) return false;
             firstOpen = false;
             closeSegment(previousEnd);
