@@ -9,11 +9,14 @@
 // shows (and "Save data" never saves) one car's battery map with another
 // car's gateway map. Maps kept from earlier drops pair only when both names
 // carry the same VIN or both carry none; maps dropped together pair unless
-// both carry a VIN and the two differ.
+// both carry a VIN and the two differ. Values copied from a map's lines
+// stand in the bytes of the map the window names for them, and the caption
+// names those maps and no other.
 #include "ostrevik_fuzz.h"
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "app/app_state.h"
 #include "hvbattery/hv_battery.h"
@@ -79,6 +82,57 @@ private:
 
 bool Shows(const HVBatView& view, HVField f) { return view.Text(f) != HVFieldDesignText(f); }
 
+// A map's bytes as its values come out of it: blanks and CRs gone.
+std::string ValueBytes(std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\r'; }), text.end());
+    return text;
+}
+
+// Rows that show a value of one line as it stands (blanks removed), by the
+// map that writes them.
+constexpr HVField kCopiedModuleRows[] = {
+    HVField::E_BatType,  HVField::E_IDE06346,           HVField::E_MAS06761,           HVField::E_IDE11799,
+    HVField::E_IDE11801, HVField::E_IDE08217MAS01234No, HVField::E_IDE08218MAS01234No, HVField::E_MAS07804,
+    HVField::E_IDE06948,
+};
+constexpr HVField kCopiedGatewayRows[] = {HVField::E_12V_Level, HVField::E_12V_Voltage, HVField::E_IDE15558};
+
+void CheckValuesStandInTheirMaps(const HVBatView& view, const std::map<std::string, std::string>& files) {
+    auto bytesOf = [&files](const std::string& path) {
+        const auto it = files.find(path);
+        return it == files.end() ? std::string() : ValueBytes(it->second);
+    };
+    const std::string module = bytesOf(view.ModuleMap), gateway = bytesOf(view.GatewayMap);
+    auto standsIn = [&view](HVField f, const std::string& bytes) {
+        return !bytes.empty() && bytes.find(ValueBytes(view.Text(f))) != std::string::npos;
+    };
+    for (HVField f : kCopiedModuleRows)
+        if (Shows(view, f)) FUZZ_CHECK(standsIn(f, module), "a battery row's value stands in the battery map shown");
+    for (HVField f : kCopiedGatewayRows)
+        if (Shows(view, f)) FUZZ_CHECK(standsIn(f, gateway), "a gateway row's value stands in the gateway map shown");
+    // The serial comes from the battery map, or from an older gateway map.
+    if (Shows(view, HVField::E_BatSerial)) {
+        std::string serial = ValueBytes(view.Text(HVField::E_BatSerial));
+        if (serial.rfind("CM1sn:", 0) == 0) serial.erase(0, 6);
+        FUZZ_CHECK(module.find(serial) != std::string::npos || gateway.find(serial) != std::string::npos,
+                   "the serial stands in a map shown");
+    }
+}
+
+// The caption names the maps shown, and none when none is shown.
+void CheckCaption(const HVBatView& view) {
+    if (view.ModuleMap.empty() && view.GatewayMap.empty()) {
+        FUZZ_CHECK(view.Caption() == "HV Battery information", "a window showing no map names none");
+        return;
+    }
+    for (const std::string* map : {&view.ModuleMap, &view.GatewayMap}) {
+        if (map->empty()) continue;
+        const std::string name = map->substr(map->find_last_of('/') + 1).substr(0, 36);
+        if (std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+            FUZZ_CHECK(view.Caption().find(" | " + name + " | ") != std::string::npos, "the caption names the maps shown");
+    }
+}
+
 void CheckWindow(const HVBatView& view) {
     fuzz::CheckUtf8(view.Caption(), "the caption is display text");
     for (const std::string& note : view.Notes()) fuzz::CheckUtf8(note, "the status notes are display text");
@@ -105,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HVBatView view;
     BatteryWindowTools tools(view, state);
     std::vector<std::pair<std::filesystem::path, std::string>> written;
+    std::map<std::string, std::string> mapBytes;  // by path
 
     const std::vector<std::string> drops = fuzz::SplitAll(fuzz::Bytes(data, size), "\n#####\n");
     for (size_t d = 0; d < drops.size() && d < 4; ++d) {
@@ -119,11 +174,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (std::filesystem::exists(path)) continue;  // one file of a name per folder
             std::ofstream(path, std::ios::binary) << file.content;
             written.emplace_back(path, file.content);
+            mapBytes[path.string()] = file.content;
             paths.push_back(path.string());
         }
         for (const IntakeMessage& m : ClassifyDrop(state, paths)) fuzz::CheckUtf8(m.text, "drop messages are display text");
         for (const IntakeMessage& m : DispatchTick(state, tools)) fuzz::CheckUtf8(m.text, "tick messages are display text");
         CheckWindow(view);
+        CheckValuesStandInTheirMaps(view, mapBytes);
+        CheckCaption(view);
     }
     for (const auto& [path, content] : written) FUZZ_CHECK(fuzz::ReadBack(path) == content, "no map is ever changed");
     return 0;

@@ -474,85 +474,78 @@ std::string ApplyNewerModuleLine(std::string line, AnsiTextReader& reader, Batte
 
 namespace {
 
-// The window shows a map whose name does not say it is of the new map's car.
-bool OtherCar(const std::string& shownMap, const std::string& newMap) {
-    return !shownMap.empty() && !SameCarMaps(shownMap, newMap);
+enum class ModulePass {
+    NoModuleMap,  // no battery-module map was named
+    Read,         // read to its end
+    NotOpened,    // it could not be opened (see the messages)
+    Stopped,      // a value that does not convert ended it (see the messages)
+};
+
+ModulePass ReadModuleMap(BatteryGeneration generation, const std::string& path, BatteryReadingState& rs,
+                         HVBatView& view, OstrevikState& state, std::vector<HVMessage>& messages) {
+    state.ShortFileName = MapFileName(path);
+    AnsiTextReader reader;
+    if (!reader.Open(path)) {
+        messages.push_back({txt::NoFullsweepFound, MsgKind::Error});
+        return ModulePass::NotOpened;
+    }
+    view.ModuleMap = path;
+    try {
+        do {
+            std::string line = reader.ReadLine();
+            if (generation == BatteryGeneration::Older) {
+                ApplyOlderModuleLine(line, rs, view);
+                ApplyOldCellLine(line, view, state.CellVoltages);
+            } else {
+                line = ApplyNewerModuleLine(line, reader, rs, view, state.ModuleSerials);
+                ApplyNewCellLine(line, rs.InvalidCellCount, view, state.CellVoltages);
+            }
+        } while (!reader.Eof());
+    } catch (const EConvertError& e) {
+        messages.push_back({Cp1252ToUtf8(e.what()), MsgKind::Error});
+        view.AddNote(hv::NoteModuleStopped + MapDisplayName(path));
+        return ModulePass::Stopped;
+    }
+    view.AddNote(hv::NoteModuleRead + MapDisplayName(path));
+    return ModulePass::Read;
 }
 
 }  // namespace
 
+std::string MapsCaption(const std::string& moduleMap, const std::string& gatewayMap) {
+    if (moduleMap.empty() && gatewayMap.empty()) return txt::hv::DesignCaption;
+    std::string caption = txt::ServiceHistory;
+    for (const std::string* map : {&moduleMap, &gatewayMap})
+        if (!map->empty()) caption += " | " + Utf8Prefix(MapDisplayName(*map), 36);
+    return caption + " | " + txt::CancelEsc;
+}
+
 std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::string& fil1, const std::string& fil2,
                                        HVBatView& view, OstrevikState& state) {
     std::vector<HVMessage> messages;
+    // One drop is read once: a second reader called for it finds the flag
+    // clear and leaves the window as the first one left it.
+    if (!state.HVBatPending) return messages;
+    state.HVBatPending = false;
+    const std::string moduleName = fil1;
+    const std::string gatewayName = fil2;
+    // A saved record must describe one vehicle: nothing of an earlier read
+    // stays, whichever way this one ends.
+    view.ClearForNewRead();
+    state.CellVoltages.fill(0);
+    state.ModuleSerials.fill(std::string());
+
     BatteryReadingState rs;
-    std::string moduleName;
-    std::string gatewayName;
-    // One drop is read once: a second reader called for it finds the flag clear.
-    const bool pending = state.HVBatPending;
-    if (pending) {
-        moduleName = fil1;
-        gatewayName = fil2;
-        state.HVBatPending = false;
-        view.ClearNotes();
-    }
-    bool moduleRead = false;
-    const bool moduleMap =
-        !moduleName.empty() && (MapNameHas(moduleName, "blockmap-8c") || MapNameHas(moduleName, "adpmap-8c"));
-    if (pending && !moduleMap) {
-        // A gateway map alone: battery values shown from another car's map
-        // must not stand beside it (nor be saved with it).
-        if (OtherCar(view.ModuleMap, gatewayName)) {
-            view.ClearModuleValues();
-            view.ModuleMap.clear();
-            state.CellVoltages.fill(0);
-            state.ModuleSerials.fill(std::string());
-        }
-    }
-    if (moduleMap) {
-        state.ShortFileName = MapFileName(moduleName);
-        AnsiTextReader reader;
-        if (!reader.Open(moduleName)) {
-            messages.push_back({txt::NoFullsweepFound, MsgKind::Error});
-            return messages;
-        }
-        // A saved record must describe one vehicle: nothing of an earlier map stays.
-        view.ClearModuleValues();
-        view.ModuleMap = moduleName;
-        state.CellVoltages.fill(0);
-        state.ModuleSerials.fill(std::string());
-        if (pending && !MapNameHas(gatewayName, "blockmap-19") && OtherCar(view.GatewayMap, moduleName)) {
-            // A battery map alone: gateway values shown from another car's map
-            // must not stand beside it (nor be saved with it), even when this
-            // map stops part-way on a value it cannot convert.
-            view.ClearGatewayValues();
-            view.GatewayMap.clear();
-        }
-        try {
-            do {
-                std::string line = reader.ReadLine();
-                if (generation == BatteryGeneration::Older) {
-                    ApplyOlderModuleLine(line, rs, view);
-                    ApplyOldCellLine(line, view, state.CellVoltages);
-                } else {
-                    line = ApplyNewerModuleLine(line, reader, rs, view, state.ModuleSerials);
-                    ApplyNewCellLine(line, rs.InvalidCellCount, view, state.CellVoltages);
-                }
-            } while (!reader.Eof());
-        } catch (const EConvertError& e) {
-            messages.push_back({Cp1252ToUtf8(e.what()), MsgKind::Error});
-            view.AddNote(hv::NoteModuleStopped + MapDisplayName(moduleName));
-            return messages;
-        }
-        view.AddNote(hv::NoteModuleRead + MapDisplayName(moduleName));
-        moduleRead = true;
-    }
+    ModulePass module = ModulePass::NoModuleMap;
+    if (!moduleName.empty() && (MapNameHas(moduleName, "blockmap-8c") || MapNameHas(moduleName, "adpmap-8c")))
+        module = ReadModuleMap(generation, moduleName, rs, view, state, messages);
+    // The gateway map came with its own car's battery map (the intake pairs
+    // no other): it is read even when the battery map could not be read whole.
     const GatewayPass gateway = ReadGatewayLog(moduleName, gatewayName, generation, view, state, messages);
-    if (gateway == GatewayPass::Failed) return messages;
     // Say which half of the battery's data the window does not show.
-    if (moduleRead && gateway == GatewayPass::NoGatewayMap) view.AddNote(hv::NoteNoGateway);
-    if (pending && !moduleRead && gateway == GatewayPass::Read) view.AddNote(hv::NoteNoModule);
-    view.SetCaption(std::string(txt::ServiceHistory) + " | " + Utf8Prefix(RepairUtf8(state.ShortFileName), 36) + " | " +
-                    txt::CancelEsc);
+    if (module == ModulePass::Read && view.GatewayMap.empty()) view.AddNote(hv::NoteNoGateway);
+    if (view.ModuleMap.empty() && gateway == GatewayPass::Read) view.AddNote(hv::NoteNoModule);
+    view.SetCaption(MapsCaption(view.ModuleMap, view.GatewayMap));
     return messages;
 }
 

@@ -43,12 +43,21 @@ struct BatteryReadingState {
 };
 
 // The published read of either generation. `fil1` is the battery module's map,
-// `fil2` the gateway's (may be empty); both are used only while
-// `state.HVBatPending` is set, which the read clears. Sets the caption unless
-// the read ends early. Returns the messages to show, in order; the view's
-// notes say which maps the read took and which it did not.
+// `fil2` the gateway's (may be empty); they are read only while
+// `state.HVBatPending` is set, which the read clears; without it the view
+// stays as it is. A read starts from an empty view, cell table and module
+// serials, so that all it shows comes from its own maps. A battery map that
+// cannot be opened or stops on a value that does not convert does not keep
+// the gateway map dropped with it from being read. The caption names the maps
+// whose values the view shows. Returns the messages to show, in order; the
+// view's notes say which maps the read took and which it did not.
 std::vector<HVMessage> ReadBatteryMaps(BatteryGeneration generation, const std::string& fil1, const std::string& fil2,
                                        HVBatView& view, OstrevikState& state);
+
+// "Service History | <battery map> | <gateway map> | Cancel [ESC]", each name
+// cut to 36 characters and either left out when none is shown; the design
+// caption when neither is.
+std::string MapsCaption(const std::string& moduleMap, const std::string& gatewayMap);
 
 // The identifier tests of the older generation on one line, in table order.
 void ApplyOlderModuleLine(const std::string& line, BatteryReadingState& rs, HVBatView& view);

@@ -115,4 +115,12 @@ void HVBatView::ClearModuleValues() {
     SetBar(HVBar::PB_HV_Level, 0);
 }
 
+void HVBatView::ClearForNewRead() {
+    ClearModuleValues();
+    ClearGatewayValues();
+    ClearNotes();
+    ModuleMap.clear();
+    GatewayMap.clear();
+}
+
 }  // namespace ostrevik

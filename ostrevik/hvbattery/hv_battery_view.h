@@ -86,16 +86,18 @@ public:
     // What showing the window clears: most value fields, `L_TempDiff`, the
     // bars of the capacity and the state of charge, and the notes.
     void ClearOnActivate();
-    // What a battery-module map read starts from: every field, label, colour
-    // and bar the module readers write goes back to its design state, so no
-    // value of an earlier map mixes into the new one. Gateway values stay.
+    // Every field, label, colour and bar the battery-module readers write,
+    // back to its design state.
     void ClearModuleValues();
-    // What a gateway map read starts from: its fields and bars are emptied, so
-    // each read shows one gateway map's values (the serial is the module's).
+    // The gateway's fields and bars emptied.
     void ClearGatewayValues();
+    // What every read of a drop starts from: no value, note or map of an
+    // earlier read stays, so all the window shows afterwards (and "Save data"
+    // writes) comes from the maps of this read, which the caption names.
+    void ClearForNewRead();
 
     // The battery-module map and the gateway map whose values the view shows
-    // (empty: none).
+    // (empty: none). Only the read that fills the view sets them.
     std::string ModuleMap;
     std::string GatewayMap;
 

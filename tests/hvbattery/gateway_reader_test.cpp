@@ -247,7 +247,7 @@ TEST(GatewayLines, ValuesTakenInPartAndValuesThatEndTheRead) {
 TEST_F(GatewayRead, OlderGatewayAlone) {
     auto messages = Read(G::Older, "", Fixture(kOlderGateway).string());
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Changes(HVBatView(), view),
+    EXPECT_EQ(Changes(hvtest::ShownWindow(), view),
               "E_BatSerial=SN987654|E_HV_Content=29.64|E_IDE09080MAS08265=29.600|E_12V_Level=78|E_12V_Voltage=12.6|"
               "E_IDE15558=7200|E_IDE15522=12.400|L_19_chargeconnector=DC connector - Charger active AND charging|"
               "PB_Charge=29|PB_12V=78");
@@ -261,7 +261,7 @@ TEST_F(GatewayRead, OlderGatewayAlone) {
 
 TEST_F(GatewayRead, NewerGatewayAloneThenWithItsBatteryMap) {
     EXPECT_TRUE(Read(G::Newer, "", Fixture(kNewerGateway).string()).empty());
-    EXPECT_EQ(Changes(HVBatView(), view),
+    EXPECT_EQ(Changes(hvtest::ShownWindow(), view),
               "E_HV_Content=77.41|E_IDE09080MAS08265=64.05|E_12V_Level=91|E_12V_Voltage=12.4|E_IDE15558=11000|"
               "E_IDE15522=4.690|L_19_chargeconnector=Socket A:Type2 locked 16A /  Socket B:CCS plugged 0A|"
               "PB_Charge=77|PB_12V=91");
@@ -275,9 +275,11 @@ TEST_F(GatewayRead, NewerGatewayAloneThenWithItsBatteryMap) {
               "Battery-module map: blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv|"
               "Gateway map: blockmap-19-85F-WVWZZZE2ZRP054321.csv");
 
-    // The battery map alone: the gateway values of the earlier read stay,
-    // and the notes say that no gateway map was read this time.
+    // The battery map alone: the gateway values of the earlier read go, and
+    // the notes say that no gateway map was read this time.
     EXPECT_TRUE(Read(G::Newer, Fixture(kNewerMap).string(), "").empty());
+    EXPECT_EQ(view.Text(HVField::E_12V_Level), "");
+    EXPECT_EQ(view.Text(HVField::L_19_chargeconnector), "");
     EXPECT_EQ(JoinedNotes(view),
               "Battery-module map: blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv|No gateway map (blockmap-19): "
               "energy content, 12 V battery, charging and DC charge are not read.");
@@ -289,8 +291,8 @@ TEST_F(GatewayRead, AGatewayMapReadAgainShowsOnlyItsOwnValues) {
     testutil::TempDir dir;
     auto small = dir.Write("blockmap-19-1EE-small.csv", "MAS16744-IDE01839,12 V level,64,%\r\n");
     Read(G::Older, "", small.string());
-    EXPECT_EQ(Changes(HVBatView(), view), "E_BatSerial=SN987654|E_12V_Level=64|PB_12V=64")
-        << "the earlier map's energy, charging and connector values are gone; the serial belongs to the battery";
+    EXPECT_EQ(Changes(hvtest::ShownWindow(), view), "E_12V_Level=64|PB_12V=64")
+        << "the earlier map's energy, charging and connector values are gone, and the serial it gave";
 }
 
 TEST_F(GatewayRead, WhichFileIsTheGatewayMap) {
@@ -321,7 +323,7 @@ TEST_F(GatewayRead, WhichFileIsTheGatewayMap) {
 TEST_F(GatewayRead, ValuesTakenInPartAreNotedAndTheReadGoesOn) {
     auto messages = Read(G::Older, "", Fixture("hvbattery/blockmap-19-1EE-values-in-part.csv").string());
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Changes(HVBatView(), view), "E_HV_Content=.|E_12V_Level=85.5|PB_12V=85");
+    EXPECT_EQ(Changes(hvtest::ShownWindow(), view), "E_HV_Content=.|E_12V_Level=85.5|PB_12V=85");
     EXPECT_EQ(JoinedNotes(view),
               "Gateway map: blockmap-19-1EE-values-in-part.csv|"
               "12 V battery level 85.5 is not a whole number: its bar shows 85.|"
@@ -343,7 +345,8 @@ TEST_F(GatewayRead, AValueThatDoesNotConvertEndsTheRead) {
     EXPECT_EQ(view.Text(HVField::E_12V_Voltage), "12.4") << "lines before it stay shown";
     EXPECT_EQ(view.Text(HVField::E_12V_Level), "full") << "the field is written before the conversion";
     EXPECT_EQ(view.Text(HVField::E_IDE15558), "") << "lines after it are not read";
-    EXPECT_EQ(view.Caption(), "HV Battery information");
+    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-85F-bad.csv | Cancel [ESC]")
+        << "the values shown come from this map";
     EXPECT_EQ(JoinedNotes(view), "Gateway map read up to a value that does not convert: blockmap-19-85F-bad.csv");
 }
 

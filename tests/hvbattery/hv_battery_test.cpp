@@ -62,8 +62,10 @@ TEST_F(HVBatteryRead, OlderMapShowsEveryValue) {
                     "L_19_chargeconnector=DC connector - Charger active AND charging", "PB_BatSize=77",
                     "PB_Charge=29", "PB_HV_Level=54", "PB_12V=78"}))
         << "the gateway's serial replaces the module's";
-    // The caption names the map opened last: the gateway's.
-    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-1EE-WVWZZZE1ZKP012345.cs | Cancel [ESC]");
+    // The caption names both maps whose values are shown, each cut to 36 characters.
+    EXPECT_EQ(view.Caption(),
+              "Service History | blockmap-8c-0Z1915910M-WVWZZZE1ZKP01 | blockmap-19-1EE-WVWZZZE1ZKP012345.cs | "
+              "Cancel [ESC]");
     EXPECT_EQ(AppState().ShortFileName, "blockmap-19-1EE-WVWZZZE1ZKP012345.csv");
     EXPECT_EQ(view.Notes(), (std::vector<std::string>{"Battery-module map: blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv",
                                                       "Gateway map: blockmap-19-1EE-WVWZZZE1ZKP012345.csv"}));
@@ -97,13 +99,15 @@ TEST_F(HVBatteryRead, NewerMapShowsEveryValue) {
                     "L_IDE01036MAS01375=Charging current integral", "L_U_IDE01036MAS01375= A/s",
                     "L_U_IDE01036MAS01376= A/s", "PB_BatSize=95", "PB_Charge=77", "PB_HV_Level=80", "PB_12V=91"}))
         << "the newer gateway's serial line is not read";
-    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-85F-WVWZZZE2ZRP054321.cs | Cancel [ESC]");
+    EXPECT_EQ(view.Caption(),
+              "Service History | blockmap-8c-0Z3915599K-WVWZZZE2ZRP05 | blockmap-19-85F-WVWZZZE2ZRP054321.cs | "
+              "Cancel [ESC]");
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(AppState().ModuleSerials[m - 1], "CM" + std::to_string(m) + "SN" + (m < 10 ? "000" : "00") +
                                                        std::to_string(m));
 }
 
-TEST_F(HVBatteryRead, OneDropIsReadOnceAndTheSecondReaderOnlySetsTheCaption) {
+TEST_F(HVBatteryRead, OneDropIsReadOnceAndTheSecondReaderChangesNothing) {
     Read(BatteryGeneration::Older, Fixture(kOlderMap).string());
     HVBatView afterOlder = view;
     // The dispatcher calls the newer reader for the same drop: the flag is clear.
@@ -116,7 +120,7 @@ TEST_F(HVBatteryRead, OneDropIsReadOnceAndTheSecondReaderOnlySetsTheCaption) {
     HVBatView fresh;
     ReadBatteryMaps(BatteryGeneration::Older, Fixture(kNewerMap).string(), "", fresh, AppState());
     EXPECT_EQ(fresh.Text(HVField::E_BatSerial), "");
-    EXPECT_EQ(fresh.Caption(), "Service History | blockmap-8c-0Z1915910M-WVWZZZE1ZKP01 | Cancel [ESC]");
+    EXPECT_EQ(fresh.Caption(), "HV Battery information") << "names no map it did not read";
 }
 
 TEST_F(HVBatteryRead, NamesAndFailures) {
@@ -129,18 +133,27 @@ TEST_F(HVBatteryRead, NamesAndFailures) {
     EXPECT_EQ(view.Caption(), "HV Battery information");
     EXPECT_FALSE(AppState().HVBatPending);
 
-    // A name without the battery module's marks is not read; the gateway pass
-    // and the caption still run.
+    // A name without the battery module's marks is not read; the caption
+    // names no file, not even the one opened before.
     AppState().ShortFileName = "earlier.csv";
     auto other = dir.Write("blockmap-8d-0Z1.csv", "IDE00010,Serial,SN1,\r\n");
     EXPECT_TRUE(Read(BatteryGeneration::Older, other.string()).empty());
     EXPECT_EQ(view.Text(HVField::E_BatSerial), "");
-    EXPECT_EQ(view.Caption(), "Service History | earlier.csv | Cancel [ESC]");
+    EXPECT_EQ(view.Caption(), "HV Battery information");
 
     // Only a gateway map pending: straight to the gateway pass; the caption
     // names the gateway map.
     EXPECT_TRUE(Read(BatteryGeneration::Newer, "", Fixture(kNewerGateway).string()).empty());
     EXPECT_EQ(view.Caption(), "Service History | blockmap-19-85F-WVWZZZE2ZRP054321.cs | Cancel [ESC]");
+
+    // A battery map that cannot be opened does not keep the gateway map
+    // dropped with it from being read; the caption names only that one.
+    messages = Read(BatteryGeneration::Older, (dir / "blockmap-8c-0Z1-gone.csv").string(),
+                    Fixture(kOlderGateway).string());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "No Fullsweep file is found!");
+    EXPECT_EQ(view.Text(HVField::E_12V_Level), "78");
+    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-1EE-WVWZZZE1ZKP012345.cs | Cancel [ESC]");
 
     // The kind word and address in capitals, and the adaptation map.
     auto upper = dir.Write("BLOCKMAP-8C-0Z1.csv", "IDE00010,Serial,SN2,\r\n");
@@ -168,7 +181,8 @@ TEST_F(HVBatteryRead, ConversionErrorEndsTheReadKeepingWhatWasShown) {
     EXPECT_EQ(view.Text(HVField::E_BatSerial), "SN77") << "lines before the error stay shown";
     EXPECT_EQ(view.Text(HVField::E_IDE08217MAS01234), "n/a") << "the field is written before the conversion";
     EXPECT_EQ(view.Text(HVField::E_BatType), "") << "lines after it are not read";
-    EXPECT_EQ(view.Caption(), "HV Battery information") << "no caption after an error";
+    EXPECT_EQ(view.Caption(), "Service History | blockmap-8c-0Z1-bad.csv | Cancel [ESC]")
+        << "the values shown come from this map";
     EXPECT_EQ(view.Notes(),
               std::vector<std::string>{"Battery-module map read up to a value that does not convert: "
                                        "blockmap-8c-0Z1-bad.csv"});
@@ -178,7 +192,7 @@ TEST_F(HVBatteryRead, NothingOfAnEarlierMapMixesIntoTheNext) {
     Read(BatteryGeneration::Newer, Fixture(kNewerMap).string());
     ASSERT_EQ(AppState().ModuleSerials[11], "CM12SN0012");
     view.SetColour(HVField::E_TempDiff, HVColour::Red);
-    view.Set(HVField::E_HV_Content, "71.3");  // a gateway value stays
+    view.Set(HVField::E_HV_Content, "71.3");  // a gateway value of the earlier read
     view.SetBar(HVBar::PB_Charge, 71);
 
     testutil::TempDir dir;
@@ -189,12 +203,10 @@ TEST_F(HVBatteryRead, NothingOfAnEarlierMapMixesIntoTheNext) {
     Read(BatteryGeneration::Older, small.string());
 
     HVBatView expected;
-    expected.Set(HVField::E_HV_Content, "71.3");
-    expected.SetBar(HVBar::PB_Charge, 71);
     expected.SetCaption(view.Caption());
     expected.Set(HVField::L_TempDiff, "");  // empty until a difference is formed
     EXPECT_EQ(Changes(expected, view), "E_BatSerial=SN9|E_NoBatCell=96|E_CellV_Mean=3800.00")
-        << "module fields, labels and colours of the newer map are gone; the mean uses this map's cells only";
+        << "fields, labels, colours and bars of the earlier read are gone; the mean uses this map's cells only";
     for (const auto& serial : AppState().ModuleSerials) EXPECT_EQ(serial, "");
     EXPECT_EQ(AppState().CellVoltages[1], 0);
 }
@@ -223,10 +235,10 @@ TEST_F(HVBatteryRead, AMapAloneWithoutAVinDoesNotStandBesideAnotherCarsValues) {
     EXPECT_EQ(view.Text(HVField::E_BatSerial), "");
     for (const auto& serial : AppState().ModuleSerials) EXPECT_EQ(serial, "");
 
-    // Two names without a VIN: the earlier battery values stay beside the gateway's.
+    // Two names without a VIN, which the intake hands over together: both are read.
     view = HVBatView();
     Read(BatteryGeneration::Newer, mapNoVin.string());
-    Read(BatteryGeneration::Newer, "", gatewayNoVin.string());
+    Read(BatteryGeneration::Newer, mapNoVin.string(), gatewayNoVin.string());
     EXPECT_EQ(view.Text(HVField::E_BatType), "LFP");
     EXPECT_EQ(view.Text(HVField::E_12V_Level), "64");
 }
@@ -265,7 +277,8 @@ TEST_F(HVBatteryRead, StoredDcEnergyCutToOneCommaCountsAsZeroAndTheReadGoesOn) {
         EXPECT_EQ(view.Text(HVField::E_kwh_pct), "0.00");
         EXPECT_EQ(view.Text(HVField::E_BatType), "NMC") << "the lines after it are read";
         EXPECT_EQ(view.Text(HVField::E_12V_Level), "77") << "the gateway map is read";
-        EXPECT_EQ(view.Caption(), "Service History | blockmap-19-x.csv | Cancel [ESC]");
+        EXPECT_EQ(view.Caption(), std::string("Service History | ") + map.filename().string() +
+                                      " | blockmap-19-x.csv | Cancel [ESC]");
     }
 }
 
@@ -277,7 +290,8 @@ TEST_F(HVBatteryRead, NamesThatAreNoUtf8GiveDisplayText) {
     const auto bad = dir.Write("blockmap-8c-0Z3-\xFF.csv", "IDE08217-MAS02985,Highest cell,n/a,V\r\n");
     Read(BatteryGeneration::Newer, map.string(), gateway.string());
     EXPECT_TRUE(IsValidUtf8(view.Caption())) << view.Caption();
-    EXPECT_EQ(view.Caption(), "Service History | blockmap-19-85F-caf\uFFFD.csv | Cancel [ESC]");
+    EXPECT_EQ(view.Caption(),
+              "Service History | blockmap-8c-0Z3-\uFFFDr\uFFFD.csv | blockmap-19-85F-caf\uFFFD.csv | Cancel [ESC]");
     EXPECT_EQ(view.Notes(), (std::vector<std::string>{"Battery-module map: blockmap-8c-0Z3-\uFFFDr\uFFFD.csv",
                                                       "Gateway map: blockmap-19-85F-caf\uFFFD.csv"}));
     EXPECT_EQ(view.Text(HVField::E_12V_Level), "77") << "the maps are read";

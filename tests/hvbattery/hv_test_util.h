@@ -15,6 +15,13 @@ inline const char* ColourName(ostrevik::HVColour c) {
     }
 }
 
+// The view of a window just shown, which is what every read starts from.
+inline ostrevik::HVBatView ShownWindow() {
+    ostrevik::HVBatView view;
+    view.ClearOnActivate();
+    return view;
+}
+
 // Every field, colour and bar that differs from `before`, in field order,
 // as "E_X=text" / "E_X:green" / "PB_X=n" joined by "|" (texts as UTF-8).
 inline std::string Changes(const ostrevik::HVBatView& before, const ostrevik::HVBatView& after) {

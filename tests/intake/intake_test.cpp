@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "hvbattery/hv_battery.h"
+#include "hvbattery/hv_history.h"
 #include "intake/fake_tools.h"
 #include "main/intake.h"
+#include "test_util.h"
 
 using namespace ostrevik;
 using intaketest::FakeTools;
@@ -404,3 +412,329 @@ TEST(IntakeDrop, BatteryAndGatewayMapsPairOnlyForOneCar) {
         EXPECT_EQ(tools.calls.back(), "OpenBCFile(/d/blockmap-8c-0Z1.csv,/d/blockmap-19-x.csv)");
     }
 }
+
+// The battery window's saved record over sequences of several cars' maps,
+// from the drop through the dispatcher and the readers to "Save data".
+namespace {
+
+// One car's maps, written by hand. Every value names its car, so a column of
+// another car in a record shows at once.
+struct Car {
+    char letter;
+    bool older;
+    std::string vin;
+    std::string part;  // in the battery map's name: it names the generation
+    std::string module;
+    std::string gateway;
+    // The record's columns (1-based) each map fills; a column not named stays empty.
+    std::map<int, std::string> fromModule;
+    std::map<int, std::string> fromModuleUntilStop;  // the lines before the stop line
+    std::map<int, std::string> fromGateway;          // written over the module's
+};
+
+const Car kCarA{
+    'A', true, "WVWZZZE1ZKP011111", "0Z1915910M",
+    ";Tuesday,14,March,2023,10:23:45,12345\r\n"
+    "IDE00010,Serial number,SNA111,\r\n"
+    "IDE05963,Battery part number,0Z1915910M,\r\n"
+    "IDE05417,Battery type,TypeA,\r\n"
+    "@STOP@"
+    "IDE01839,HV battery state of charge,51.5,%\r\n"
+    "MAS04649,Cell voltage 1,3.800,V\r\n"
+    "MAS07758,Cell voltage 96,3.900,V\r\n"
+    "MAS07827,Battery mode,ModeA,\r\n",
+    "IDE09074-MAS08256,Maximum energy content,90000,Wh\r\n"
+    "IDE09080-MAS08265,Energy information,88000,Wh\r\n"
+    "MAS16744-IDE01839,12 V battery level,40,%\r\n"
+    "MAS16744-MAS00362,12 V battery voltage,12.1,V\r\n"
+    "IDE15558,Charging power max,7200,W\r\n"
+    "IDE00010,Battery serial number,GWA111,\r\n"
+    "IDE15522,DC charge,123.5,kWh\r\n"
+    "IDE15523,Minutes,10,min\r\n",
+    {{1, "Tuesday 14 March 2023"}, {2, "10:23:45"}, {3, "TypeA"}, {4, "SNA111"}, {5, "0Z1 915 910 M"},
+     {6, "77"}, {9, "51.5"}, {12, "96"}, {23, "3800.00"}, {47, "ModeA"}},
+    {{1, "Tuesday 14 March 2023"}, {2, "10:23:45"}, {3, "TypeA"}, {4, "SNA111"}, {5, "0Z1 915 910 M"}, {6, "77"}},
+    {{4, "GWA111"}, {7, "90.00"}, {8, "88.00"}, {10, "40"}, {11, "12.1"}, {41, "7200"}, {42, "12.400"}},
+};
+
+const Car kCarB{
+    'B', true, "WVWZZZE1ZLP022222", "0Z1915913P",
+    ";Friday,5,May,2023,11:12:13,12345\r\n"
+    "IDE00010,Serial number,SNB222,\r\n"
+    "IDE05963,Battery part number,0Z1915913P,\r\n"
+    "IDE05417,Battery type,TypeB,\r\n"
+    "@STOP@"
+    "IDE01839,HV battery state of charge,62.25,%\r\n"
+    "MAS04649,Cell voltage 1,3.600,V\r\n"
+    "MAS07758,Cell voltage 96,3.610,V\r\n"
+    "MAS07827,Battery mode,ModeB,\r\n",
+    // No serial line: the serial is the battery map's.
+    "IDE09074-MAS08256,Maximum energy content,45000,Wh\r\n"
+    "IDE09080-MAS08265,Energy information,44000,Wh\r\n"
+    "MAS16744-IDE01839,12 V battery level,90,%\r\n"
+    "MAS16744-MAS00362,12 V battery voltage,12.9,V\r\n"
+    "IDE15558,Charging power max,7400,W\r\n"
+    "IDE15522,DC charge,61.5,kWh\r\n"
+    "IDE15523,Minutes,10,min\r\n",
+    {{1, "Friday 5 May 2023"}, {2, "11:12:13"}, {3, "TypeB"}, {4, "SNB222"}, {5, "0Z1 915 913 P"}, {6, "45"},
+     {9, "62.25"}, {12, "96"}, {23, "3600.00"}, {47, "ModeB"}},
+    {{1, "Friday 5 May 2023"}, {2, "11:12:13"}, {3, "TypeB"}, {4, "SNB222"}, {5, "0Z1 915 913 P"}, {6, "45"}},
+    {{7, "45.00"}, {8, "44.00"}, {10, "90"}, {11, "12.9"}, {41, "7400"}, {42, "6.200"}},
+};
+
+const Car kCarC{
+    'C', false, "WVWZZZE2ZRP033333", "0Z3915599K",
+    ";Wednesday,3,January,2024,08:05:09,12345\r\n"
+    "IDE17707-ENG360759,Serial number cell module 1,CMC1,\r\n"
+    "IDE17708-ENG360759,Serial number cell module 2,CMC2,\r\n"
+    "IDE17707-ENG360758,Battery part number,0Z3915599K,\r\n"
+    "IDE05417,Battery type,TypeC,\r\n"
+    "@STOP@"
+    "IDE06972,HV battery state of charge,80.5,%\r\n"
+    "IDE18043-ENG360882,Cell voltage 1,3.700,V\r\n"
+    "IDE18059-ENG360882,Cell voltage 96,3.710,V\r\n"
+    "IDE16317-ENG361641,Battery mode,ModeC,\r\n",
+    "IDE09074-MAS08256,Maximum energy content,77415,Wh\r\n"
+    "IDE09080-MAS08265,Energy information,64059,Wh\r\n"
+    "IDE01839,12 V battery level,91,%\r\n"
+    "MAS16744-MAS00362,12 V battery voltage,12.4,V\r\n"
+    "IDE15558,Charging power max,11000,W\r\n"
+    "IDE15522,DC charge,46.9,kWh\r\n"
+    "IDE15523,Minutes,10,min\r\n",
+    {{1, "Wednesday 3 January 2024"}, {2, "08:05:09"}, {3, "TypeC"}, {4, "CM1 sn:CMC1"}, {5, "CM1:0Z3 915 599 K"},
+     {6, "95"}, {9, "80.5"}, {12, "96"}, {23, "3700.00"}, {47, "ModeC"}, {48, "CMC2"}},
+    {{1, "Wednesday 3 January 2024"}, {2, "08:05:09"}, {3, "TypeC"}, {4, "CM1 sn:CMC1"}, {5, "CM1:0Z3 915 599 K"},
+     {6, "95"}, {48, "CMC2"}},
+    {{7, "77.41"}, {8, "64.05"}, {10, "91"}, {11, "12.4"}, {41, "11000"}, {42, "4.700"}},
+};
+
+const Car kCarD{
+    'D', false, "WVWZZZE2ZRP044444", "0Z3915599L",
+    ";Thursday,4,January,2024,09:06:10,12345\r\n"
+    "IDE17707-ENG360759,Serial number cell module 1,CMD1,\r\n"
+    "IDE17708-ENG360759,Serial number cell module 2,CMD2,\r\n"
+    "IDE17707-ENG360758,Battery part number,0Z3915599L,\r\n"
+    "IDE05417,Battery type,TypeD,\r\n"
+    "@STOP@"
+    "IDE06972,HV battery state of charge,33.3,%\r\n"
+    "IDE18043-ENG360882,Cell voltage 1,3.500,V\r\n"
+    "IDE18059-ENG360882,Cell voltage 96,3.510,V\r\n"
+    "IDE16317-ENG361641,Battery mode,ModeD,\r\n",
+    "IDE09074-MAS08256,Maximum energy content,55555,Wh\r\n"
+    "IDE09080-MAS08265,Energy information,50001,Wh\r\n"
+    "IDE01839,12 V battery level,70,%\r\n"
+    "MAS16744-MAS00362,12 V battery voltage,12.2,V\r\n"
+    "IDE15558,Charging power max,3600,W\r\n"
+    "IDE15522,DC charge,12.0,kWh\r\n"
+    "IDE15523,Minutes,4,min\r\n",
+    {{1, "Thursday 4 January 2024"}, {2, "09:06:10"}, {3, "TypeD"}, {4, "CM1 sn:CMD1"}, {5, "CM1:0Z3 915 599 L"},
+     {6, "95"}, {9, "33.3"}, {12, "96"}, {23, "3500.00"}, {47, "ModeD"}, {48, "CMD2"}},
+    {{1, "Thursday 4 January 2024"}, {2, "09:06:10"}, {3, "TypeD"}, {4, "CM1 sn:CMD1"}, {5, "CM1:0Z3 915 599 L"},
+     {6, "95"}, {48, "CMD2"}},
+    {{7, "55.55"}, {8, "50.00"}, {10, "70"}, {11, "12.2"}, {41, "3600"}, {42, "3.000"}},
+};
+
+enum class Drop {
+    Pair,              // battery map and gateway map together
+    StopsOnMaxCell,    // together; the battery map's maximum cell voltage is "412x"
+    StopsOnEmptyCell,  // together; one cell voltage of the battery map is empty
+    Refused,           // the battery map alone, no generation in its name
+    BatteryMissing,    // together; the battery map's file is not there
+    GatewayMissing,    // together; the gateway map's file is not there
+    GatewayAlone,
+    BatteryAlone,
+};
+
+struct SequenceStep {
+    const Car* car;
+    Drop drop;
+    // The record "Save data" writes afterwards: an upper-case letter for the
+    // battery map of that car, followed by "!" when that map stopped on its
+    // "412x", by "?" when on its empty cell voltage; a lower-case letter for
+    // the gateway map; "=" for the record before.
+    const char* record;
+};
+
+struct SequenceCase {
+    const char* why;
+    std::vector<SequenceStep> steps;
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.why; }
+
+// The dispatcher's tools with the battery window's logic behind them.
+class BatteryWindowTools : public FakeTools {
+public:
+    BatteryWindowTools(OstrevikState& st, HVBatView& view) : FakeTools(st), st_(st), view_(view) {}
+    std::vector<std::string> shown;
+    void OpenBCFile(const std::string& m, const std::string& g) override { Read(BatteryGeneration::Older, m, g); }
+    void OpenNewBCFile(const std::string& m, const std::string& g) override { Read(BatteryGeneration::Newer, m, g); }
+
+private:
+    void Read(BatteryGeneration generation, const std::string& m, const std::string& g) {
+        if (!visible_) view_.ClearOnActivate();  // the window is shown first
+        visible_ = true;
+        for (const HVMessage& msg : ReadBatteryMaps(generation, m, g, view_, st_)) shown.push_back(msg.text);
+    }
+    OstrevikState& st_;
+    HVBatView& view_;
+    bool visible_ = false;
+};
+
+std::vector<std::string> SplitRecord(const std::string& line) {
+    std::vector<std::string> cols;
+    size_t from = 0;
+    for (size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+        cols.push_back(line.substr(from, comma - from));
+    return cols;
+}
+
+const Car* CarOf(char letter) {
+    for (const Car* car : {&kCarA, &kCarB, &kCarC, &kCarD})
+        if (car->letter == std::toupper(static_cast<unsigned char>(letter))) return car;
+    return nullptr;
+}
+
+// The 58 columns the step's record letters describe, from the cars' tables.
+std::vector<std::string> ExpectedRecord(const std::string& letters) {
+    std::vector<std::string> cols(kHVBatColumnCount);
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const Car* car = CarOf(letters[i]);
+        if (!car) continue;
+        const char next = i + 1 < letters.size() ? letters[i + 1] : ' ';
+        const bool stopped = next == '!' || next == '?';
+        const auto& from = std::isupper(static_cast<unsigned char>(letters[i]))
+                               ? (stopped ? car->fromModuleUntilStop : car->fromModule)
+                               : car->fromGateway;
+        for (const auto& [col, text] : from) cols[col - 1] = text;
+        // The maximum cell voltage is shown before it fails to convert.
+        if (next == '!') cols[18 - 1] = "412x";
+    }
+    return cols;
+}
+
+class BatteryRecordSequence : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(BatteryRecordSequence, EveryColumnComesFromAMapOfTheLastCarRead) {
+    const SequenceCase& c = GetParam();
+    testutil::TempDir dir;
+    OstrevikState st;
+    st.ProgramFolder = dir.path();
+    HVBatView view;
+    BatteryWindowTools tools(st, view);
+    std::vector<std::string> record(kHVBatColumnCount);
+    for (size_t n = 0; n < c.steps.size(); ++n) {
+        const SequenceStep& step = c.steps[n];
+        const Car& car = *step.car;
+        SCOPED_TRACE("drop " + std::to_string(n + 1) + " (car " + car.letter + "), expected " + step.record);
+        // Each drop comes from a folder of its own, as from another day's copy.
+        const auto folder = dir.path() / ("drop" + std::to_string(n + 1));
+        std::filesystem::create_directories(folder);
+        std::string module = car.module;
+        const std::string stop = step.drop == Drop::StopsOnMaxCell ? "IDE08217-MAS02985,Maximum cell voltage,412x,V\r\n"
+                                 : step.drop != Drop::StopsOnEmptyCell ? ""
+                                 : car.older                           ? "MAS07758,Cell voltage 96,\r\n"
+                                                                       : "IDE18043-ENG360882,Cell voltage 1,\r\n";
+        module.replace(module.find("@STOP@"), 6, stop);
+        const std::string moduleName = "blockmap-8c-" + (step.drop == Drop::Refused ? "" : car.part + "-") + car.vin + ".csv";
+        const std::string gatewayName = std::string("blockmap-19-") + (car.older ? "1EE-" : "85F-") + car.vin + ".csv";
+        std::vector<std::string> dropped;
+        if (step.drop != Drop::GatewayAlone) {
+            const auto path = folder / moduleName;
+            if (step.drop != Drop::BatteryMissing) std::ofstream(path, std::ios::binary) << module;
+            dropped.push_back(path.string());
+        }
+        if (step.drop != Drop::Refused && step.drop != Drop::BatteryAlone) {
+            const auto path = folder / gatewayName;
+            if (step.drop != Drop::GatewayMissing) std::ofstream(path, std::ios::binary) << car.gateway;
+            dropped.push_back(path.string());
+        }
+        tools.shown.clear();
+        IntakeMessages messages = ClassifyDrop(st, dropped);
+        for (auto& m : DispatchTick(st, tools)) messages.push_back(m);
+        for (const auto& m : messages) tools.shown.push_back(m.text);
+
+        // What the user is told.
+        const std::string letters = step.record;
+        const bool refused = step.drop == Drop::Refused;
+        const bool missing = step.drop == Drop::BatteryMissing || step.drop == Drop::GatewayMissing;
+        // A stopped map kept for its car's gateway map stops again when read with it.
+        const bool stops = letters.find_first_of("!?") != std::string::npos;
+        ASSERT_EQ(tools.shown.size(), refused || missing || stops ? 1u : 0u) << testing::PrintToString(tools.shown);
+        const std::string told = tools.shown.empty() ? std::string() : tools.shown[0];
+        if (missing) {
+            EXPECT_EQ(told, "No Fullsweep file is found!");
+        } else if (stops) {
+            EXPECT_NE(told.find("is not a valid integer value"), std::string::npos) << told;
+        } else if (refused) {
+            EXPECT_NE(told.find(moduleName), std::string::npos) << told;
+        }
+
+        // "Save data", then the record it appended.
+        std::string error;
+        ASSERT_TRUE(SaveHVBat(st.ProgramFolder, view, st.ModuleSerials, error)) << error;
+        const std::string file = testutil::ReadBytes(st.ProgramFolder / kHVBatFileName);
+        const size_t start = file.rfind("\r\n", file.size() - 3) + 2;
+        const std::vector<std::string> saved = SplitRecord(file.substr(start, file.size() - 2 - start));
+        ASSERT_EQ(saved.size(), static_cast<size_t>(kHVBatColumnCount));
+        if (std::string(step.record) != "=") record = ExpectedRecord(step.record);
+        for (int col = 1; col <= kHVBatColumnCount; ++col)
+            EXPECT_EQ(saved[col - 1], record[col - 1]) << "column " << col << " \"" << HVBatColumnNames()[col - 1] << "\"";
+
+        // The caption names exactly the maps whose values the record holds.
+        std::string caption;
+        if (letters != "=") {
+            for (char l : letters) {
+                const Car* of = CarOf(l);
+                if (!of) continue;
+                const bool battery = std::isupper(static_cast<unsigned char>(l));
+                const std::string name = battery ? "blockmap-8c-" + of->part + "-" + of->vin + ".csv"
+                                                 : std::string("blockmap-19-") + (of->older ? "1EE-" : "85F-") + of->vin + ".csv";
+                caption += " | " + name.substr(0, 36);
+            }
+            caption = caption.empty() ? "HV Battery information" : "Service History" + caption + " | Cancel [ESC]";
+            EXPECT_EQ(view.Caption(), caption);
+        }
+    }
+}
+
+const Car* A = &kCarA;
+const Car* B = &kCarB;
+const Car* C = &kCarC;
+const Car* D = &kCarD;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cars, BatteryRecordSequence,
+    ::testing::Values(
+        SequenceCase{"older: the second car's battery map stops on 412x; its own gateway map is still read",
+                     {{A, Drop::Pair, "Aa"}, {B, Drop::StopsOnMaxCell, "B!b"}}},
+        SequenceCase{"older: the second car's battery map stops on an empty cell voltage",
+                     {{A, Drop::Pair, "Aa"}, {B, Drop::StopsOnEmptyCell, "B?b"}}},
+        SequenceCase{"newer: the second car's battery map stops on 412x",
+                     {{C, Drop::Pair, "Cc"}, {D, Drop::StopsOnMaxCell, "D!d"}}},
+        SequenceCase{"newer: the second car's battery map stops on an empty cell voltage",
+                     {{C, Drop::Pair, "Cc"}, {D, Drop::StopsOnEmptyCell, "D?d"}}},
+        SequenceCase{"the second car's gateway map cannot be opened",
+                     {{A, Drop::Pair, "Aa"}, {B, Drop::GatewayMissing, "B"}}},
+        SequenceCase{"newer: the second car's gateway map cannot be opened",
+                     {{C, Drop::Pair, "Cc"}, {D, Drop::GatewayMissing, "D"}}},
+        SequenceCase{"the second car's battery map cannot be opened: its gateway map alone",
+                     {{A, Drop::Pair, "Aa"}, {B, Drop::BatteryMissing, "b"}}},
+        SequenceCase{"a gateway map alone that gives the serial, then one that does not",
+                     {{A, Drop::GatewayAlone, "a"}, {B, Drop::GatewayAlone, "b"}}},
+        SequenceCase{"a pair, then another car's battery map alone, then its gateway map alone: paired",
+                     {{A, Drop::Pair, "Aa"}, {B, Drop::BatteryAlone, "B"}, {B, Drop::GatewayAlone, "Bb"}}},
+        SequenceCase{"a pair, then another car's gateway map alone, then a third car's battery map alone",
+                     {{C, Drop::Pair, "Cc"}, {A, Drop::GatewayAlone, "a"}, {D, Drop::BatteryAlone, "D"}}},
+        SequenceCase{"a refused map leaves the record as it was; the next car's gateway map is read alone",
+                     {{A, Drop::Pair, "Aa"}, {B, Drop::Refused, "="}, {C, Drop::GatewayAlone, "c"}}},
+        SequenceCase{"three cars of both generations, the middle one stopping",
+                     {{A, Drop::Pair, "Aa"}, {D, Drop::StopsOnMaxCell, "D!d"}, {B, Drop::Pair, "Bb"}}},
+        SequenceCase{"a stopped map, then a good pair of the first car again",
+                     {{C, Drop::Pair, "Cc"}, {B, Drop::StopsOnEmptyCell, "B?b"}, {C, Drop::Pair, "Cc"}}},
+        SequenceCase{"a stopped map of a car, then that car's gateway map alone: read with it again",
+                     {{A, Drop::Pair, "Aa"}, {B, Drop::StopsOnMaxCell, "B!b"}, {B, Drop::GatewayAlone, "B!b"}}},
+        SequenceCase{"a battery map alone after a gateway map alone of another car",
+                     {{D, Drop::GatewayAlone, "d"}, {A, Drop::BatteryAlone, "A"}, {C, Drop::BatteryMissing, "c"}}}));
+
+}  // namespace

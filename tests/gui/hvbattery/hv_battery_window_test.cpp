@@ -238,7 +238,9 @@ TEST(HVBatteryWindow, ABatteryMapDroppedWithItsGatewayMap) {
     EXPECT_EQ(f->FieldText(HVField::E_IDE15558), "11000");
     EXPECT_EQ(f->FieldText(HVField::E_IDE15522), "4.690");
     EXPECT_EQ(f->FieldText(HVField::L_19_chargeconnector), "Socket A:Type2 locked 16A /  Socket B:CCS plugged 0A");
-    EXPECT_EQ(ToUtf8(f->GetTitle()), "Service History | blockmap-19-85F-WVWZZZE2ZRP054321.cs | Cancel [ESC]");
+    EXPECT_EQ(ToUtf8(f->GetTitle()),
+              "Service History | blockmap-8c-0Z3915599K-WVWZZZE2ZRP05 | blockmap-19-85F-WVWZZZE2ZRP054321.cs | "
+              "Cancel [ESC]");
     EXPECT_EQ(StatusText(f),
               "Battery-module map: blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv  "
               "Gateway map: blockmap-19-85F-WVWZZZE2ZRP054321.csv");
