@@ -14,7 +14,6 @@
 
 #include "battery12v/history_session.h"
 #include "platform/ansi_text_file.h"
-#include "platform/start_heap.h"
 
 namespace {
 
@@ -85,7 +84,6 @@ BENCHMARK(BM_OpenAndShowLongLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    ostrevik::ReserveStartHeap();  // as the program starts
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() / ("ostrevik-history-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(dir);

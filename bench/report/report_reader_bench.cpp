@@ -15,7 +15,6 @@
 
 #include "report/report_reader.h"
 #include "platform/pascal_text.h"
-#include "platform/start_heap.h"
 #include "report_generator.h"
 
 namespace {
@@ -62,7 +61,6 @@ BENCHMARK(BM_ReadReport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    ostrevik::ReserveStartHeap();  // as the program starts
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() / ("ostrevik-report-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(dir);

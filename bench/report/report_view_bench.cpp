@@ -39,7 +39,6 @@
 #include "platform/ansi_text_file.h"
 #include "platform/dialogs.h"
 #include "platform/shell_open.h"
-#include "platform/start_heap.h"
 #include "report/report_reader.h"
 #include "report_generator.h"
 #include "../bench_gui.h"
@@ -282,7 +281,6 @@ BENCHMARK(BM_OpenHistory)->Unit(benchmark::kMillisecond)->UseManualTime()->Itera
 }  // namespace
 
 int main(int argc, char** argv) {
-    ostrevik::ReserveStartHeap();  // as the program starts
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() / ("ostrevik-view-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(dir / "Logs");

@@ -24,7 +24,6 @@
 #include "main/program_windows.h"
 #include "platform/dialogs.h"
 #include "platform/shell_open.h"
-#include "platform/start_heap.h"
 #include "platform/wx_text.h"
 #include "search/search.h"
 #include "../bench_gui.h"
@@ -123,7 +122,6 @@ BENCHMARK(BM_OpenFoundList)->Arg(3)->Arg(1600)->Arg(5000)->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-    ostrevik::ReserveStartHeap();  // as the program starts
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("ostrevik-search-bench-" + std::to_string(rd()));
     for (int count : {1600, 5000}) {
