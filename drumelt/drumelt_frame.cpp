@@ -2,7 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
-#include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/filepicker.h>
 #include <wx/hyperlink.h>
@@ -134,8 +134,7 @@ DrumeltFrame::DrumeltFrame(wxWindow* parent, wxWindowID id) {
                                          kRadioSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
     // A radio group always has one button checked here: show the mode searches start in.
     adaptationsRadio->SetValue(true);
-    segmentChooser = new wxComboBox(panel, ID_COMBOBOX1, wxEmptyString, wxPoint(180, 265), kSegmentChooserSize, 0,
-                                    nullptr, wxCB_READONLY, wxDefaultValidator, "ID_COMBOBOX1");
+    segmentChooser = new SegmentChooser(panel, ID_COMBOBOX1, wxPoint(180, 265), kSegmentChooserSize, "ID_COMBOBOX1");
     copyButton = new wxButton(panel, ID_BUTTON2, wxGetTranslation("Copy!"), wxPoint(85, 250), wxSize(80, 56), 0,
                               wxDefaultValidator, "ID_BUTTON2");
     copyButton->Disable();
@@ -231,6 +230,25 @@ void DrumeltFrame::ListFoundMaps() {
     mapList->Append(rows);
     for (unsigned int i = 0; i < mapList->GetCount(); ++i) mapList->Check(i, true);
     copyButton->Enable();
+}
+
+size_t DrumeltFrame::UnreadNamesThatFit() const {
+    // The box is centred on the screen and grows a line per name; a name longer
+    // than the box is wide wraps. Beside the names it holds its caption, the
+    // heading (two lines), the count of the rest, the OK button, its margins and
+    // the window manager's title bar: about nine lines and 100 pixels.
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned int>(display)).GetClientArea();
+    const int line = std::max(GetCharHeight(), 1);
+    int room = (area.GetHeight() - 100) / line - 9;
+    size_t named = 0;
+    constexpr size_t kCharsPerLine = 50;
+    for (const wxString& name : collector.unreadFiles) {
+        room -= static_cast<int>((std::max<size_t>(name.length(), 1) + kCharsPerLine - 1) / kCharsPerLine);
+        if (room < 0) break;
+        ++named;
+    }
+    return std::max<size_t>(named, 1);
 }
 
 void DrumeltFrame::OnScanFileChanged(wxFileDirPickerEvent&) {
@@ -363,7 +381,7 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
         }
         needsRebuild = false;
         EnableSaveAs(true);
-        if (!collector.unreadFiles.empty()) ShowBox(UnreadFilesMessage(collector.unreadFiles));
+        if (!collector.unreadFiles.empty()) ShowBox(UnreadFilesMessage(collector.unreadFiles, UnreadNamesThatFit()));
         if (!collector.lastCopyOk || !collector.postFileWritten)
             ShowBox(CopyFailureMessage(collector.lastCopyOk, collector.postFileWritten,
                                        FileDrumelt::PostFilePath(logDir)));
@@ -375,8 +393,7 @@ void DrumeltFrame::OnCopyClick(wxCommandEvent&) {
                 ShowBox(BuildSuccessMessage(ticked, lines, true));
             }
             segmentChooser->Show();
-            segmentChooser->Clear();
-            for (size_t i = 1; i <= collector.segments.size(); ++i) segmentChooser->Append(wxString::Format("%zu", i));
+            segmentChooser->SetCount(static_cast<unsigned int>(collector.segments.size()));
             segmentChooser->SetSelection(0);
         } else {
             segmentChooser->Hide();

@@ -7,11 +7,11 @@
 
 #include "collector.h"
 #include "drumelt_settings.h"
+#include "segment_chooser.h"
 #include "wx_clipboard_target.h"
 
 class wxButton;
 class wxCheckListBox;
-class wxComboBox;
 class wxDirPickerCtrl;
 class wxFilePickerCtrl;
 class wxFileDirPickerEvent;
@@ -69,7 +69,7 @@ public:
     wxRadioButton* measuringRadio = nullptr;
     wxRadioButton* adaptationsRadio = nullptr;
     wxCheckListBox* mapList = nullptr;
-    wxComboBox* segmentChooser = nullptr;
+    SegmentChooser* segmentChooser = nullptr;
     wxStatusBar* statusBar = nullptr;
     wxHyperlinkCtrl* helpLink = nullptr;
     wxStaticText* fullsweepLabel = nullptr;
@@ -98,6 +98,8 @@ private:
     void SearchAndList(bool fromModeChange);
     void ListFoundMaps();
     void ModeSelected(bool measuring);
+    // How many unread files the "Files Not Read" box can name and still fit the screen the window is on.
+    size_t UnreadNamesThatFit() const;
 
     WxClipboardTarget clipboard_;
 

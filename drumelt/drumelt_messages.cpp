@@ -68,9 +68,9 @@ Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFi
     return {clipboardOk ? "Save Failed" : "Copy Failed", text, true};
 }
 
-Message UnreadFilesMessage(const std::vector<wxString>& fileNames) {
+Message UnreadFilesMessage(const std::vector<wxString>& fileNames, size_t namedAtMost) {
     wxString text = "These files could not be read; the post holds an empty block for each:";
-    const size_t named = std::min(fileNames.size(), kUnreadFilesNamed);
+    const size_t named = std::min(fileNames.size(), std::clamp<size_t>(namedAtMost, 1, kUnreadFilesNamed));
     for (size_t i = 0; i < named; ++i) text << "\n" << fileNames[i];
     // The box must fit the screen; the post's empty blocks mark the rest.
     if (fileNames.size() > named) text << "\n" << wxString::Format("and %zu more.", fileNames.size() - named);

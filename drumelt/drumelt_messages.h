@@ -31,9 +31,11 @@ Message RecopySuccessMessage(int32_t segmentIndex, int32_t lines);
 // failed copy only when the clipboard did not take the post.
 Message CopyFailureMessage(bool clipboardOk, bool fileOk, const wxString& postFilePath);
 // The report and maps that could not be read while the post was built (each
-// gave an empty block): the first kUnreadFilesNamed by name, then how many more.
+// gave an empty block): the first `named` by name (at least one, at most
+// kUnreadFilesNamed), then how many more. The window names as many as its
+// screen has room for.
 inline constexpr size_t kUnreadFilesNamed = 50;
-Message UnreadFilesMessage(const std::vector<wxString>& fileNames);
+Message UnreadFilesMessage(const std::vector<wxString>& fileNames, size_t named = kUnreadFilesNamed);
 // The post was too large to build in the memory there is.
 Message OutOfMemoryMessage();
 Message SettingsNotWrittenMessage(const wxString& settingsPath);

@@ -5,7 +5,7 @@
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/clipbrd.h>
-#include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/dataobj.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
@@ -24,12 +24,16 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "drumelt_dialogs.h"
 #include "drumelt_frame.h"
+#include "drumelt_messages.h"
 #include "drumelt_settings.h"
 #include "drumelt_text.h"
 #include "test_util.h"
@@ -45,7 +49,10 @@ const char* const kVin = "WVWZZZ1KZAW123456";
 
 class ScriptedDialogs : public DrumeltDialogs {
 public:
-    void ShowMessage(const wxString& text, const wxString& caption) override { shown.emplace_back(caption, text); }
+    void ShowMessage(const wxString& text, const wxString& caption) override {
+        shown.emplace_back(caption, text);
+        if (onShow) onShow(caption);
+    }
     wxString AskSavePath(wxWindow*, const wxString& title, const wxString& filter) override {
         saveRequests.emplace_back(title, filter);
         if (saveAnswers.empty()) return wxString();
@@ -56,6 +63,7 @@ public:
     std::vector<std::pair<wxString, wxString>> shown;  // caption, text
     std::vector<std::pair<wxString, wxString>> saveRequests;
     std::deque<wxString> saveAnswers;
+    std::function<void(const wxString& caption)> onShow;  // called as each box would show
 };
 
 void Pump() {
@@ -82,6 +90,65 @@ wxString ClipboardText() {
     return text;
 }
 
+// Runs the event loop until cond holds or ms milliseconds have passed.
+bool WaitFor(const std::function<bool()>& cond, int ms = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!cond() && std::chrono::steady_clock::now() < end) {
+        Pump();
+        wxMilliSleep(5);
+    }
+    return cond();
+}
+
+// The longest time the toolkit's main loop went without a turn while it was
+// watched: a GLib timer of 10 ms that runs in every loop, the nested ones of
+// message and progress boxes included.
+class LoopGapWatch {
+public:
+    LoopGapWatch() {
+        last_ = std::chrono::steady_clock::now();
+        source_ = g_timeout_add(10, &LoopGapWatch::Tick, this);
+    }
+    ~LoopGapWatch() { g_source_remove(source_); }
+    // Forgets the gaps so far.
+    void Restart() {
+        last_ = std::chrono::steady_clock::now();
+        longest_ = 0;
+    }
+    double LongestGapSeconds() {
+        Tick(this);  // the time since the last turn counts too
+        return longest_;
+    }
+
+private:
+    static gboolean Tick(gpointer self) {
+        auto* watch = static_cast<LoopGapWatch*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        watch->longest_ = std::max(watch->longest_, std::chrono::duration<double>(now - watch->last_).count());
+        watch->last_ = now;
+        return G_SOURCE_CONTINUE;
+    }
+    guint source_ = 0;
+    std::chrono::steady_clock::time_point last_;
+    double longest_ = 0;
+};
+
+// A real click through the X server on the middle of a control.
+void ClickOn(wxWindow* control) {
+    wxUIActionSimulator sim;
+    const wxRect r = control->GetScreenRect();
+    sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    Pump();
+    sim.MouseClick();
+}
+
+// A real key press through the X server, to whatever has the keyboard.
+void PressKey(int key) {
+    wxUIActionSimulator sim;
+    sim.Char(key);
+    Pump();
+}
+
 class DrumeltWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,6 +168,13 @@ protected:
         if (withSettings) program_.Write("drumelt.txt", "LogDirectory: " + S(MapFolder()) + "\r\n");
         frame_ = new DrumeltFrame(nullptr, wxID_ANY);
         frame_->Show();
+        Pump();
+    }
+    // The window on screen, as the user sees it, for real clicks and keys.
+    void OnScreen() {
+        frame_->Raise();
+        ASSERT_TRUE(WaitFor([&] { return frame_->IsShownOnScreen(); }));
+        wxMilliSleep(100);
         Pump();
     }
     void PickReport(const fs::path& report) {
@@ -239,6 +313,102 @@ TEST_F(DrumeltWindow, SegmentsChooserAndSaveAs) {
     EXPECT_EQ(frame_->mapList->GetCount(), 0u);
     EXPECT_EQ(LastMessage().first, "No maps found!");
     EXPECT_FALSE(SaveAsEnabled());
+}
+
+// A post of 30,000 segments: a report that lists one module 30,000 times posts
+// its map as often, and a segment size of one character puts each copy in a
+// segment of its own. A real click on Copy! builds it; the window keeps
+// answering while the drop-down fills, and a segment picked there with the
+// keyboard is what the next Copy! puts on the clipboard.
+TEST_F(DrumeltWindow, ThirtyThousandSegmentsKeepTheWindowAnswering) {
+    constexpr unsigned int kSegments = 30000;
+    maps_.Write("adpmap-09-WVWZZZ1KZAW123456-1.csv", "IDE1,x\n");
+    std::string report = std::string("VIN: ") + kVin + "\n";
+    for (unsigned int i = 0; i < kSegments; ++i) report += "Address 09: Engine\n";
+    const fs::path reportFile = program_.Write("scan.txt", report);
+    Start();
+    PickReport(reportFile);
+    ASSERT_EQ(frame_->mapList->GetCount(), kSegments);
+    frame_->collector.segmentLimit = 1;
+    OnScreen();
+
+    dialogs_.shown.clear();
+    double longest = 0;
+    {
+        // From "Copy Successful" on: the box answers while it is open, then the drop-down fills.
+        LoopGapWatch watch;
+        dialogs_.onShow = [&watch](const wxString& caption) {
+            if (caption == "Copy Successful") watch.Restart();
+        };
+        ClickOn(frame_->copyButton);
+        ASSERT_TRUE(WaitFor([&] { return frame_->segmentChooser->GetCount() == kSegments; }, 30000))
+            << "segments listed: " << frame_->segmentChooser->GetCount();
+        longest = watch.LongestGapSeconds();
+        dialogs_.onShow = nullptr;
+    }
+    ASSERT_EQ(frame_->collector.segments.size(), kSegments);
+    ASSERT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(S(dialogs_.shown[0].first), "Copy Successful! - Segmented");
+    EXPECT_EQ(S(dialogs_.shown[1].second),
+              "30000 file(s) were selected!\nSuccessfully copied from segment: 1.\n30010 Lines copied!");
+    EXPECT_LE(longest, 0.2) << "the window went that long without answering";
+    EXPECT_TRUE(frame_->segmentChooser->IsShown());
+    EXPECT_EQ(frame_->segmentChooser->GetSelection(), 0);
+    EXPECT_EQ(S(frame_->segmentChooser->GetValue()), "1");
+    EXPECT_EQ(S(frame_->segmentChooser->GetString(kSegments - 1)), "30000");
+
+    // The drop-down opened with a click, End and Enter pressed in it: the last segment.
+    {
+        LoopGapWatch watch;
+        ClickOn(frame_->segmentChooser);
+        ASSERT_TRUE(WaitFor([&] { return frame_->segmentChooser->IsPopupShown(); }));
+        PressKey(WXK_END);
+        PressKey(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return !frame_->segmentChooser->IsPopupShown(); }));
+        EXPECT_LE(watch.LongestGapSeconds(), 0.2) << "opening the list of 30,000 rows";
+    }
+    EXPECT_EQ(frame_->segmentChooser->GetSelection(), static_cast<int>(kSegments - 1));
+    EXPECT_EQ(S(frame_->segmentChooser->GetValue()), "30000");
+    ClickOn(frame_->copyButton);
+    ASSERT_TRUE(WaitFor([&] { return dialogs_.shown.size() == 3; }));
+    EXPECT_EQ(LastMessage().second, "Successfully copied from segment: 30000.\n5 Lines copied!");
+    const std::string last = S(ClipboardText());
+    EXPECT_EQ(last, S(frame_->collector.segments.at(kSegments - 1)));
+    EXPECT_EQ(last, "adpmap-09-WVWZZZ1KZAW123456-1.csv\n[CODE]\nIDE1,x\n\n[/CODE]\n");
+}
+
+// The drop-down's rows and choice: rows "1" to the count, a choice only of a
+// row that is there, none after the rows change.
+TEST_F(DrumeltWindow, SegmentChooserRowsAndChoice) {
+    Start();
+    SegmentChooser* chooser = frame_->segmentChooser;
+    EXPECT_EQ(chooser->GetCount(), 0u);
+    EXPECT_EQ(chooser->GetSelection(), wxNOT_FOUND);
+    chooser->SetCount(3);
+    struct Case {
+        int chosen;
+        int selection;
+        const char* shown;
+        const char* why;
+    } cases[] = {
+        {0, 0, "1", "the first row"},
+        {2, 2, "3", "the last row"},
+        {3, wxNOT_FOUND, "", "past the last row: none"},
+        {-5, wxNOT_FOUND, "", "below the first row: none"},
+        {wxNOT_FOUND, wxNOT_FOUND, "", "none asked"},
+    };
+    for (const Case& c : cases) {
+        chooser->SetSelection(c.chosen);
+        EXPECT_EQ(chooser->GetSelection(), c.selection) << c.why;
+        EXPECT_EQ(S(chooser->GetValue()), c.shown) << c.why;
+    }
+    EXPECT_EQ(S(chooser->GetString(2)), "3");
+    EXPECT_EQ(S(chooser->GetString(3)), "");
+    chooser->SetSelection(1);
+    chooser->SetCount(2);
+    EXPECT_EQ(chooser->GetSelection(), wxNOT_FOUND) << "another post's rows: nothing chosen";
+    chooser->Clear();
+    EXPECT_EQ(chooser->GetCount(), 0u);
 }
 
 TEST_F(DrumeltWindow, FailedWriteIsNoSuccess) {
@@ -608,7 +778,79 @@ TEST_F(DrumeltWindow, MapsWhoseNamesReadAlikeEachPostTheirOwn) {
     EXPECT_NE(clip.find("IDE1,utf8\n"), std::string::npos);
 }
 
+// What the real box shows on the screen, read from GTK while it is open, and
+// whether a real click on its OK button closed it.
+struct ShownBox {
+    bool seen = false;
+    GdkRectangle box{};        // the box on the screen
+    GdkRectangle workArea{};   // the screen it is on, less panels
+    GdkRectangle ok{};         // the OK button on the screen
+    bool okShown = false;
+    bool closedByClick = false;
+};
+
+ShownBox ShowTheRealBox(const wxString& text, const wxString& caption) {
+    ShownBox shown;
+    wxTimer timer;
+    int ticks = 0;
+    bool clicked = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++ticks;
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next) {
+            if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_mapped(GTK_WIDGET(w->data))) continue;
+            GtkWidget* dialog = GTK_WIDGET(w->data);
+            if (!clicked) {
+                shown.seen = true;
+                // Where the X server has it, not where GTK asked for it.
+                gdk_window_get_origin(gtk_widget_get_window(dialog), &shown.box.x, &shown.box.y);
+                shown.box.width = gtk_widget_get_allocated_width(dialog);
+                shown.box.height = gtk_widget_get_allocated_height(dialog);
+                GdkMonitor* monitor =
+                    gdk_display_get_monitor_at_window(gdk_display_get_default(), gtk_widget_get_window(dialog));
+                gdk_monitor_get_workarea(monitor, &shown.workArea);
+                GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+                int x = 0, y = 0;
+                if (ok && gtk_widget_translate_coordinates(ok, dialog, 0, 0, &x, &y)) {
+                    shown.okShown = gtk_widget_get_mapped(ok);
+                    shown.ok = {shown.box.x + x, shown.box.y + y, gtk_widget_get_allocated_width(ok),
+                                gtk_widget_get_allocated_height(ok)};
+                    wxUIActionSimulator sim;
+                    sim.MouseMove(shown.ok.x + shown.ok.width / 2, shown.ok.y + shown.ok.height / 2);
+                    sim.MouseClick();
+                    clicked = true;
+                }
+            } else if (ticks > 60) {
+                gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);  // the click did not close it
+            }
+        }
+        g_list_free(windows);
+    });
+    timer.Start(100);
+    WxDrumeltDialogs real;
+    real.ShowMessage(text, caption);
+    timer.Stop();
+    shown.closedByClick = clicked && ticks <= 61;
+    return shown;
+}
+
+bool Inside(const GdkRectangle& inner, const GdkRectangle& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+std::string Describe(const GdkRectangle& r) {
+    return std::to_string(r.width) + " x " + std::to_string(r.height) + " at " + std::to_string(r.x) + ", " +
+           std::to_string(r.y);
+}
+
+// 1,000 maps gone by the time Copy! is pressed: the box that says so fits the
+// screen (ctest also runs this on a screen of 1024 x 768), its OK button can be
+// clicked, and it still tells how many files were not read and names the first.
 TEST_F(DrumeltWindow, ManyUnreadMapsFitTheBox) {
+    if (const char* height = std::getenv("DRUMELT_TEST_SCREEN_HEIGHT")) {
+        ASSERT_EQ(wxGetDisplaySize().GetHeight(), std::atoi(height)) << "the screen the run was meant for";
+    }
     std::string report = std::string("VIN: ") + kVin + "\n";
     for (int i = 0; i < 1000; ++i) {
         const std::string address = std::to_string(1000 + i);
@@ -625,14 +867,27 @@ TEST_F(DrumeltWindow, ManyUnreadMapsFitTheBox) {
     ASSERT_FALSE(dialogs_.shown.empty());
     EXPECT_EQ(S(dialogs_.shown[0].first), "Files Not Read");
     const std::string text = S(dialogs_.shown[0].second);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 51) << "the heading, 50 names and the rest counted";
-    EXPECT_NE(text.find("\nadpmap-1049-WVWZZZ1KZAW123456-1.csv\nand 950 more."), std::string::npos) << text.substr(0, 200);
-    // The real box is as tall as a few dozen lines, well inside the screen.
-    const auto box = CreateMessageBox(dialogs_.shown[0].second, dialogs_.shown[0].first);
-    box->Show();
-    Pump();
-    EXPECT_LT(box->GetSize().GetHeight(), 1200);
-    box->Hide();
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    ASSERT_GE(lines, 3u);
+    const size_t named = lines - 1;  // the heading's line end and the last line's are not names
+    EXPECT_GE(named, 10u) << "a screen names a good many";
+    EXPECT_LE(named, kUnreadFilesNamed);
+    EXPECT_EQ(text.rfind("These files could not be read; the post holds an empty block for each:\n"
+                         "adpmap-1000-WVWZZZ1KZAW123456-1.csv\nadpmap-1001-WVWZZZ1KZAW123456-1.csv\n",
+                         0),
+              0u)
+        << text.substr(0, 200);
+    const std::string lastNamed = "adpmap-" + std::to_string(1000 + named - 1) + "-WVWZZZ1KZAW123456-1.csv";
+    EXPECT_NE(text.find("\n" + lastNamed + "\nand " + std::to_string(1000 - named) + " more."), std::string::npos)
+        << "the count of the rest follows the last name: " << text.substr(text.size() - 120);
+
+    // The real box, as the program shows it.
+    const ShownBox box = ShowTheRealBox(dialogs_.shown[0].second, dialogs_.shown[0].first);
+    ASSERT_TRUE(box.seen);
+    EXPECT_TRUE(Inside(box.box, box.workArea)) << "box " << Describe(box.box) << ", screen " << Describe(box.workArea);
+    EXPECT_TRUE(box.okShown);
+    EXPECT_TRUE(Inside(box.ok, box.workArea)) << "OK " << Describe(box.ok) << ", screen " << Describe(box.workArea);
+    EXPECT_TRUE(box.closedByClick) << "a click on OK closes the box";
 
     // A few are named all.
     maps_.Write("adpmap-1000-WVWZZZ1KZAW123456-1.csv", "a\n");
