@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "app/app_state.h"
 #include "gui/harness.h"
@@ -199,4 +200,124 @@ TEST(HVBatteryWindowDrops, ARefusedBatteryMapIsNotSavedWithTheGatewayMapDroppedN
     EXPECT_EQ(record[2], "") << "the refused map's battery type";
     EXPECT_EQ(record[9], "66");
     EXPECT_EQ(program.dialogs().messages.size(), 1u) << "one message, for the refused map";
+}
+
+namespace {
+
+// A second car of the older generation, as the tester had it: its
+// battery map stops on a maximum cell voltage that is no number.
+const char* kSecondCarStoppingMap =
+    ";Friday,5,May,2023,11:12:13,12345\r\n"
+    "IDE00010,Serial number,SNB222,\r\n"
+    "IDE05963,Battery part number,0Z1915913P,\r\n"
+    "IDE05417,Battery type,TypeB,\r\n"
+    "IDE08217-MAS02985,Maximum cell voltage,412x,V\r\n"
+    "IDE01839,HV battery state of charge,62.25,%\r\n";
+// Its gateway map: no serial line.
+const char* kSecondCarGateway =
+    "IDE09074-MAS08256,Maximum energy content,45000,Wh\r\n"
+    "MAS16744-IDE01839,12 V battery level,90,%\r\n"
+    "IDE15558,Charging power max,7400,W\r\n";
+
+// The 58 columns of a record with only the given ones filled.
+std::vector<std::string> RecordWith(const std::map<int, std::string>& filled) {
+    std::vector<std::string> cols(58);
+    for (const auto& [col, text] : filled) cols[col - 1] = text;
+    return cols;
+}
+
+void ExpectRecord(const std::vector<std::string>& saved, const std::vector<std::string>& expected) {
+    ASSERT_EQ(saved.size(), expected.size());
+    for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], expected[i]) << "column " << i + 1;
+}
+
+void StartAndWaitForTheDropTarget(ProgramUnderTest& program, guitest::DragSource& source, MainWindow*& w,
+                                  HvBatteryWindow*& f) {
+    program.Start();
+    w = program.windows().Main;
+    f = program.windows().HvBattery;
+    w->Move(20, 30);
+    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
+    WaitFor([] { return false; }, 300);
+}
+
+}  // namespace
+
+TEST(HVBatteryWindowDrops, ABatteryMapThatStopsIsSavedWithItsOwnGatewayMapOnly) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ProgramUnderTest program;
+    guitest::DragSource source;
+    MainWindow* w = nullptr;
+    HvBatteryWindow* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndWaitForTheDropTarget(program, source, w, f));
+    const std::vector<std::string> firstCar = {FixturePath("blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv"),
+                                               FixturePath("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")};
+    DragAndWait(source, w, firstCar);
+    ASSERT_TRUE(f->IsShown());
+    ASSERT_EQ(f->FieldText(HVField::E_12V_Level), "78");
+    f->Move(640, 300);  // moved aside, left open
+    WaitFor([] { return false; }, 300);
+
+    // The second car's battery map and gateway map together; the battery map
+    // stops on its maximum cell voltage.
+    testutil::TempDir dir;
+    const auto map = dir.Write("blockmap-8c-0Z1915913P-WVWZZZE1ZLP022222.csv", kSecondCarStoppingMap);
+    const auto gateway = dir.Write("blockmap-19-1EE-WVWZZZE1ZLP022222.csv", kSecondCarGateway);
+    DragAndWait(source, w, {map.string(), gateway.string()});
+    ASSERT_EQ(program.dialogs().messages.size(), 1u);
+    EXPECT_EQ(program.dialogs().messages[0].text, "'412x' is not a valid integer value");
+    EXPECT_EQ(f->FieldText(HVField::E_BatType), "TypeB");
+    EXPECT_EQ(f->FieldText(HVField::E_HV_Content), "45.00") << "its own gateway map is read";
+    EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "90");
+    EXPECT_EQ(f->Bar(HVBar::PB_12V)->GetValue(), 90);
+    EXPECT_EQ(f->FieldText(HVField::E_12V_Voltage), "") << "the first car's 12 V voltage stayed";
+    EXPECT_EQ(ToUtf8(f->GetTitle()),
+              "Service History | blockmap-8c-0Z1915913P-WVWZZZE1ZLP02 | blockmap-19-1EE-WVWZZZE1ZLP022222.cs | "
+              "Cancel [ESC]");
+    const std::string status = ToUtf8(f->StatusBar1->GetStatusText());
+    EXPECT_NE(status.find("read up to a value that does not convert: blockmap-8c-0Z1915913P"), std::string::npos)
+        << status;
+    EXPECT_EQ(status.find("WVWZZZE1ZKP012345"), std::string::npos) << status;
+
+    ExpectRecord(SaveDataRecord(program, f),
+                 RecordWith({{1, "Friday 5 May 2023"}, {2, "11:12:13"}, {3, "TypeB"}, {4, "SNB222"},
+                             {5, "0Z1 915 913 P"}, {6, "45"}, {7, "45.00"}, {10, "90"}, {18, "412x"}, {41, "7400"}}));
+
+    // The first car's maps again: its own values, whole.
+    DragAndWait(source, w, firstCar);
+    EXPECT_EQ(f->FieldText(HVField::E_BatType), " LG Chem NMC ");
+    EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "78");
+    const std::vector<std::string> record = SaveDataRecord(program, f);
+    ASSERT_EQ(record.size(), 58u);
+    EXPECT_EQ(record[3], "SN987654");
+    EXPECT_EQ(record[6], "29.64");
+    EXPECT_EQ(record[8], "54.67");
+    EXPECT_EQ(record[17], "3831");
+    EXPECT_EQ(record[40], "7200");
+}
+
+TEST(HVBatteryWindowDrops, AGatewayMapAloneIsSavedWithoutTheSerialOfAnotherCarsGatewayMap) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    ProgramUnderTest program;
+    guitest::DragSource source;
+    MainWindow* w = nullptr;
+    HvBatteryWindow* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAndWaitForTheDropTarget(program, source, w, f));
+    // The first car's older-generation gateway map alone: it gives the serial.
+    DragAndWait(source, w, {FixturePath("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")});
+    ASSERT_TRUE(f->IsShown());
+    ASSERT_EQ(f->FieldText(HVField::E_BatSerial), "SN987654");
+    f->Move(640, 300);
+    WaitFor([] { return false; }, 300);
+
+    // The second car's gateway map alone, without a serial line.
+    testutil::TempDir dir;
+    const auto gateway = dir.Write("blockmap-19-1EE-WVWZZZE1ZLP022222.csv", kSecondCarGateway);
+    DragAndWait(source, w, {gateway.string()});
+    EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "90");
+    EXPECT_EQ(f->FieldText(HVField::E_BatSerial), "") << "the first car's serial stayed";
+    EXPECT_EQ(ToUtf8(f->GetTitle()), "Service History | blockmap-19-1EE-WVWZZZE1ZLP022222.cs | Cancel [ESC]");
+    EXPECT_TRUE(program.dialogs().messages.empty());
+
+    ExpectRecord(SaveDataRecord(program, f), RecordWith({{7, "45.00"}, {10, "90"}, {41, "7400"}}));
 }
