@@ -15,7 +15,7 @@
 // The post is written to ChannelMapsPost.txt as it is built (to a file of the
 // system's own where that file cannot be written) and kept there, not in
 // memory: the segments are places in that file, read back when one is copied
-// or the post is saved. Only segment 1 is held while it goes to the clipboard.
+// (segment 1 too, once the build is done) or the post is saved.
 #include <wx/string.h>
 
 #include <cstdint>
@@ -97,9 +97,9 @@ public:
 private:
     int32_t BuildPost(const wxString& reportPath, const wxString& mapFolder, const std::vector<wxString>& chosenMaps,
                       const std::vector<std::filesystem::path>& paths);
-    // Builds the post into `f` as it goes, keeping segment 1 in firstSegment_
-    // and every segment's place; false when `f` did not take it. `report` is
-    // the report's text, null when it could not be read.
+    // Builds the post into `f` as it goes, noting every segment's place; false
+    // when `f` did not take it. `report` is the report's text, null when it
+    // could not be read.
     bool WritePost(std::FILE* f, const std::string* report, const wxString& reportPath, const std::vector<wxString>& chosenMaps,
                    const std::vector<std::filesystem::path>& paths, std::vector<PostSegments::Place>& places);
     // True while the report ReadVin read last is unchanged: its text is on hand.
@@ -123,11 +123,6 @@ private:
     std::string lastReportText_;
     std::vector<wxString> lastReportAddresses_;
     std::optional<FileStamp> lastReportStamp_;
-    // Segment 1 of the post being built (its first firstLength_ bytes), until
-    // it is on the clipboard; then its room serves the next build as spare_.
-    std::string firstSegment_;
-    size_t firstLength_ = 0;
-    std::string spare_;
     // The file behind each entry of mapFiles, entry by entry: names that are
     // not UTF-8 can read alike and still be different files.
     std::vector<std::filesystem::path> mapFilePaths_;

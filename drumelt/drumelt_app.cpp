@@ -3,14 +3,12 @@
 #include <wx/image.h>
 
 #include "drumelt_frame.h"
-#include "drumelt_text.h"
 
 namespace drumelt {
 
 class DrumeltApp : public wxApp {
 public:
     bool OnInit() override {
-        KeepFreedMemoryForReuse();
         wxInitAllImageHandlers();
         auto* frame = new DrumeltFrame(nullptr, wxID_ANY);
         frame->Show();

@@ -2,19 +2,14 @@
 
 #include <wx/filename.h>
 
-#include <fcntl.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <new>
+#include <random>
 #include <system_error>
 
 namespace drumelt {
@@ -87,23 +82,18 @@ bool IsAscii(std::string_view bytes) {
 }
 
 size_t CharCount(std::string_view utf8) {
-    // Every byte but the continuation bytes (10xxxxxx) starts a character;
-    // plain ASCII goes eight bytes at a time.
+    // Every byte but the continuation bytes (10xxxxxx) starts a character.
+    // Eight bytes at a time: a continuation byte is one whose top bit is set
+    // and whose next bit is clear, and shifting the word left by one puts each
+    // byte's second bit under its top bit (what crosses into the next byte
+    // lands below the mask).
+    constexpr uint64_t kTop = 0x8080808080808080ull;
     size_t continuation = 0;
     size_t i = 0;
-#ifdef __SSE2__
-    // As signed bytes the continuation bytes are those below -64.
-    const __m128i below = _mm_set1_epi8(-64);
-    for (; i + 16 <= utf8.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(utf8.data() + i));
-        continuation += static_cast<size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, below)))));
-    }
-#endif
     for (; i + 8 <= utf8.size(); i += 8) {
         uint64_t v;
         std::memcpy(&v, utf8.data() + i, 8);
-        if ((v & 0x8080808080808080ull) == 0) continue;
-        for (int k = 0; k < 8; ++k) continuation += ((v >> (8 * k)) & 0xC0) == 0x80;
+        continuation += static_cast<size_t>(std::popcount(v & ~(v << 1) & kTop));
     }
     for (; i < utf8.size(); ++i) continuation += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
     return utf8.size() - continuation;
@@ -244,37 +234,34 @@ bool ReadTextUtf8Into(const fs::path& path, std::string& text, bool* ascii, cons
     std::string bytes = std::move(text);
     text = std::string();
     if (!path.is_absolute()) return false;
-    // Not blocking on a FIFO; only a regular file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* p) {
-        ::close(*p);
-        delete p;
-    });
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Only a regular file is read: a FIFO would hold the program until someone writes to it.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    // The size as the open file has it; a file that grows meanwhile is read to its end below.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) return false;
     // Room that is there already costs nothing to fill again.
-    bytes.resize(static_cast<size_t>(st.st_size));
+    bytes.resize(static_cast<size_t>(size));
     // A megabyte at a time, so that whoever waits hears of it.
     constexpr size_t kPiece = 1 << 20;
     size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, std::min(kPiece, bytes.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
+        in.read(bytes.data() + got, static_cast<std::streamsize>(std::min(kPiece, bytes.size() - got)));
+        const std::streamsize n = in.gcount();
         got += static_cast<size_t>(n);
-        if (read) read(got);
+        if (n > 0 && read) read(got);
+        if (!in) break;
     }
+    if (in.bad()) return false;
     bytes.resize(got);
-    // The file may have grown since its size was taken.
-    char more[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, more, sizeof more);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        bytes.append(more, static_cast<size_t>(n));
+    if (got == static_cast<size_t>(size)) {
+        char more[65536];
+        while (in.read(more, sizeof more) || in.gcount() > 0) bytes.append(more, static_cast<size_t>(in.gcount()));
+        if (in.bad()) return false;
     }
     // Plain ASCII is UTF-8 without a mark: nothing to decode.
     const bool plain = IsAscii(bytes);
@@ -368,33 +355,49 @@ bool WriteAndClose(std::FILE* f, const std::function<bool(std::FILE*)>& content)
 }  // namespace
 
 bool MayWrite(const fs::path& file) {
-    struct stat st;
-    if (::stat(file.c_str(), &st) != 0) return errno == ENOENT;  // a new file: the folder decides
-    if (S_ISDIR(st.st_mode)) return false;
-    // The superuser writes whatever the mode says; a file made read-only for
-    // everyone is still meant to stay as it is.
-    if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-    return ::access(file.c_str(), W_OK) == 0;
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    if (st.type() == fs::file_type::not_found) return true;  // a new file: the folder decides
+    if (ec || fs::is_directory(st)) return false;
+    // A file made read-only for everyone is meant to stay as it is, even for
+    // the superuser, who may write whatever the mode says.
+    constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((st.permissions() & kAnyWrite) == fs::perms::none) return false;
+    // Whether this user may: opening it to append changes neither its bytes nor its time.
+    std::ofstream probe(file, std::ios::binary | std::ios::app);
+    return probe.is_open();
 }
 
 namespace {
 
 // A new file of this name, made by us alone: never one that is already there,
-// nor through a link planted in its place.
+// nor through a link planted in its place (an exclusive creation refuses a
+// name that is a link, even one that leads nowhere).
 std::FILE* CreateExclusively(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    std::FILE* f = ::fdopen(fd, "w+b");
-    if (!f) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(path.c_str());
-        errno = saved;
-    }
-    return f;
+#ifdef _WIN32
+    return ::_wfopen(path.c_str(), L"w+bx");
+#else
+    return std::fopen(path.c_str(), "w+bx");
+#endif
 }
 
 }  // namespace
+
+std::FILE* CreateTemporaryFile(fs::path& path) {
+    std::error_code ec;
+    const fs::path folder = fs::temp_directory_path(ec);
+    if (ec) return nullptr;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[64];
+        std::snprintf(name, sizeof name, "drumelt-post-%08x%08x.txt", random(), random());
+        path = folder / name;
+        if (std::FILE* f = CreateExclusively(path)) return f;
+        if (errno != EEXIST) break;
+    }
+    path.clear();
+    return nullptr;
+}
 
 bool WriteFileSafely(const fs::path& target, const std::function<bool(std::FILE*)>& content) {
     const fs::path resolved = FollowLinks(target);
@@ -423,17 +426,13 @@ bool WriteFileSafely(const fs::path& target, const std::function<bool(std::FILE*
     }
     // No temporary file beside it: an existing file is rewritten in place.
     if (!fs::is_regular_file(resolved, ec)) return false;
+#ifdef _WIN32
+    f = ::_wfopen(resolved.c_str(), L"w+b");
+#else
     f = std::fopen(resolved.c_str(), "w+b");
+#endif
     if (!f) return false;
     return WriteAndClose(f, content);
-}
-
-void KeepFreedMemoryForReuse() {
-#ifdef __GLIBC__
-    constexpr int kLarge = 1 << 30;
-    ::mallopt(M_MMAP_THRESHOLD, kLarge);
-    ::mallopt(M_TRIM_THRESHOLD, kLarge);
-#endif
 }
 
 bool WriteUtf8File(const wxString& path, const wxString& text) {

@@ -20,9 +20,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,28 +51,25 @@ size_t CharCount(std::string_view utf8);
 std::string DecodeText(std::string bytes);
 
 // The position of the first byte equal to `a` or `b` in [from, n), or n.
-// Sixteen bytes at a time: the post builder spends most of its time here.
+// Eight bytes at a time in a plain 64-bit word: the post builder spends most
+// of its time here, and a word of bytes is the same on every machine.
 inline size_t FindEither(const char* data, size_t from, size_t n, char a, char b) {
-    size_t i = from;
-#ifdef __SSE2__
-    const __m128i ma = _mm_set1_epi8(a), mb = _mm_set1_epi8(b);
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, ma), _mm_cmpeq_epi8(v, mb)));
-        if (hits) return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)));
-    }
-#else
     constexpr uint64_t kOnes = 0x0101010101010101ull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
     const uint64_t ma = kOnes * static_cast<unsigned char>(a), mb = kOnes * static_cast<unsigned char>(b);
-    // A byte of 0x80 where a byte of v is zero, exactly.
+    // A byte of 0x80 where a byte of v is zero, exactly (no carry crosses a byte).
     auto zeroBytes = [](uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); };
+    size_t i = from;
     for (; i + 8 <= n; i += 8) {
         uint64_t v;
         std::memcpy(&v, data + i, 8);
         const uint64_t hits = zeroBytes(v ^ ma) | zeroBytes(v ^ mb);
-        if (hits) return i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+        if (hits == 0) continue;
+        // The first byte in memory is the word's lowest on a little-endian machine, its highest otherwise.
+        if constexpr (std::endian::native == std::endian::little)
+            return i + static_cast<size_t>(std::countr_zero(hits)) / 8;
+        else
+            return i + static_cast<size_t>(std::countl_zero(hits)) / 8;
     }
-#endif
     for (; i < n; ++i)
         if (data[i] == a || data[i] == b) return i;
     return n;
@@ -136,15 +130,13 @@ wxString FieldAt(const std::vector<wxString>& fields, size_t n);
 // target itself, when the temporary file cannot take the target's place.
 bool WriteFileSafely(const std::filesystem::path& target, const std::function<bool(std::FILE*)>& content);
 
+// A new file in the system's temporary folder, made by us alone, open for
+// reading and writing; its path in `path`. Null when none could be made.
+std::FILE* CreateTemporaryFile(std::filesystem::path& path);
+
 // False when the file exists and its mode denies this user writing it (for
 // the superuser: no write permission for anyone), or when it is a folder.
 bool MayWrite(const std::filesystem::path& file);
-
-// Keeps memory the program frees for its next use instead of handing it back
-// to the system: a large report passes through several buffers of its size
-// at each Copy!, and on some machines fresh pages cost more than the work.
-// Called once at program start.
-void KeepFreedMemoryForReuse();
 
 // Writes `text` as UTF-8 (no byte-order mark); a text that does not convert is a failed write.
 bool WriteUtf8File(const wxString& path, const wxString& text);

@@ -1,15 +1,11 @@
 #include "post_builder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <exception>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
@@ -31,24 +27,11 @@ constexpr std::string_view kRedactedChannel1 = "IDE01712-MAS01779";
 constexpr std::string_view kRedactedChannel2 = "IDE01712-MAS01780";
 
 // Turns every "[" into "{" and every "]" into "}". (No byte of a multi-byte
-// UTF-8 character is a bracket.)
+// UTF-8 character is a bracket.) Brackets are few: the search jumps from one
+// to the next.
 void EscapeInPlace(char* text, size_t size) {
-    // "{" and "}" stand 0x20 above "[" and "]".
-    size_t i = 0;
-#ifdef __SSE2__
-    const __m128i open = _mm_set1_epi8('['), close = _mm_set1_epi8(']'), shift = _mm_set1_epi8(0x20);
-    for (; i + 16 <= size; i += 16) {
-        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        const __m128i brackets = _mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close));
-        if (_mm_movemask_epi8(brackets) == 0) continue;
-        v = _mm_add_epi8(v, _mm_and_si128(brackets, shift));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), v);
-    }
-#endif
-    for (; i < size; ++i) {
-        const char c = text[i];
-        text[i] = c == '[' ? '{' : c == ']' ? '}' : c;
-    }
+    for (size_t i = FindEither(text, 0, size, '[', ']'); i < size; i = FindEither(text, i + 1, size, '[', ']'))
+        text[i] = text[i] == '[' ? '{' : '}';
 }
 
 bool HoldsRedactedChannel(std::string_view field) {
@@ -80,56 +63,21 @@ struct Commas {
 
 Commas FindCommas(std::string_view line) {
     Commas commas;
-    for (size_t from = 0; commas.count < 4; ++commas.count) {
-        const size_t at = FindEither(line.data(), from, line.size(), ',', ',');
-        if (at == line.size()) break;
-        commas.at[commas.count] = at;
+    const char* const data = line.data();
+    for (size_t from = 0; commas.count < 4 && from < line.size();) {
+        const void* comma = std::memchr(data + from, ',', line.size() - from);
+        if (comma == nullptr) break;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(comma) - data);
+        commas.at[commas.count++] = at;
         from = at + 1;
     }
     return commas;
 }
 
-// Calls `line(std::string_view, const Commas&)` for every line of a map's
-// text, finding the line ends and the first commas in one pass.
+// Calls `line(std::string_view, const Commas&)` for every line of a map's text.
 template <class LineFn>
 void ForEachMapLine(std::string_view text, LineFn&& line) {
-#ifdef __SSE2__
-    const char* const data = text.data();
-    const size_t n = text.size();
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), comma = _mm_set1_epi8(',');
-    size_t start = 0;
-    Commas commas;
-    size_t i = 0;
-    auto endLine = [&](size_t end) {
-        line(std::string_view(data + start, end - start), commas);
-        start = end + (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? 2 : 1);
-        commas.count = 0;
-        i = start;
-    };
-    while (i + 16 <= n) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
-        unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
-        if (ends) found &= (1u << std::countr_zero(ends)) - 1;
-        for (; found && commas.count < 4; found &= found - 1)
-            commas.at[commas.count++] = i + static_cast<size_t>(std::countr_zero(found)) - start;
-        if (ends)
-            endLine(i + static_cast<size_t>(std::countr_zero(ends)));
-        else
-            i += 16;
-    }
-    while (i < n) {
-        if (data[i] == '\n' || data[i] == '\r') {
-            endLine(i);  // moves i to the next line's start
-            continue;
-        }
-        if (data[i] == ',' && commas.count < 4) commas.at[commas.count++] = i - start;
-        ++i;
-    }
-    if (start < n) line(std::string_view(data + start, n - start), commas);
-#else
     ForEachLine(text, [&line](std::string_view l) { line(l, FindCommas(l)); });
-#endif
 }
 
 // Writes a map line reduced and redacted (room for the line and kLineGrowth
@@ -287,14 +235,25 @@ struct PostPoint {
     uint64_t newlines = 0;
 };
 
+// Thrown when the post's file does not take a piece.
+struct PostNotWritten {};
+
+// A map chosen more than once keeps its block (twice: as built and as
+// written) unless it is this large; a larger one is built again each time.
+constexpr uintmax_t kKeepBlockLimit = 64u << 20;
+
+bool MayKeepBlockOf(const fs::path& map) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(map, ec);
+    return !ec && size <= kKeepBlockLimit;
+}
+
 }  // namespace
 
 void FileDrumelt::ForgetPost() {
     segments.clear();
     segmentLineCounts.clear();
     segmented = false;
-    std::string().swap(firstSegment_);
-    firstLength_ = 0;
 }
 
 void FileDrumelt::ReportProgress(uint64_t done) {
@@ -311,30 +270,38 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
     segmented = false;
     places.clear();
     unreadFiles.clear();
-    std::string().swap(firstSegment_);
-    firstLength_ = 0;
 
-    // The post's text not yet written, up to `used` (the rest is room made
-    // ahead); what came before it is in the file. Segment 1 stays here whole
-    // until it is known where it ends; after it the text goes out a piece at a
-    // time. The room of the last build serves again: fresh memory costs more
-    // than the work done in it.
-    std::string pending = std::move(spare_);
-    spare_ = std::string();
+    // The post's text not yet written (LF line ends), up to `used`: a piece of
+    // about a megabyte that goes to the file whenever the next line would not
+    // fit. Where the segments end changes only their places, never the file's
+    // bytes, so nothing of the post is held longer than that.
+    std::string pending;
     size_t used = 0;
     uint64_t written = 0;
     PostPoint at;
     std::vector<char> buffer;
-    {
-        const uint64_t reportSize = report ? report->size() : 0;
-        const uint64_t wanted = reportSize + reportSize / 8 + 2 * kPiece;
-        if (wanted < pending.max_size() / 2 && pending.size() < wanted) pending.resize(static_cast<size_t>(wanted));
-    }
     // Built and written count alike: the progress is one of each for every byte.
     auto done = [&](uint64_t writtenNow) { return progressRead_ + written + used + writtenNow; };
+    auto writeOut = [&](std::string_view text) {
+        return WriteCrLf(f, text, buffer, [&](size_t n) {
+            if (done(written + n) >= nextProgress_) ReportProgress(done(written + n));
+        });
+    };
+    auto flush = [&] {
+        if (used == 0) return true;
+        if (!writeOut(std::string_view(pending.data(), used))) return false;
+        written += used;
+        used = 0;
+        return true;
+    };
+    // Room for n bytes at `used`.
     auto room = [&](size_t n) {
         if (done(written) >= nextProgress_) ReportProgress(done(written));
-        if (pending.size() - used < n) pending.resize(std::max(used + n, pending.size() + pending.size() / 2));
+        if (pending.size() - used < n) {
+            if (!flush()) throw PostNotWritten();
+            // A line longer than a piece gets room of its own size.
+            if (pending.size() < std::max(n, kPiece)) pending.resize(std::max(n, kPiece));
+        }
         return pending.data() + used;
     };
     auto addLine = [&](std::string_view line) {
@@ -345,14 +312,18 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
         ++at.lines;
         ++at.newlines;
     };
+    auto addEscapedLine = [&](std::string_view line) {
+        char* out = room(line.size() + 1);
+        std::memcpy(out, line.data(), line.size());
+        EscapeInPlace(out, line.size());
+        out[line.size()] = '\n';
+        used += line.size() + 1;
+        ++at.lines;
+        ++at.newlines;
+    };
     auto point = [&] {
         at.text = written + used;
         return at;
-    };
-    auto writeOut = [&](std::string_view text) {
-        return WriteCrLf(f, text, buffer, [&](size_t n) {
-            if (done(written + n) >= nextProgress_) ReportProgress(done(written + n));
-        });
     };
 
     // The header and the report, which never count toward a segment's size.
@@ -362,40 +333,82 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
     addLine("[CODE]");
     if (!report) unreadFiles.push_back(GetFileName(reportPath));
     if (report) {
-        const size_t begin = used;
         if (std::memchr(report->data(), '\0', report->size()) != nullptr) {
             std::string text = *report;
             ReplaceNul(text);
-            ForEachLine(text, addLine);
+            ForEachLine(text, addEscapedLine);
         } else {
-            ForEachLine(*report, addLine);
+            ForEachLine(*report, addEscapedLine);
         }
-        // Escaping the whole text at once gives what escaping each line would.
-        EscapeInPlace(pending.data() + begin, used - begin);
     }
     addLine("");  // the end of the file
     addLine("[/CODE]");
 
-    // A map chosen again (an address the report lists twice) gives the same
-    // block again: a map chosen more than once keeps its block at hand.
+    // What a map's block adds to the post.
     struct Block {
-        std::string text;
-        std::string fileText;  // the same with CR LF line ends, once it is written whole
         int64_t lines = 0;
         uint64_t newlines = 0;
         int64_t nameSize = 0;
         int64_t size = 0;  // the characters that count toward the segment size (its processed lines)
         bool unread = false;
     };
-    std::unordered_map<std::string, int> uses;
+    // Map i's block, line by line, into whatever `room(n)` gives; `commit(end)`
+    // takes the bytes up to `end`.
+    auto buildBlock = [&](size_t i, Block& block, auto&& blockRoom, auto&& commit) {
+        auto line = [&](std::string_view text) {
+            char* out = blockRoom(text.size() + 1);
+            std::memcpy(out, text.data(), text.size());
+            out[text.size()] = '\n';
+            commit(out + text.size() + 1);
+            ++block.lines;
+            ++block.newlines;
+        };
+        const std::string name = Utf8(GetFileName(chosenMaps[i]));
+        line(name);
+        block.newlines += static_cast<uint64_t>(std::count(name.begin(), name.end(), '\n'));
+        block.nameSize = static_cast<int64_t>(CharCount(name));
+        line("[CODE]");
+        bool ascii = false;
+        std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
+        block.unread = !text;
+        if (text && ReplaceNul(*text)) ascii = false;
+        if (text) {
+            // The brackets do not touch what the reduction looks at (";", ","
+            // and the channel names): escaping first, all at once, gives the same.
+            EscapeInPlace(text->data(), text->size());
+            ForEachMapLine(*text, [&](std::string_view mapLine, const Commas& commas) {
+                char* const start = blockRoom(mapLine.size() + kLineGrowth + 1);
+                char* end = WriteMapLine(start, mapLine, commas);
+                // Every processed line counts, without its line end.
+                const std::string_view kept(start, static_cast<size_t>(end - start));
+                block.size += static_cast<int64_t>(ascii ? kept.size() : CharCount(kept));
+                *end++ = '\n';
+                commit(end);
+                ++block.lines;
+                ++block.newlines;
+            });
+        }
+        text.reset();
+        line("");
+        line("[/CODE]");
+    };
+
+    // A map chosen again (an address the report lists twice) gives the same
+    // block again: a map chosen more than once, unless it is large, keeps its
+    // block at hand as the file holds it.
+    struct KeptBlock {
+        Block block;
+        std::string fileText;  // CR LF line ends
+        uint64_t textBytes = 0;
+    };
+    std::unordered_map<fs::path::string_type, int> uses;
     for (const fs::path& path : paths) ++uses[path.native()];
-    std::unordered_map<std::string, Block> kept;
+    std::unordered_map<fs::path::string_type, KeptBlock> kept;
 
     // The split falls between two maps, when the maps' text since the last
     // split and the next map's text would exceed the limit.
     PostPoint segmentStart;
     PostPoint previousEnd;
-    bool firstOpen = true;
     int64_t runningSize = 0;
     auto closeSegment = [&](const PostPoint& end) {
         PostSegments::Place place;
@@ -406,115 +419,54 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
         segmentLineCounts.push_back(static_cast<int32_t>(end.lines - segmentStart.lines));
         segmentStart = end;
     };
-    // Segment 1 ends here: it is kept for the clipboard and written; the
-    // block after it stays to be written with what follows.
-    auto closeFirst = [&](const PostPoint& end) {
-        const size_t cut = static_cast<size_t>(end.text - written);
-        firstSegment_.swap(pending);
-        firstLength_ = cut;
-        pending.assign(firstSegment_.data() + cut, used - cut);
-        used -= cut;
-        if (!writeOut(std::string_view(firstSegment_.data(), cut))) return false;
-        written += cut;
-        return true;
-    };
-    auto flush = [&] {
-        if (!writeOut(std::string_view(pending.data(), used))) return false;
-        written += used;
-        used = 0;
+    // Writes a kept block as it stands.
+    auto writeKept = [&](const KeptBlock& same) {
+        if (!flush()) return false;
+        if (std::fwrite(same.fileText.data(), 1, same.fileText.size(), f) != same.fileText.size()) return false;
+        written += same.textBytes;
+        if (done(written) >= nextProgress_) ReportProgress(done(written));
         return true;
     };
 
     for (size_t i = 0; i < paths.size(); ++i) {
-        const Block* block = nullptr;
-        Block built;
+        Block block;
         const auto again = kept.find(paths[i].native());
-        if (again != kept.end() && !firstOpen) {
-            // Past segment 1 the block goes to the file as it stands there.
-            Block& same = again->second;
-            block = &same;
-            if (used > 0 && !flush()) return false;
-            if (same.fileText.empty()) same.fileText = WithCrLf(same.text);
-            if (std::fwrite(same.fileText.data(), 1, same.fileText.size(), f) != same.fileText.size()) return false;
-            written += same.text.size();
-            if (done(written) >= nextProgress_) ReportProgress(done(written));
-            at.lines += block->lines;
-            at.newlines += block->newlines;
-            if (block->unread) unreadFiles.push_back(GetFileName(chosenMaps[i]));
-        } else if (again != kept.end()) {
-            block = &again->second;
-            char* out = room(block->text.size());
-            std::memcpy(out, block->text.data(), block->text.size());
-            used += block->text.size();
-            at.lines += block->lines;
-            at.newlines += block->newlines;
-            if (block->unread) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+        if (again != kept.end()) {
+            if (!writeKept(again->second)) return false;
+            block = again->second.block;
+        } else if (uses[paths[i].native()] > 1 && MayKeepBlockOf(paths[i])) {
+            std::string text;
+            buildBlock(
+                i, block,
+                [&text](size_t n) {
+                    const size_t start = text.size();
+                    text.resize(start + n);
+                    return text.data() + start;
+                },
+                [&text](char* end) { text.resize(static_cast<size_t>(end - text.data())); });
+            KeptBlock& same = kept[paths[i].native()];
+            same.block = block;
+            same.textBytes = text.size();
+            same.fileText = WithCrLf(text);
+            std::string().swap(text);
+            if (!writeKept(same)) return false;
         } else {
-            const size_t begin = used;
-            const PostPoint before = at;
-            const std::string name = Utf8(GetFileName(chosenMaps[i]));
-            addLine(name);
-            at.newlines += static_cast<uint64_t>(std::count(name.begin(), name.end(), '\n'));
-            addLine("[CODE]");
-            const size_t bodyBegin = used;
-            const int64_t bodyLinesBefore = at.lines;
-            bool ascii = false;
-            std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
-            built.unread = !text;
-            if (!text) unreadFiles.push_back(GetFileName(chosenMaps[i]));
-            if (text && ReplaceNul(*text)) ascii = false;
-            if (text) {
-                // The brackets do not touch what the reduction looks at (";", ","
-                // and the channel names): escaping first, all at once, gives the same.
-                EscapeInPlace(text->data(), text->size());
-                ForEachMapLine(*text, [&](std::string_view line, const Commas& commas) {
-                    char* out = WriteMapLine(room(line.size() + kLineGrowth + 1), line, commas);
-                    *out++ = '\n';
-                    used = static_cast<size_t>(out - pending.data());
-                    ++at.lines;
-                    ++at.newlines;
-                });
-            }
-            // Every processed line counts, without its line end.
-            const std::string_view body(pending.data() + bodyBegin, used - bodyBegin);
-            built.size = static_cast<int64_t>(ascii ? body.size() : CharCount(body)) - (at.lines - bodyLinesBefore);
-            text.reset();
-            addLine("");
-            addLine("[/CODE]");
-            built.lines = at.lines - before.lines;
-            built.newlines = at.newlines - before.newlines;
-            built.nameSize = static_cast<int64_t>(CharCount(name));
-            if (uses[paths[i].native()] > 1) {
-                built.text.assign(pending.data() + begin, used - begin);
-                block = &kept.emplace(paths[i].native(), std::move(built)).first->second;
-            } else {
-                block = &built;
-            }
+            buildBlock(i, block, room, [&](char* end) { used = static_cast<size_t>(end - pending.data()); });
         }
-        if (i > 0 && runningSize + block->size > segmentLimit) {
-            if (firstOpen && !closeFirst(previousEnd)) return false;
-            firstOpen = false;
+        at.lines += block.lines;
+        at.newlines += block.newlines;
+        if (block.unread) unreadFiles.push_back(GetFileName(chosenMaps[i]));
+        if (i > 0 && runningSize + block.size > segmentLimit) {
             closeSegment(previousEnd);
             runningSize = 0;
             segmented = true;
         }
-        runningSize += block->nameSize + block->size;
+        runningSize += block.nameSize + block.size;
         previousEnd = point();
-        if (!firstOpen && used >= kPiece && !flush()) return false;
     }
 
-    const PostPoint end = point();
-    if (firstOpen) {
-        // One segment: the whole post.
-        firstSegment_.swap(pending);
-        firstLength_ = used;
-        if (!writeOut(std::string_view(firstSegment_.data(), used))) return false;
-        written += used;
-        used = 0;
-    } else if (!flush()) {
-        return false;
-    }
-    closeSegment(end);
+    if (!flush()) return false;
+    closeSegment(point());
     // The last word: the whole post is written.
     ReportProgress(done(written));
     return true;
@@ -577,39 +529,47 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
         const std::string* report = onHand ? &lastReportText_ : readNow ? &*readNow : nullptr;
 
         std::vector<PostSegments::Place> places;
-        std::shared_ptr<PostFile> file;
         std::exception_ptr stopped;
         auto into = [&](std::FILE* f) {
             try {
-                // A copy of the descriptor reads the post back after the file is closed.
-                file.reset();
-                const int fd = ::fcntl(::fileno(f), F_DUPFD_CLOEXEC, 0);
-                if (fd >= 0 && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR)
-                    file = std::make_shared<PostFile>(fd);
-                else if (fd >= 0)
-                    ::close(fd);
                 return WritePost(f, report, reportPath, chosenMaps, paths, places);
+            } catch (const PostNotWritten&) {
+                return false;
             } catch (...) {
                 // A stop or a lack of memory leaves the file unfinished, which keeps the old one.
                 stopped = std::current_exception();
                 return false;
             }
         };
+        auto fileBytes = [&places] { return places.empty() ? 0 : places.back().offset + places.back().fileBytes; };
+        std::shared_ptr<PostFile> file;
         const wxString postPath = PostFilePath(mapFolder);
         postFileWritten = IsAbsolutePath(postPath) && WriteFileSafely(ToPath(postPath), into);
         if (stopped) std::rethrow_exception(stopped);
-        if (!postFileWritten || !file) {
+        if (postFileWritten) {
+            // Held open from now on, to read the segments back.
+            file = std::make_shared<PostFile>(ToPath(postPath), false);
+            if (!file->Seal(fileBytes())) file.reset();
+        }
+        if (!file) {
             // ChannelMapsPost.txt could not take the post (or cannot be read
             // back): a file of the system's own holds it for the clipboard and Save As.
-            file.reset();
-            std::FILE* spare = std::tmpfile();
+            fs::path sparePath;
+            std::FILE* spare = CreateTemporaryFile(sparePath);
             bool ok = spare != nullptr && into(spare);
             if (spare) ok = std::fclose(spare) == 0 && ok;
-            if (stopped) std::rethrow_exception(stopped);
-            if (!ok) file.reset();
+            if (stopped) {
+                std::error_code ec;
+                fs::remove(sparePath, ec);
+                std::rethrow_exception(stopped);
+            }
+            if (spare) {
+                file = std::make_shared<PostFile>(sparePath, true);
+                if (!ok || !file->Seal(fileBytes())) file.reset();
+            }
         }
-        const uint64_t fileBytes = places.empty() ? 0 : places.back().offset + places.back().fileBytes;
-        if (!file || places.empty() || !file->Seal(fileBytes)) {
+        readNow.reset();
+        if (!file || places.empty()) {
             // Nowhere to hold the post: nothing to copy or save.
             ForgetPost();
             return 0;
@@ -617,10 +577,8 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
         segments.Assign(std::move(file), std::move(places));
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
-        std::string().swap(spare_);
     } catch (const std::length_error&) {
         outOfMemory = true;
-        std::string().swap(spare_);
     } catch (const BuildCancelled&) {
         cancelled = true;
         postFileWritten = false;
@@ -629,12 +587,10 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
         ForgetPost();
         return 0;
     }
-    // Segment 1 is at hand from the build; once on the clipboard it is let go.
-    lastCopyOk = HandToClipboard(std::string_view(firstSegment_.data(), firstLength_));
-    spare_ = std::move(firstSegment_);
-    firstSegment_ = std::string();
-    firstLength_ = 0;
-    return segmentLineCounts.at(0);
+    // Segment 1 goes to the clipboard as the file holds it: the build kept
+    // none of the post in memory. A segment too large for the memory there is
+    // fails to copy, and the post stays there to save.
+    return CopySegmentToClipboard(0);
 }
 
 bool FileDrumelt::HandToClipboard(std::string_view text) {
@@ -686,43 +642,65 @@ bool FileDrumelt::SavePost(const wxString& path) const {
     });
 }
 
-PostFile::PostFile(int fd) : fd_(fd) {}
+PostFile::PostFile(std::filesystem::path path, bool temporary)
+    : path_(std::move(path)), temporary_(temporary), in_(path_, std::ios::binary) {
+    // A file of our own is let go of as soon as it is open where the system
+    // allows that (elsewhere when it is closed).
+    if (temporary_) {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+}
 
 PostFile::~PostFile() {
-    if (fd_ >= 0) ::close(fd_);
+    in_.close();
+    if (temporary_) {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+}
+
+uint64_t PostFile::OpenSize() const {
+    in_.clear();
+    in_.seekg(0, std::ios::end);
+    const std::streamoff size = in_.tellg();
+    return in_ && size >= 0 ? static_cast<uint64_t>(size) : UINT64_MAX;
 }
 
 bool PostFile::Seal(uint64_t bytes) {
-    struct stat st;
-    if (::fstat(fd_, &st) != 0 || static_cast<uint64_t>(st.st_size) != bytes) return false;
-    size_ = static_cast<int64_t>(st.st_size);
-    seconds_ = static_cast<int64_t>(st.st_mtim.tv_sec);
-    nanoseconds_ = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    if (!in_.is_open() || OpenSize() != bytes) return false;
+    size_ = bytes;
+    std::error_code ec;
+    modified_ = fs::last_write_time(path_, ec);
+    if (ec && !temporary_) return false;
+    sealed_ = true;
     return true;
 }
 
 bool PostFile::Unchanged() const {
-    struct stat st;
-    return size_ >= 0 && ::fstat(fd_, &st) == 0 && static_cast<int64_t>(st.st_size) == size_ &&
-           static_cast<int64_t>(st.st_mtim.tv_sec) == seconds_ && static_cast<int64_t>(st.st_mtim.tv_nsec) == nanoseconds_;
+    if (!sealed_ || OpenSize() != size_) return false;
+    // The name: while it leads to a file of the post's size, that file must
+    // show the time the post was written with. A name that leads nowhere, or
+    // to a file of another size, was deleted or given to another file, which
+    // leaves the open one as it was. (A file rewritten in place to another
+    // size shows it in the open file's size above.)
+    std::error_code ec;
+    const uintmax_t named = fs::file_size(path_, ec);
+    if (ec || named != size_) return true;
+    const fs::file_time_type modified = fs::last_write_time(path_, ec);
+    return !ec && modified == modified_;
 }
 
 bool PostFile::ReadAt(uint64_t offset, char* out, size_t size) const {
-    while (size > 0) {
-        const ssize_t n = ::pread(fd_, out, size, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        out += n;
-        size -= static_cast<size_t>(n);
-        offset += static_cast<uint64_t>(n);
-    }
-    return true;
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(offset), std::ios::beg);
+    in_.read(out, static_cast<std::streamsize>(size));
+    return in_ && static_cast<size_t>(in_.gcount()) == size;
 }
 
 bool PostFile::SameFileAs(const std::filesystem::path& path) const {
-    struct stat mine, theirs;
-    return ::fstat(fd_, &mine) == 0 && ::stat(path.c_str(), &theirs) == 0 && mine.st_dev == theirs.st_dev &&
-           mine.st_ino == theirs.st_ino;
+    std::error_code ec;
+    return !temporary_ && fs::equivalent(path_, path, ec);
 }
 
 std::string PostSegments::operator[](size_t i) const {

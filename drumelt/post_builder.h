@@ -11,6 +11,7 @@
 // there when they are copied or saved.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -33,17 +34,21 @@ public:
 };
 
 // The file a post was written to, held open to read it back: ChannelMapsPost.txt
-// replaced or deleted later leaves it readable, and one rewritten in place is
-// noticed by its size and time, so a segment is never read from another post.
+// replaced or deleted later leaves it readable where the system allows that
+// (elsewhere the open file keeps others from replacing it), and one rewritten
+// in place is noticed by its size and time, so a segment is never read from
+// another post.
 class PostFile {
 public:
-    // Takes the descriptor, which must be open for reading.
-    explicit PostFile(int fd);
+    // Opens the file just written at `path`. A `temporary` file is the
+    // program's own: it goes when it is no longer needed.
+    PostFile(std::filesystem::path path, bool temporary);
     ~PostFile();
     PostFile(const PostFile&) = delete;
     PostFile& operator=(const PostFile&) = delete;
 
-    // Notes the file's size and time once the post is written; false when the size is not `bytes`.
+    // Notes the file's size and time once the post is written; false when it
+    // is not open or its size is not `bytes`.
     bool Seal(uint64_t bytes);
     // False when the file has changed since Seal.
     bool Unchanged() const;
@@ -52,10 +57,15 @@ public:
     bool SameFileAs(const std::filesystem::path& path) const;
 
 private:
-    int fd_;
-    int64_t size_ = -1;
-    int64_t seconds_ = 0;
-    int64_t nanoseconds_ = 0;
+    // The size of the open file; UINT64_MAX when it cannot be told.
+    uint64_t OpenSize() const;
+
+    std::filesystem::path path_;
+    bool temporary_;
+    mutable std::ifstream in_;
+    bool sealed_ = false;
+    uint64_t size_ = 0;
+    std::filesystem::file_time_type modified_{};
 };
 
 // The segments of the last post: each is where it stands in the post's file

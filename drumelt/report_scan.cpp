@@ -1,10 +1,10 @@
 #include "report_scan.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "collector.h"
 
@@ -70,12 +70,14 @@ ReportFacts ReadReport(const wxString& reportPath) {
 
 FileStamp StampOf(const wxString& path) {
     FileStamp stamp;
-    struct stat st;
-    if (!IsAbsolutePath(path) || ::stat(ToPath(path).c_str(), &st) != 0) return stamp;
+    if (!IsAbsolutePath(path)) return stamp;
+    const std::filesystem::path file = ToPath(path);
+    std::error_code ec;
+    stamp.size = std::filesystem::file_size(file, ec);
+    if (ec) return {};
+    stamp.modified = std::filesystem::last_write_time(file, ec);
+    if (ec) return {};
     stamp.exists = true;
-    stamp.size = static_cast<int64_t>(st.st_size);
-    stamp.seconds = static_cast<int64_t>(st.st_mtim.tv_sec);
-    stamp.nanoseconds = static_cast<int64_t>(st.st_mtim.tv_nsec);
     return stamp;
 }
 

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +33,8 @@ ReportFacts ReadReport(const wxString& reportPath);
 // What tells whether a file changed since it was read.
 struct FileStamp {
     bool exists = false;
-    int64_t size = 0;
-    int64_t seconds = 0;      // last modified
-    int64_t nanoseconds = 0;
+    uintmax_t size = 0;
+    std::filesystem::file_time_type modified{};
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const wxString& path);

@@ -1,6 +1,7 @@
 #pragma once
-// The system clipboard as the collector's ClipboardTarget. SetText reads the
-// clipboard back: it succeeds only when a paste would give the whole text.
+// The system clipboard as the collector's ClipboardTarget, through wxWidgets'
+// text data object. SetText reads the clipboard back: it succeeds only when a
+// paste would give the whole text.
 #include "drumelt_text.h"
 #include "post_builder.h"
 

@@ -132,7 +132,6 @@ BENCHMARK(BM_ReadFilesWritePostBytes)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    drumelt::KeepFreedMemoryForReuse();  // as the program starts
     if (!benchgui::StartWx(argv[0])) return 1;
     benchmark::RunSpecifiedBenchmarks();
     wxEntryCleanup();

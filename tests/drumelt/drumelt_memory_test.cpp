@@ -65,6 +65,47 @@ TEST(DrumeltMemory, APostTooLargeToBuildIsAFailedCopy) {
     EXPECT_EQ(clipboard.content.size(), collector.segments.at(0).size());
 }
 
+// A map is held once while its block is built; nothing else of the post is
+// held beside it but a piece being written and, at the end, segment 1 on its
+// way to the clipboard. So a map that the memory holds once is posted, and
+// only a map it cannot hold at all fails.
+TEST(DrumeltMemory, AMapTheMemoryHoldsOnceIsPosted) {
+    struct Case {
+        size_t mapBytes;
+        size_t refuseFrom;
+        bool built;
+        const char* why;
+    } cases[] = {
+        {4u << 20, 6u << 20, true, "the map fits once, not twice"},
+        {4u << 20, (4u << 20) + (1u << 19), true, "with little room to spare"},
+        {4u << 20, 3u << 20, false, "the map itself does not fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        testutil::TempDir maps;
+        const wxString report = P(maps.Write("scan.txt", "VIN: x\n"));
+        std::string map;
+        for (int i = 0; map.size() < c.mapBytes; ++i) map += "IDE" + std::to_string(i) + ",Channel [x],1,u\n";
+        const wxString path = P(maps.Write("adpmap-01-A.csv", map));
+        std::string().swap(map);
+        KeepingClipboard clipboard;
+        FileDrumelt collector;
+        collector.SetClipboard(&clipboard);
+        collector.vin = "WVWZZZ1KZAW123456";
+        refuseFrom = c.refuseFrom;
+        const int32_t lines = collector.BuildPost(report, FolderText(maps.path()), {path});
+        refuseFrom = 0;
+        EXPECT_EQ(collector.outOfMemory, !c.built);
+        EXPECT_EQ(collector.postFileWritten, c.built);
+        EXPECT_EQ(lines > 0, c.built);
+        if (c.built) {
+            ASSERT_EQ(collector.segments.size(), 1u);
+            EXPECT_TRUE(collector.lastCopyOk);
+            EXPECT_EQ(clipboard.content, collector.segments.at(0));
+        }
+    }
+}
+
 TEST(DrumeltMemory, AReportTooLargeToReadHasNoVin) {
     testutil::TempDir dir;
     const wxString report = P(dir.Write("huge.txt", "VIN: WVWZZZ1KZAW123456\n" + std::string(4 << 20, 'x') + "\n"));

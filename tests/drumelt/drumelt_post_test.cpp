@@ -292,7 +292,7 @@ TEST_F(DrumeltPost, MarksThatDoNotFitAndValuesThatAreNoCharacters) {
 
 TEST_F(DrumeltPost, LineEndsAndCommasAtEveryPlace) {
     // Short texts and the ends of long ones are walked byte by byte, the rest
-    // sixteen bytes at a time: the same lines either way.
+    // eight bytes at a time: the same lines either way.
     const std::string tail = "x\n\n,y\r\n\r\r,,a,b,c,d,e\rz";
     const std::vector<std::string> tailLines = {"x", "", ",y", "", "", ",a,b", "z"};
     for (const size_t lead : {size_t{0}, size_t{5}, size_t{16}, size_t{31}, size_t{47}}) {

@@ -46,6 +46,49 @@ struct DecodeCase {
     const char* why;
 };
 
+// The scans that go eight bytes at a time in a plain word must find exactly
+// what a byte-by-byte look finds: at every place and alignment, and never a
+// byte that differs only in its top bit, nor one after a zero byte or 0xFF.
+TEST(DrumeltScan, WordScansAgreeWithBytes) {
+    struct Pair {
+        char a, b;
+    } pairs[] = {{'\n', '\r'}, {'[', ']'}, {',', ','}};
+    const char fillers[] = {'x', '\x8A', '\x8D', '\xDB', '\xDD', '\xAC', '\0', '\xFF', '\x01'};
+    for (const Pair& p : pairs) {
+        for (const char filler : fillers) {
+            for (size_t n = 0; n <= 26; ++n) {
+                for (size_t hit = 0; hit <= n; ++hit) {  // hit == n: none
+                    std::string text(n, filler);
+                    if (hit < n) text[hit] = hit % 2 ? p.a : p.b;
+                    for (size_t from = 0; from <= std::min<size_t>(n, 9); ++from) {
+                        size_t expected = n;
+                        for (size_t i = from; i < n; ++i)
+                            if (text[i] == p.a || text[i] == p.b) {
+                                expected = i;
+                                break;
+                            }
+                        ASSERT_EQ(FindEither(text.data(), from, n, p.a, p.b), expected)
+                            << "filler " << int(static_cast<unsigned char>(filler)) << ", length " << n << ", hit " << hit
+                            << ", from " << from;
+                    }
+                }
+            }
+        }
+    }
+    // Characters of one to four bytes at every offset: the count is the characters'.
+    const std::string chars[] = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x9A\x97", "\x7F"};
+    for (size_t lead = 0; lead < 9; ++lead) {
+        std::string text(lead, 'v');
+        size_t count = lead;
+        for (int i = 0; i < 40; ++i) {
+            text += chars[(i * 7 + lead) % std::size(chars)];
+            ++count;
+            ASSERT_EQ(CharCount(text), count) << "lead " << lead << ", characters " << i + 1;
+            ASSERT_EQ(CharCount(std::string_view(text).substr(lead)), count - lead);
+        }
+    }
+}
+
 TEST(DrumeltTextFile, EncodingAndLineEnds) {
     const DecodeCase cases[] = {
         {"a\r\nb\nc\rd", {"a", "b", "c", "d"}, "CR LF, LF and a lone CR all end a line"},
