@@ -77,10 +77,15 @@ void LoadFlagPictures(wxImageList& list) {
 // The opening after the report is shown: the vehicle decoded from the file
 // name, the make links, the flag. Throws EConvertError when a number of the
 // name does not convert (what was found before it stays shown).
-void DecodeOpenedReport(MainWindow& w, const std::string& shownScanFileName) {
+//
+// `reportName` is the report's file name as the opening took it: a tool
+// window that opens a file while a report is read beside the window puts its
+// own file's name into ShortFileName, and the report must not be decoded from
+// that.
+void DecodeOpenedReport(MainWindow& w, const std::string& shownScanFileName, const std::string& reportName) {
     OstrevikState& st = AppState();
     st.ShownScanFileName = shownScanFileName;
-    st.ShortFileName = WithoutExtension(st.ShortFileName);
+    st.ShortFileName = WithoutExtension(reportName);
     VehicleContext ctx(st);
     try {
         ReadCarFromFileName(ctx, st.ShortFileName);
@@ -111,13 +116,15 @@ bool OpenReport(MainWindow& w, bool beside) {
     w.Clear();
     st.ShortFileName = ShortNameOf(st.CurrentFilePath);
     w.StatusBar1->SetStatusText(FromUtf8(std::filesystem::path(st.CurrentFilePath).filename().string()), 0);
-    // Taken now: a report dropped while this one is read must still be opened.
+    // Taken now: a report dropped while this one is read must still be opened,
+    // and the tool windows write ShortFileName and CurrentFilePath meanwhile.
     const std::string shownScanFileName = st.ScanFileName;
+    const std::string reportName = st.ShortFileName;
     if (beside) {
-        w.ReadReportBeside(st.CurrentFilePath, [&w, shownScanFileName] {
+        w.ReadReportBeside(st.CurrentFilePath, [&w, shownScanFileName, reportName] {
             // As in OpenCar: a failure of the decoding ends the opening with its message.
             try {
-                DecodeOpenedReport(w, shownScanFileName);
+                DecodeOpenedReport(w, shownScanFileName, reportName);
             } catch (const std::exception& e) {
                 Dialogs().ShowError(e.what());
             }
@@ -125,7 +132,7 @@ bool OpenReport(MainWindow& w, bool beside) {
         return true;
     }
     if (!w.OpenScanFile(st.CurrentFilePath)) return false;
-    DecodeOpenedReport(w, shownScanFileName);
+    DecodeOpenedReport(w, shownScanFileName, reportName);
     return true;
 }
 

@@ -19,8 +19,10 @@ ViewText ReportViewText(std::vector<ReportViewLine>& lines) {
 }
 
 void TakeReportFacts(OstrevikState& to, const OstrevikState& from) {
-    to.VehicleData.Engine = from.VehicleData.Engine;
-    to.VehicleData.Softwarevers = from.VehicleData.Softwarevers;
+    // The whole record: the decoding of the file name that ends the opening
+    // starts from the record the read started with and filled, never from
+    // one a window changed meanwhile.
+    to.VehicleData = from.VehicleData;
     to.DtcList = from.DtcList;
     to.DtcCount = from.DtcCount;
     to.ModuleVersions = from.ModuleVersions;

@@ -40,8 +40,9 @@ struct LoadedReport {
 ViewText ReportViewText(std::vector<ReportViewLine>& lines);
 
 // Copies what the reader writes into the shared state from the state it read
-// on, and nothing else, so what changed meanwhile (a newer drop, the
-// settings of other windows) stays.
+// on (the vehicle record whole, which the opening emptied before the read and
+// decodes into after it), and nothing else, so what changed meanwhile (a newer
+// drop, the settings and files of other windows) stays.
 void TakeReportFacts(OstrevikState& to, const OstrevikState& from);
 
 class ReportLoad {

@@ -102,8 +102,12 @@ TEST(ReportLoad, WorkerReadsWhatTheReaderReadsAndTheStateWaitsForTheTake) {
     ASSERT_TRUE(load.WaitEnded(std::chrono::seconds(20)));
     EXPECT_TRUE(load.Ended());
     EXPECT_TRUE(shared.DtcList.empty()) << "the worker wrote into the shared state";
-    // Meanwhile a newer drop arrives: taking the facts keeps it.
+    // Meanwhile a newer drop arrives: taking the facts keeps it. A window
+    // that wrote into the vehicle record meanwhile does not reach the
+    // record the opening decodes into.
     shared.ScanFileName = "newer.txt";
+    shared.VehicleData.VIN = "WVWZZZ3CZNE000018";
+    shared.VehicleData.Make = "Volkswagen";
     const std::vector<ViewText> parts = load.TakeParts();
     LoadedReport r = load.Take();
     TakeReportFacts(shared, r.facts);
@@ -131,6 +135,8 @@ TEST(ReportLoad, WorkerReadsWhatTheReaderReadsAndTheStateWaitsForTheTake) {
     EXPECT_EQ(shared.PartNoPrefix, direct.PartNoPrefix);
     EXPECT_EQ(shared.VehicleData.Engine.str(), direct.VehicleData.Engine.str());
     EXPECT_EQ(shared.VehicleData.Softwarevers.str(), direct.VehicleData.Softwarevers.str());
+    EXPECT_EQ(shared.VehicleData.VIN.str(), direct.VehicleData.VIN.str());
+    EXPECT_EQ(shared.VehicleData.Make.str(), direct.VehicleData.Make.str());
     EXPECT_EQ(shared.AlternatorData, direct.AlternatorData);
     EXPECT_EQ(shared.CurrentAddress, direct.CurrentAddress);
     EXPECT_EQ(shared.UdsSeen, direct.UdsSeen);
