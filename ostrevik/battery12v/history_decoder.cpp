@@ -110,6 +110,17 @@ void WriteRows(DecodeState& s, const Op& op) {
     }
 }
 
+// The captioned rows as they stand now, in row order, each as the window
+// shows it (all 20 rows: a value row may sit below an empty one).
+void TakeShownPairs(DecodeState& s) {
+    s.out.shownPairs.clear();
+    for (int n = 1; n <= kRows; ++n) {
+        const DisplayRow& row = s.out.rows[static_cast<size_t>(n)];
+        if (!row.caption.empty()) s.out.shownPairs.push_back({row.caption, row.value});
+    }
+    s.pairsTaken = true;
+}
+
 void SaveRecord(DecodeState& s) {
     const BatteryHistory& file = *s.in.file;
     const int histrec = s.in.record;
@@ -136,9 +147,10 @@ void SaveRecord(DecodeState& s) {
     const bool anyCaption = std::any_of(s.out.rows.begin() + 1, s.out.rows.begin() + kCaptionRows + 1,
                                         [](const DisplayRow& r) { return !r.caption.empty(); });
     s.out.saved = true;
+    TakeShownPairs(s);
     if (!anyCaption) return;
     int j = 1;
-    const int shownLine = s.in.entry;
+    const int shownLine = s.ShownLineNumber();
     for (;;) {
         for (int n = 1; n <= kCaptionRows && (j == shownLine || !s.tables.LineDecoded(rec, j)); ++n) {
             const DisplayRow& row = s.out.rows[static_cast<size_t>(n)];
@@ -149,7 +161,12 @@ void SaveRecord(DecodeState& s) {
         if (s.tables.Field(rec, j, 1).empty() || j >= 30) break;
     }
     s.tables.CaptionLineCount = j - 1;
-    if (shownLine <= j - 1) s.tables.SetLineDecoded(rec, shownLine);
+}
+
+// The printout prints a line the user looked at exactly as it was shown.
+void RememberShownLine(DecodeState& s) {
+    if (!s.pairsTaken) TakeShownPairs(s);
+    s.tables.SetShownLine(s.in.record, s.ShownLineNumber(), s.out.shownPairs);
 }
 
 }  // namespace
@@ -159,14 +176,15 @@ void SaveRecord(DecodeState& s) {
 HistoryTables::HistoryTables()
     : fields_(static_cast<size_t>(kTableRecords * kTableLines * kTableWidth)),
       captions_(static_cast<size_t>(kTableRecords * kTableLines * kTableWidth)),
-      sourceFields_(static_cast<size_t>(kTableRecords * kTableLines * kTableWidth)) {}
+      sourceFields_(static_cast<size_t>(kTableRecords * kTableLines * kTableWidth)),
+      shownLines_(static_cast<size_t>(kTableRecords * kTableLines)) {}
 
 void HistoryTables::Clear() {
     for (auto& f : fields_) f.clear();
     for (auto& c : captions_) c.clear();
     std::fill(sourceFields_.begin(), sourceFields_.end(), 0);
     recordLines_.fill(0);
-    decodedLines_ = {};
+    for (auto& l : shownLines_) l.reset();
     LineCount = 0;
     CaptionLineCount = 0;
 }
@@ -212,12 +230,20 @@ void HistoryTables::SetRecordLines(int record, int lines) {
     if (record >= 1 && record <= kMaxRecords) recordLines_[static_cast<size_t>(record)] = lines;
 }
 
-bool HistoryTables::LineDecoded(int record, int line) const {
-    return InRange(record, line, 1) && decodedLines_[static_cast<size_t>(record)][static_cast<size_t>(line)];
+const std::vector<ShownPair>* HistoryTables::ShownLine(int record, int line) const {
+    if (!InRange(record, line, 1)) return nullptr;
+    const auto& shown = shownLines_[static_cast<size_t>(record * kTableLines + line)];
+    return shown ? &*shown : nullptr;
 }
 
-void HistoryTables::SetLineDecoded(int record, int line) {
-    if (InRange(record, line, 1)) decodedLines_[static_cast<size_t>(record)][static_cast<size_t>(line)] = true;
+void HistoryTables::SetShownLine(int record, int line, std::vector<ShownPair> pairs) {
+    if (InRange(record, line, 1)) shownLines_[static_cast<size_t>(record * kTableLines + line)] = std::move(pairs);
+}
+
+int HistoryTables::LastShownLine(int record) const {
+    for (int line = kMaxEntries; line >= 1; --line)
+        if (ShownLine(record, line)) return line;
+    return 0;
 }
 
 // ---- splitting ----------------------------------------------------------------
@@ -266,7 +292,9 @@ std::vector<std::string> SplitForTable(const std::string& line, int dataType) {
             out.emplace_back(piece.find("--") != std::string_view::npos ? std::string_view() : piece);
             rest.remove_prefix(star + 1);
         }
-        if (rest.size() < 2 || (rest.size() < 4 && rest.find("**") != std::string_view::npos)) break;
+        // A rest of "**" or "***" holds no more values; a last value before
+        // "**" ("4**") is kept, as the decoder shows it.
+        if (rest.size() < 2 || (rest.size() < 4 && rest.starts_with("**"))) break;
     }
     return out;
 }
@@ -353,11 +381,14 @@ DecodeResult BatDataCalc(const DecodeInput& in, HistoryTables& tables) {
         try {
             RunOps(s, b->ops);
         } catch (const EConvertError& e) {
-            // The decode stops where the number failed; what was written stays.
+            // The decode stops where the number failed; what was written stays,
+            // and the line prints the rows it showed.
             out.stopMessage = e.what();
+            RememberShownLine(s);
             return out;
         }
     }
+    RememberShownLine(s);
     if (!s.skipDays) {
         try {
             out.daysText = DaysSinceText(out.rows[1].value, file.DataType, in.today);

@@ -41,6 +41,13 @@ struct DisplayRow {
     bool operator==(const DisplayRow&) const = default;
 };
 
+// One captioned row as the window showed it, for the printout.
+struct ShownPair {
+    std::string caption;  // Windows-1252
+    std::string value;    // Windows-1252
+    bool operator==(const ShownPair&) const = default;
+};
+
 // FieldTable and CaptionTable: [record 1..30][line 1..51][field 1..25].
 class HistoryTables {
 public:
@@ -58,10 +65,17 @@ public:
     // The number of lines savedata split for the record (0: never stored).
     int RecordLines(int record) const;
     void SetRecordLines(int record, int lines);
-    // A line whose own decode stored its captions keeps them when another
-    // line of the record is decoded.
-    bool LineDecoded(int record, int line) const;
-    void SetLineDecoded(int record, int line);
+    // The captioned rows a line showed the last time it was decoded (also a
+    // decode that stopped at a value that does not convert): the printout
+    // prints exactly these for it. nullptr: the line was never shown. A line
+    // is numbered as the line list numbers it (data type 0: its item).
+    const std::vector<ShownPair>* ShownLine(int record, int line) const;
+    void SetShownLine(int record, int line, std::vector<ShownPair> pairs);
+    // The highest line of the record that was shown (0: none).
+    int LastShownLine(int record) const;
+    // A shown line keeps its own captions when another line of the record is
+    // decoded.
+    bool LineDecoded(int record, int line) const { return ShownLine(record, line) != nullptr; }
     int LineCount = 0;
     int CaptionLineCount = 0;
 
@@ -72,7 +86,7 @@ private:
     std::vector<std::string> captions_;
     std::vector<int> sourceFields_;
     std::array<int, kMaxRecords + 1> recordLines_{};
-    std::array<std::array<bool, kMaxEntries + 1>, kMaxRecords + 1> decodedLines_{};
+    std::vector<std::optional<std::vector<ShownPair>>> shownLines_;
 };
 
 struct DecodeInput {
@@ -98,6 +112,10 @@ struct DecodeResult {
     int selLineNo = 0;
     int fieldCount = 0;                        // LineCount of the split, before savedata
     bool saved = false;                        // savedata ran
+    // The line's captioned rows that the printout prints for it: the rows
+    // written up to savedata (notes written after it are about the record,
+    // not values), or all rows written when the decode stopped before it.
+    std::vector<ShownPair> shownPairs;
     std::string stopMessage;                   // a conversion error that stopped the decode or the days text
 };
 
@@ -366,9 +384,13 @@ struct DecodeState {
     HistoryTables& tables;
     DecodeResult& out;
     bool skipDays = false;
+    bool pairsTaken = false;  // savedata took the line's shown pairs
 
     int DataType() const { return in.file->DataType; }
     int LineIndex() const { return in.lineIndex; }
+    // The number the line list gives the chosen line: its entry, or for data
+    // type 0 (whose items all come from entry 1) the item's own number.
+    int ShownLineNumber() const { return DataType() == 0 ? in.lineIndex + 1 : in.entry; }
     // Field k of the chosen line (empty outside 1..30).
     const std::string& F(int k) const;
     std::string& MutableField(int k);

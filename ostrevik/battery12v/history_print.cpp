@@ -86,22 +86,48 @@ PrintLayout LayOutPrint(const BatteryHistory& file, const HistoryTables& tables,
     const size_t captionChars = static_cast<size_t>(captionRoom / kPrintBodyCharWidth);
     layout.pages.back().texts.push_back({W / 7, H / 20, PrintHeading(file, date), PrintStyle::Heading});
 
+    const auto printPair = [&](const std::string& caption, const std::string& value) {
+        out.Advance(kPrintLineStep, kPrintLineRoom);
+        const std::vector<std::string> parts = WrapCaption(caption + ":", captionChars);
+        out.Text(W / 8, parts.front(), PrintStyle::Body, captionRoom);
+        out.Text(W - kPrintValueFromRight, value, PrintStyle::Body);
+        for (size_t part = 1; part < parts.size(); ++part) {
+            out.Advance(kPrintLineStep, kPrintLineRoom);
+            out.Text(W / 8, parts[part], PrintStyle::Body, captionRoom);
+        }
+    };
+
     std::vector<int> printed;
     for (int R : file.RecordOrder) {
         if (R < 1 || R > kMaxRecords) continue;
         if (std::find(printed.begin(), printed.end(), R) != printed.end()) continue;
+        // The lines of the record that were stored, and those past them that
+        // carry captions (the lines never shown borrow them).
+        int stored = tables.RecordLines(R);
+        while (stored < kMaxEntries && !tables.Caption(R, stored + 1, 1).empty()) ++stored;
+        const int lastShown = tables.LastShownLine(R);
+        bool showedRows = false;
+        for (int j = 1; j <= lastShown && !showedRows; ++j)
+            showedRows = tables.ShownLine(R, j) && !tables.ShownLine(R, j)->empty();
         // A record is browsed once its lines were stored, also when the last
-        // line shown of it had no rows to caption.
-        if (tables.Caption(R, 1, 1).empty() && tables.RecordLines(R) == 0) continue;
+        // line shown of it had no rows to caption, or once a line of it showed
+        // rows (also one whose decode stopped at a value that does not convert).
+        if (tables.Caption(R, 1, 1).empty() && tables.RecordLines(R) == 0 && !showedRows) continue;
         printed.push_back(R);
         out.Advance(kPrintRecordStep, kPrintRecordRoom);
         out.Text(W / 8, Ansi(t::PrintRecord) + IntToStr(R), PrintStyle::BodyBold);
 
-        int lines = tables.RecordLines(R);
-        while (lines < kMaxEntries && !tables.Caption(R, lines + 1, 1).empty()) ++lines;
-        for (int j = 1; j <= lines; ++j) {
+        for (int j = 1; j <= std::max(stored, lastShown); ++j) {
+            const std::vector<ShownPair>* shown = tables.ShownLine(R, j);
+            // Past the stored lines only the lines shown have anything to print.
+            if (j > stored && !shown) continue;
             out.Advance(kPrintLineStep, kPrintLineRoom);
             out.Text(W / 8, Ansi(t::PrintLine) + IntToStr(j) + kLineRule, PrintStyle::Body);
+            if (shown) {
+                // A line looked at prints what the window showed for it.
+                for (const ShownPair& pair : *shown) printPair(pair.caption, pair.value);
+                continue;
+            }
             // Lines past those the captions were copied to carry the same captions.
             const int cj = tables.Caption(R, j, 1).empty() ? 1 : j;
             // The captions end at the first row the decoded line left empty.
@@ -109,15 +135,7 @@ PrintLayout LayOutPrint(const BatteryHistory& file, const HistoryTables& tables,
                 const std::string& caption = tables.Caption(R, cj, k);
                 if (caption.empty()) break;
                 const int field = tables.SourceField(R, cj, k);
-                out.Advance(kPrintLineStep, kPrintLineRoom);
-                const std::vector<std::string> parts = WrapCaption(caption + ":", captionChars);
-                out.Text(W / 8, parts.front(), PrintStyle::Body, captionRoom);
-                out.Text(W - kPrintValueFromRight, field > 0 ? tables.Field(R, j, field) : std::string(),
-                         PrintStyle::Body);
-                for (size_t part = 1; part < parts.size(); ++part) {
-                    out.Advance(kPrintLineStep, kPrintLineRoom);
-                    out.Text(W / 8, parts[part], PrintStyle::Body, captionRoom);
-                }
+                printPair(caption, field > 0 ? tables.Field(R, j, field) : std::string());
             }
         }
     }

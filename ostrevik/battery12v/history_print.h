@@ -5,11 +5,13 @@
 // the date text for the heading and the page size in the units to print in
 // (the layout's distances are those of a 600-dots-per-inch page). It returns
 // every page's texts with their positions; the window's printout only draws
-// them. A record counts as browsed once one of its lines was decoded; every
-// line of it is printed with the captions of the decoded line, each caption
-// beside the field its row showed, until the first row the decoded line left
-// empty. A page breaks before any text that would come below its printable
-// end, so no text meets the footer.
+// them. A record counts as browsed once one of its lines was decoded. A line
+// the user looked at prints exactly the captioned rows the window showed for
+// it, values as shown (a decode that stopped at a value that does not convert:
+// the rows before it). Every other line of the record prints with the
+// captions of the last line shown, each caption beside the field its row
+// showed, until the first row that line left empty. A page breaks before any
+// text that would come below its printable end, so no text meets the footer.
 #include <string>
 #include <vector>
 

@@ -80,7 +80,16 @@ TEST(BatteryHistoryFrame, SplitsTheChosenLine) {
 
 TEST(BatteryHistoryFrame, SplitsLinesForTheTables) {
     EXPECT_EQ(SplitForTable("12*34--*56*", 8), (std::vector<std::string>{"12", "", "56"}));
-    EXPECT_EQ(SplitForTable("12*3**", 8), (std::vector<std::string>{"12"}));
+    // The value before a closing "**" is kept, as the decoder shows it; the
+    // "**" and "***" themselves add no value.
+    struct Tail {
+        const char* line;
+        std::vector<std::string> table;
+    };
+    for (const Tail& c : {Tail{"12*3**", {"12", "3"}}, Tail{"0-1-0-0-0*4**", {"0-1-0-0-0", "4"}},
+                          Tail{"12*34**", {"12", "34"}}, Tail{"12**", {"12"}}, Tail{"12***", {"12"}},
+                          Tail{"12*3***", {"12", "3"}}})
+        EXPECT_EQ(SplitForTable(c.line, 8), c.table) << c.line;
     EXPECT_EQ(SplitForTable("abc", 8), (std::vector<std::string>{"abc"}));
     EXPECT_EQ(SplitForTable("", 0), (std::vector<std::string>{""})) << "data type 0 stores an empty field 1";
     std::string many;

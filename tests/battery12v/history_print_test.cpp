@@ -104,11 +104,14 @@ TEST(BatteryHistoryPrint, HeadingRecordsLinesAndFooter) {
          PrintStyle::Heading},
         {x, 720, "LifeCycleData / Record: 13", PrintStyle::BodyBold},
         {x, 800, "Line: 1" + kRule},
-        // each caption beside the field its row showed (type 11 rows are shifted)
-        {x, 880, "Date Time 24h [YYYY-MM-DD-HH:MM]:", PrintStyle::Body, room}, {v, 880, "2022-05-06-10:00"},
+        // each caption beside the field its row showed (type 11 rows are
+        // shifted); line 1 was shown, with the file's year in its date
+        {x, 880, "Date Time 24h [YYYY-MM-DD-HH:MM]:", PrintStyle::Body, room}, {v, 880, "2023-05-06-10:00"},
         {x, 960, "Sporadic alternator faults:", PrintStyle::Body, room}, {v, 960, "0-1-0-0-0"},
         {x, 1040, "Duration of last drive [h]:", PrintStyle::Body, room}, {v, 1040, "1.5"},
-        {x, 1120, "Electrical alternator failure - sporadic:", PrintStyle::Body, room}, {v, 1120, "0003"},
+        // line 1 was shown: its value as the window showed it; line 2 was
+        // not: its field as the file holds it
+        {x, 1120, "Electrical alternator failure - sporadic:", PrintStyle::Body, room}, {v, 1120, "3"},
         {x, 1200, "Line: 2" + kRule},
         {x, 1280, "Date Time 24h [YYYY-MM-DD-HH:MM]:", PrintStyle::Body, room}, {v, 1280, "2022-05-07-10:00"},
         {x, 1360, "Sporadic alternator faults:", PrintStyle::Body, room}, {v, 1360, "0-0-1-0-0"},
@@ -199,23 +202,24 @@ TEST(BatteryHistoryPrint, EachValueBesideTheCaptionItsLineShowed) {
     const std::vector<std::string> idle = {
         "Line: 1",
         kDate + " 2023-01-05-10:00",
-        "Idle increase LLA (LeerLaufAnhebung) counter stage 1 [#]: 0001",
-        "Idle increase (LLA) (LeerLaufAnhebung) stage 1 time [h]: 0002",
-        "Idle increase LLA (LeerLaufAnhebung) counter stage 2 [#]: 0001",
-        "Idle increase (LLA) (LeerLaufAnhebung) stage 2 time [h]: 0000.5",
-        "Time for last trip from start of engine [min.]: 0030",
+        "Idle increase LLA (LeerLaufAnhebung) counter stage 1 [#]: 1",
+        "Idle increase (LLA) (LeerLaufAnhebung) stage 1 time [h]: 2",
+        "Idle increase LLA (LeerLaufAnhebung) counter stage 2 [#]: 1",
+        "Idle increase (LLA) (LeerLaufAnhebung) stage 2 time [h]: 0.5",
+        "Time for last trip from start of engine [min.]: 30",
     };
     const std::vector<std::string> drop = {
         "Line: 2",
         kDate + " 2023-01-06-10:00",
-        "Number >Excessive resistance of alternator and wiring to battery [#]: 0002",
+        "Number >Excessive resistance of alternator and wiring to battery [#]: 2",
         "Specified alternator voltage [V]: 13.9",
         "Battery voltage [V]: 12.1",
-        "Alternator current [A]: 0045.0",
+        "Alternator current [A]: 45.0",
     };
     const std::vector<std::string> dateOnly = {"Line: 3", kDate + " 2023-01-07-10:00"};
-    // Whatever the order the lines were shown in, each prints what it showed;
-    // no caption of another line stays behind beside a value.
+    // Whatever the order the lines were shown in, each prints what it showed,
+    // values as the window showed them (without leading zeros); no caption of
+    // another line stays behind beside a value.
     for (const std::vector<int>& order : std::vector<std::vector<int>>{{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}}) {
         SCOPED_TRACE(::testing::PrintToString(order));
         Printed p;
@@ -249,17 +253,21 @@ TEST(BatteryHistoryPrint, LinesNeverShownTakeTheCaptionsOfTheLastShownUpToItsFir
 
 TEST(BatteryHistoryPrint, EveryBrowsedRecordPrints) {
     // Data type 8, record 10: the last line shown has empty fields 1 and 2
-    // (no data for this record); the record still prints, with the captions
-    // of the line shown before it.
+    // (no data for this record). It prints as the window showed it, without
+    // rows; the line never looked at prints with the captions of the line
+    // shown before it.
     Printed p;
-    p.Add(10, 8, {"2023-01-05-10:00*0001*0002*0001*0000.5*0030", "**0003*0004"}, false);
+    p.Add(10, 8, {"2023-01-05-10:00*0001*0002*0001*0000.5*0030", "**0003*0004",
+                  "2023-01-07-10:00*0005*0006*0007*0001.5*0040"}, false);
     p.Show(10, 0);
     p.Show(10, 1);
     auto lines = PrintedLines(p.Layout(), 10);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].size(), 7u);
-    EXPECT_EQ(lines[1][0], "Line: 2");
-    EXPECT_EQ(lines[1][1], kDate + " ");
+    EXPECT_EQ(lines[1], (std::vector<std::string>{"Line: 2"}));
+    ASSERT_EQ(lines[2].size(), 7u);
+    EXPECT_EQ(lines[2][1], kDate + " 2023-01-07-10:00");
+    EXPECT_EQ(lines[2][6], "Time for last trip from start of engine [min.]: 0040");
 
     // A record whose only line shown had no data prints its lines without rows.
     Printed empty;

@@ -185,7 +185,8 @@ TEST(BatteryHistoryPrint, BrowsedRecordsPrintToTwoPages) {
     EXPECT_NE(plain.find("2023", heading), std::string::npos) << "the heading's date";
     for (const char* want : {"LifeCycleData / Record: 13", "LifeCycleData / Record: 15", "LifeCycleData / Record: 17",
                              "LifeCycleData / Record: 12", "Page: 1", "Page: 2", "Line: 8",
-                             "Sporadic alternator faults:", "Reason why Stop of engine is not allowed:", "19-1.25"})
+                             "Sporadic alternator faults:", "Reason why Stop of engine is not allowed:",
+                             "*19* 1.25"})  // the wake-up row as the window showed it
         EXPECT_NE(plain.find(want), std::string::npos) << want;
     EXPECT_EQ(text.find("LifeCycleData / Record: 14"), std::string::npos) << "a record never browsed is not printed";
 }
@@ -246,12 +247,13 @@ TEST(BatteryHistoryPrint, ValuesPrintBesideTheCaptionsTheirLinesShowed) {
         const auto alternator = With(printed, "Specified alternator voltage [V]:");
         ASSERT_EQ(alternator.size(), 1u) << "only line 2 showed it";
         EXPECT_NE(alternator[0].find("13.9"), std::string::npos) << alternator[0];
+        // Each value as its row showed it (no leading zeros).
         const auto current = With(printed, "Alternator current [A]:");
         ASSERT_EQ(current.size(), 1u);
-        EXPECT_NE(current[0].find("0045.0"), std::string::npos) << current[0];
+        EXPECT_TRUE(current[0].ends_with(" 45.0")) << current[0];
         const auto idle = With(printed, "Idle increase (LLA) (LeerLaufAnhebung) stage 2 time [h]:");
         ASSERT_EQ(idle.size(), 1u);
-        EXPECT_NE(idle[0].find("0000.5"), std::string::npos) << idle[0];
+        EXPECT_TRUE(idle[0].ends_with(" 0.5")) << idle[0];
         EXPECT_EQ(With(printed, "Date Time 24h [YYYY-MM-DD-HH:MM]:").size(), 3u) << "every line has its date";
     }
 
