@@ -121,6 +121,9 @@ PrintLayout LayOutPrint(const BatteryHistory& file, const HistoryTables& tables,
             const std::vector<ShownPair>* shown = tables.ShownLine(R, j);
             // Past the stored lines only the lines shown have anything to print.
             if (j > stored && !shown) continue;
+            // A data type 0 record is one line of digits that is decoded for
+            // the stamp chosen: a stamp never chosen has no value to print.
+            if (file.DataType == 0 && !shown) continue;
             out.Advance(kPrintLineStep, kPrintLineRoom);
             out.Text(W / 8, Ansi(t::PrintLine) + IntToStr(j) + kLineRule, PrintStyle::Body);
             if (shown) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -307,4 +308,37 @@ TEST(BatteryHistoryPrint, LongCaptionsWrapBeforeTheValueColumnOnNarrowPages) {
         EXPECT_EQ(wrapped, width == kA4Width ? 0 : 3 * 5);
         EXPECT_EQ(captions, 3 * 6 + wrapped);
     }
+}
+
+TEST(BatteryHistoryPrint, DataTypeZeroPrintsEachStampChosenAsItsOwnLine) {
+    // Record 1 of a data type 0 module: one line of digits, listed as four
+    // stamps. The stamps chosen print as lines 3 and 2 showed them; the
+    // others have no decoded value and are left out.
+    const std::string digits = "00000008A9E00018A9ED00000000FFFFFFFF002A";
+    Printed p;
+    p.Add(1, 0, {digits}, false);
+    const HistFieldArray fields = Calc_SW240(1, digits);
+    for (int item : {2, 1}) {
+        DecodeInput in;
+        in.file = &p.file;
+        in.record = 1;
+        in.lineIndex = item;
+        in.entry = 1;
+        in.type0Fields = fields;
+        const DecodeResult r = BatDataCalc(in, p.tables);
+        ASSERT_FALSE(r.rows[1].caption.empty());
+        std::vector<std::string> want = {"Line: " + std::to_string(item + 1)};
+        for (int n = 1; n <= kRows; ++n)
+            if (!r.rows[static_cast<size_t>(n)].caption.empty())
+                want.push_back(r.rows[static_cast<size_t>(n)].caption + ": " + r.rows[static_cast<size_t>(n)].value);
+        const auto lines = PrintedLines(p.Layout(), 1);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l[0] == want[0]; });
+        ASSERT_NE(line, lines.end());
+        EXPECT_EQ(*line, want) << "the stamp chosen prints its rows and values";
+    }
+    const auto lines = PrintedLines(p.Layout(), 1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0][0], "Line: 2");
+    EXPECT_EQ(lines[1][0], "Line: 3");
+    EXPECT_EQ(lines[1][1].substr(0, 13), "3\xB4 event Date") << "its own caption, beside its own stamp";
 }

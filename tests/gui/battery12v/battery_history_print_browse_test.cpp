@@ -104,6 +104,20 @@ std::map<int, std::map<int, Pairs>> ReadPrintout(const std::string& text) {
     return out;
 }
 
+// Clicks "Print data" with printing sent to a PostScript file and returns
+// the printout's text (the PostScript fonts print "-" as a minus sign).
+std::string PrintByClick(ProgramUnderTest& program, BatteryHistoryWindow* f, const std::string& name) {
+    const fs::path ps = program.folder() / (name + ".ps");
+    const fs::path pdf = program.folder() / (name + ".pdf");
+    {
+        ScopedPrintToFile redirect(ps.string());
+        ClickOn(f->BPrint);
+        EXPECT_TRUE(WaitFor([&] { return fs::exists(ps) && fs::file_size(ps) > 0; }));
+    }
+    EXPECT_EQ(std::system(("ps2pdf '" + ps.string() + "' '" + pdf.string() + "'").c_str()), 0);
+    return StringReplaceAll(testutil::CommandOutput("pdftotext -layout '" + pdf.string() + "' -"), "\xE2\x88\x92", "-");
+}
+
 }  // namespace
 
 TEST(BatteryHistoryPrintBrowse, ThePaperHoldsWhatEveryLineLookedAtShowed) {
@@ -146,17 +160,7 @@ TEST(BatteryHistoryPrintBrowse, ThePaperHoldsWhatEveryLineLookedAtShowed) {
     look(13, 1);
     EXPECT_EQ(program.dialogs().messages.size(), 2u);
 
-    const fs::path ps = program.folder() / "browsed.ps";
-    const fs::path pdf = program.folder() / "browsed.pdf";
-    {
-        ScopedPrintToFile redirect(ps.string());
-        ClickOn(f->BPrint);
-        ASSERT_TRUE(WaitFor([&] { return fs::exists(ps) && fs::file_size(ps) > 0; }));
-    }
-    ASSERT_EQ(std::system(("ps2pdf '" + ps.string() + "' '" + pdf.string() + "'").c_str()), 0);
-    // The PostScript fonts print "-" as a minus sign.
-    const std::string text = StringReplaceAll(
-        testutil::CommandOutput("pdftotext -layout '" + pdf.string() + "' -"), "\xE2\x88\x92", "-");
+    const std::string text = PrintByClick(program, f, "first");
     const auto printed = ReadPrintout(text);
 
     ASSERT_EQ(printed.size(), 2u) << text;
@@ -177,4 +181,27 @@ TEST(BatteryHistoryPrintBrowse, ThePaperHoldsWhatEveryLineLookedAtShowed) {
     for (const auto& [record, lines] : printed)
         for (const auto& [line, pairs] : lines)
             for (const auto& [caption, value] : pairs) EXPECT_NE(value, "3.0") << "never shown: " << caption;
+
+    // The next car's history: its own records print, nothing of the first.
+    f->OpenBatFile(testutil::Fixture("battery12v/Hist-19-8U0-907-468-2023-03-14.txt").string());
+    guitest::Pump();
+    ASSERT_EQ(ToUtf8(f->Record->GetStringSelection()), "12: Start-Stop");
+    shown.clear();
+    look(12, 1);
+    KeyOn(f->Record, WXK_DOWN);
+    ASSERT_EQ(ToUtf8(f->Record->GetStringSelection()), "13: Sporadic alternator faults");
+    look(13, 1);
+    KeyOn(f->Date, WXK_DOWN);
+    KeyOn(f->Date, WXK_DOWN);
+    look(13, 3);
+    const std::string second = PrintByClick(program, f, "second");
+    const auto again = ReadPrintout(second);
+    ASSERT_EQ(again.size(), 2u) << second;
+    for (const auto& [record, lines] : shown)
+        for (const auto& [line, pairs] : lines) {
+            SCOPED_TRACE("second file, record " + std::to_string(record) + " line " + std::to_string(line));
+            ASSERT_TRUE(again.count(record) && again.at(record).count(line)) << second;
+            EXPECT_EQ(again.at(record).at(line), pairs) << second;
+        }
+    EXPECT_EQ(second.find("2022-11-0"), std::string::npos) << "nothing of the first history";
 }
