@@ -342,3 +342,20 @@ TEST(BatteryHistoryPrint, DataTypeZeroPrintsEachStampChosenAsItsOwnLine) {
     EXPECT_EQ(lines[1][0], "Line: 3");
     EXPECT_EQ(lines[1][1].substr(0, 13), "3\xB4 event Date") << "its own caption, beside its own stamp";
 }
+
+TEST(BatteryHistoryPrint, NoLayoutWritesAValueAfterStoringTheRecord) {
+    // The printout takes a line's rows as they stand when the record is
+    // stored; what a layout writes after that must be a note, never a value.
+    for (const Branch& b : DecodingBranches()) {
+        bool stored = false;
+        for (const Op& op : b.ops) {
+            stored = stored || op.kind == OpKind::SaveData;
+            if (!stored) continue;
+            SCOPED_TRACE("record " + std::to_string(b.record));
+            EXPECT_NE(op.kind, OpKind::Call) << "a hook after storing";
+            if (op.kind == OpKind::Row) {
+                EXPECT_EQ(op.field, 0) << "a value after storing, row " << op.row;
+            }
+        }
+    }
+}
