@@ -127,7 +127,9 @@ void CheckCaption(const HVBatView& view) {
     }
     for (const std::string* map : {&view.ModuleMap, &view.GatewayMap}) {
         if (map->empty()) continue;
-        const std::string name = map->substr(map->find_last_of('/') + 1).substr(0, 36);
+        // A map's name as its path gives it; a backslash in it counts as a
+        // folder separator too, as in the Windows paths the maps come from.
+        const std::string name = map->substr(map->find_last_of("/\\") + 1).substr(0, 36);
         if (std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c <= '~'; }))
             FUZZ_CHECK(view.Caption().find(" | " + name + " | ") != std::string::npos, "the caption names the maps shown");
     }
