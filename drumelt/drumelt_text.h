@@ -50,25 +50,45 @@ size_t CharCount(std::string_view utf8);
 // Decodes a file's bytes with the detection above into UTF-8.
 std::string DecodeText(std::string bytes);
 
-// The position of the first byte equal to `a` or `b` in [from, n), or n.
 // Eight bytes at a time in a plain 64-bit word: the post builder spends most
-// of its time here, and a word of bytes is the same on every machine.
-inline size_t FindEither(const char* data, size_t from, size_t n, char a, char b) {
+// of its time finding line ends, commas and brackets, and a word of bytes
+// works alike on every machine.
+//
+// The eight bytes at p as a word whose lowest byte is the first.
+inline uint64_t LoadWord(const char* p) {
+    uint64_t v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, p, 8);
+    } else {
+        for (int k = 7; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(p[k]);
+    }
+    return v;
+}
+// Stores a word made by LoadWord back where it came from.
+inline void StoreWord(char* p, uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 8);
+    } else {
+        for (int k = 0; k < 8; ++k) p[k] = static_cast<char>(v >> (8 * k));
+    }
+}
+// The word with every byte of v equal to c marked by 0x80 (the byte's top
+// bit) and every other byte zero, exactly: no carry crosses a byte.
+inline uint64_t ByteMatches(uint64_t v, char c) {
     constexpr uint64_t kOnes = 0x0101010101010101ull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const uint64_t ma = kOnes * static_cast<unsigned char>(a), mb = kOnes * static_cast<unsigned char>(b);
-    // A byte of 0x80 where a byte of v is zero, exactly (no carry crosses a byte).
-    auto zeroBytes = [](uint64_t v) { return ~(((v & kLow7) + kLow7) | v | kLow7); };
+    const uint64_t x = v ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+// The index of the byte that the lowest mark of a non-zero ByteMatches word stands for.
+inline size_t FirstMarked(uint64_t marks) { return static_cast<size_t>(std::countr_zero(marks)) / 8; }
+
+// The position of the first byte equal to `a` or `b` in [from, n), or n.
+inline size_t FindEither(const char* data, size_t from, size_t n, char a, char b) {
     size_t i = from;
     for (; i + 8 <= n; i += 8) {
-        uint64_t v;
-        std::memcpy(&v, data + i, 8);
-        const uint64_t hits = zeroBytes(v ^ ma) | zeroBytes(v ^ mb);
-        if (hits == 0) continue;
-        // The first byte in memory is the word's lowest on a little-endian machine, its highest otherwise.
-        if constexpr (std::endian::native == std::endian::little)
-            return i + static_cast<size_t>(std::countr_zero(hits)) / 8;
-        else
-            return i + static_cast<size_t>(std::countl_zero(hits)) / 8;
+        const uint64_t v = LoadWord(data + i);
+        const uint64_t hits = ByteMatches(v, a) | ByteMatches(v, b);
+        if (hits) return i + FirstMarked(hits);
     }
     for (; i < n; ++i)
         if (data[i] == a || data[i] == b) return i;

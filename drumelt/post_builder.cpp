@@ -27,11 +27,21 @@ constexpr std::string_view kRedactedChannel1 = "IDE01712-MAS01779";
 constexpr std::string_view kRedactedChannel2 = "IDE01712-MAS01780";
 
 // Turns every "[" into "{" and every "]" into "}". (No byte of a multi-byte
-// UTF-8 character is a bracket.) Brackets are few: the search jumps from one
-// to the next.
+// UTF-8 character is a bracket.) "{" and "}" stand 0x20 above "[" and "]":
+// eight bytes at a time, each bracket's mark (0x80) moved down to 0x20 is
+// what it gains, and no byte carries into the next.
 void EscapeInPlace(char* text, size_t size) {
-    for (size_t i = FindEither(text, 0, size, '[', ']'); i < size; i = FindEither(text, i + 1, size, '[', ']'))
-        text[i] = text[i] == '[' ? '{' : '}';
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint64_t v = LoadWord(text + i);
+        const uint64_t brackets = ByteMatches(v, '[') | ByteMatches(v, ']');
+        if (brackets == 0) continue;
+        StoreWord(text + i, v + (brackets >> 2));
+    }
+    for (; i < size; ++i) {
+        const char c = text[i];
+        text[i] = c == '[' ? '{' : c == ']' ? '}' : c;
+    }
 }
 
 bool HoldsRedactedChannel(std::string_view field) {
@@ -74,10 +84,46 @@ Commas FindCommas(std::string_view line) {
     return commas;
 }
 
-// Calls `line(std::string_view, const Commas&)` for every line of a map's text.
+// Calls `line(std::string_view, const Commas&)` for every line of a map's
+// text, turning its brackets into braces (see EscapeInPlace) and finding the
+// line ends and the first commas in the same pass, eight bytes at a time. The
+// brackets do not touch what the reduction looks at (";", "," and the channel
+// names): escaping first gives what escaping the reduced line would.
 template <class LineFn>
-void ForEachMapLine(std::string_view text, LineFn&& line) {
-    ForEachLine(text, [&line](std::string_view l) { line(l, FindCommas(l)); });
+void ForEachMapLine(char* const data, const size_t n, LineFn&& line) {
+    size_t start = 0;
+    Commas commas;
+    size_t i = 0;
+    auto endLine = [&](size_t end) {
+        line(std::string_view(data + start, end - start), commas);
+        start = end + (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? 2 : 1);
+        commas.count = 0;
+        i = start;
+    };
+    while (i + 8 <= n) {
+        const uint64_t v = LoadWord(data + i);
+        const uint64_t brackets = ByteMatches(v, '[') | ByteMatches(v, ']');
+        if (brackets) StoreWord(data + i, v + (brackets >> 2));
+        const uint64_t ends = ByteMatches(v, '\n') | ByteMatches(v, '\r');
+        uint64_t found = ByteMatches(v, ',');
+        if (ends) found &= (ends & (~ends + 1)) - 1;  // the commas before the first line end
+        for (; found && commas.count < 4; found &= found - 1) commas.at[commas.count++] = i + FirstMarked(found) - start;
+        if (ends)
+            endLine(i + FirstMarked(ends));
+        else
+            i += 8;
+    }
+    while (i < n) {
+        const char c = data[i];
+        if (c == '[' || c == ']') data[i] = c == '[' ? '{' : '}';
+        if (c == '\n' || c == '\r') {
+            endLine(i);  // moves i to the next line's start
+            continue;
+        }
+        if (c == ',' && commas.count < 4) commas.at[commas.count++] = i - start;
+        ++i;
+    }
+    if (start < n) line(std::string_view(data + start, n - start), commas);
 }
 
 // Writes a map line reduced and redacted (room for the line and kLineGrowth
@@ -171,8 +217,10 @@ wxString FileDrumelt::PostFilePath(const wxString& mapFolder) { return JoinPath(
 
 namespace {
 
-// Pieces of a megabyte: what the post file is written and read back in.
-constexpr size_t kPiece = 1 << 20;
+// Pieces of 64 kB: what the post file is written and read back in. Small
+// enough that the C library serves them from memory the last build freed,
+// which costs nothing to take again, and hands it back with the rest.
+constexpr size_t kPiece = 64 << 10;
 
 // Writes text with LF line ends to `f` with every LF turned into CR LF,
 // through `buffer`; `written(n)` hears of the first n bytes of text written.
@@ -373,10 +421,7 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
         block.unread = !text;
         if (text && ReplaceNul(*text)) ascii = false;
         if (text) {
-            // The brackets do not touch what the reduction looks at (";", ","
-            // and the channel names): escaping first, all at once, gives the same.
-            EscapeInPlace(text->data(), text->size());
-            ForEachMapLine(*text, [&](std::string_view mapLine, const Commas& commas) {
+            ForEachMapLine(text->data(), text->size(), [&](std::string_view mapLine, const Commas& commas) {
                 char* const start = blockRoom(mapLine.size() + kLineGrowth + 1);
                 char* end = WriteMapLine(start, mapLine, commas);
                 // Every processed line counts, without its line end.

@@ -86,7 +86,7 @@ public:
     std::string at(size_t i) const;
     // Segment i's text; false when the file no longer holds it (changed, unreadable).
     bool Read(size_t i, std::string& text) const;
-    // Hands segment i's text on in pieces of at most a megabyte; false when the
+    // Hands segment i's text on in pieces of at most 64 kB; false when the
     // file no longer holds it or `piece` returned false.
     bool ForEachPiece(size_t i, const std::function<bool(std::string_view)>& piece) const;
     // The file the segments stand in.
