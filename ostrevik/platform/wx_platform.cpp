@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/app.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #ifdef __WXGTK3__
@@ -31,6 +32,11 @@ namespace ostrevik {
 // and the next Esc meant for a tool window would end the program.
 namespace {
 wxWindow* g_dialogOwner = nullptr;
+// The window the program has just brought to the front, until the keyboard
+// has had its turn to follow it: the user is there already, and a box shown
+// meanwhile (the lamp converter's after the comparison window of the same
+// drop) belongs to it, not to the window the keyboard is leaving.
+wxWindowRef g_comingToFront;
 }
 
 ScopedDialogOwner::ScopedDialogOwner(wxWindow* owner) : previous_(g_dialogOwner) { g_dialogOwner = owner; }
@@ -40,6 +46,7 @@ wxWindow* DialogParent() {
     // A window that is taking a file owns the boxes it shows meanwhile, even
     // before the desktop has given it the keyboard.
     if (g_dialogOwner && g_dialogOwner->IsShown()) return g_dialogOwner;
+    if (g_comingToFront && g_comingToFront->IsShown()) return g_comingToFront.get();
     wxWindow* w = wxWindow::FindFocus();
     if (!w) w = wxGetActiveWindow();
     if (w) w = wxGetTopLevelParent(w);
@@ -187,6 +194,14 @@ DialogService& NativeDialogs() {
 
 void RaiseNow(wxWindow* window) {
     window->Raise();
+    if (window->IsTopLevel() && wxTheApp) {
+        g_comingToFront = window;
+        // The keyboard follows in the event loop's next turn (the window's
+        // own hand-over); from then on the focus tells where the user is.
+        wxTheApp->CallAfter([window] {
+            if (g_comingToFront.get() == window) g_comingToFront = nullptr;
+        });
+    }
 #ifdef __WXGTK3__
     // Sent to the X server at once: the request would otherwise wait in the
     // output buffer until the next input, and the user's first click would
