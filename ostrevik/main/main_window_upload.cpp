@@ -14,6 +14,7 @@
 #include "main/send_scan_window.h"
 #include "platform/dialogs.h"
 #include "platform/pascal_text.h"
+#include "platform/wx_platform.h"
 #include "platform/wx_text.h"
 #include "resources/strings.h"
 #include "resources/strings_upload.h"
@@ -21,6 +22,17 @@
 namespace ostrevik {
 
 namespace {
+
+// Closes the progress box: hidden at once, which gives the other windows
+// back their input, and destroyed by the toolkit once nothing it is still
+// handling refers to it (deleted at once, the box would go while the
+// toolkit and the accessibility bridge may still hold parts of it).
+struct CloseProgressBox {
+    void operator()(wxProgressDialog* box) const {
+        box->Hide();
+        box->Destroy();
+    }
+};
 
 class WindowUploadRoad : public UploadRoad {
 public:
@@ -38,8 +50,10 @@ public:
         };
         std::error_code ec;
         const auto size = static_cast<int64_t>(std::filesystem::file_size(localPath, ec));
-        auto progress = std::make_unique<wxProgressDialog>(FromUtf8(txt::Sendscan), text(0, ec ? 0 : size), 1000, &w_,
-                                                           wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_SMOOTH);
+        // The box belongs to the window the user is in, as every box does.
+        std::unique_ptr<wxProgressDialog, CloseProgressBox> progress(
+            new wxProgressDialog(FromUtf8(txt::Sendscan), text(0, ec ? 0 : size), 1000, DialogParent(),
+                                 wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_SMOOTH));
         wxProgressDialog* dialog = progress.get();
         const std::string failure =
             FtpSend(settings_.server, localPath, remoteName, [dialog, text](int64_t done, int64_t total) {

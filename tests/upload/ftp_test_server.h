@@ -85,9 +85,24 @@ FTPHandler.authorizer = authorizer
 FTPServer(("127.0.0.1", int(port)), FTPHandler).serve_forever()
 )";
 
+// The server without TLS that takes a file at 20 kB a second, so that a
+// transfer lasts long enough for the user to cancel it.
+inline constexpr const char* kSlowServerScript = R"(import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+port, home, user, password = sys.argv[1:5]
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, home, perm="elradfmwMT")
+ThrottledDTPHandler.read_limit = 20000
+FTPHandler.authorizer = authorizer
+FTPHandler.dtp_handler = ThrottledDTPHandler
+FTPServer(("127.0.0.1", int(port)), FTPHandler).serve_forever()
+)";
+
 class FtpTestServer {
 public:
-    enum class Tls { NotOffered, OfferedWithUntrustedCertificate, NotOfferedAndNoDelete };
+    enum class Tls { NotOffered, OfferedWithUntrustedCertificate, NotOfferedAndNoDelete, NotOfferedAndSlow };
 
     FtpTestServer(const std::filesystem::path& home, const std::string& user, const std::string& password,
                   Tls tls = Tls::NotOffered)
@@ -101,6 +116,7 @@ public:
         const std::string cert = (home.parent_path() / "ftp-tls-server.pem").string();
         if (tls == Tls::OfferedWithUntrustedCertificate) std::ofstream(script) << kTlsServerScript;
         if (tls == Tls::NotOfferedAndNoDelete) std::ofstream(script) << kNoDeleteServerScript;
+        if (tls == Tls::NotOfferedAndSlow) std::ofstream(script) << kSlowServerScript;
         pid_ = ::fork();
         if (pid_ == 0) {
             int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -111,7 +127,7 @@ public:
             if (tls == Tls::OfferedWithUntrustedCertificate)
                 ::execl("/usr/bin/python3", "python3", script.c_str(), port.c_str(), dir.c_str(), user.c_str(),
                         password.c_str(), cert.c_str(), static_cast<char*>(nullptr));
-            else if (tls == Tls::NotOfferedAndNoDelete)
+            else if (tls == Tls::NotOfferedAndNoDelete || tls == Tls::NotOfferedAndSlow)
                 ::execl("/usr/bin/python3", "python3", script.c_str(), port.c_str(), dir.c_str(), user.c_str(),
                         password.c_str(), static_cast<char*>(nullptr));
             else
