@@ -15,6 +15,7 @@
 #include "app/app_state.h"
 #include "battery12v/battery_history_window.h"
 #include "gui/harness.h"
+#include "hvbattery/hv_battery_window.h"
 #include "main/main_window.h"
 #include "platform/wx_text.h"
 #include "report/report_opening.h"
@@ -93,8 +94,9 @@ TEST(ReportReadWithDrops, AToolFileDroppedDuringTheReadDoesNotChangeItsOutcome) 
     guitest::DragSource source;
     ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
 
-    // Two cars, each with the tool file the technician drops while its
-    // report is read: a battery history, then a service-history map.
+    // Three cars, each with the tool file the technician drops while its
+    // report is read: a battery history, a service-history map, a
+    // high-voltage battery's module log.
     struct Case {
         const char* report;
         const char* vin;
@@ -109,6 +111,8 @@ TEST(ReportReadWithDrops, AToolFileDroppedDuringTheReadDoesNotChangeItsOutcome) 
          "battery12v/Hist-19-8U0-907-468-2023-03-14.txt", program.windows().BatteryHistory, " Audi"},
         {"LOG-CD678-TMBZZZ1Z0C2000018-02.txt", "TMBZZZ1Z0C2000018", "98765",
          "viewers/blockmap-17-5G1920640A-WVWZZZAUZKW000017.csv", program.windows().ServiceHistory, " Skoda"},
+        {"Scan-EF901-WVWZZZE1ZKP012345.txt", "WVWZZZE1ZKP012345", "4321",
+         "hvbattery/blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv", program.windows().HvBattery, " VW"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report);
