@@ -4,11 +4,14 @@
 // - Choosing the report: the picker's change arrives as the user's choice
 //   does; the wait ends at the first box ("Select your maps!"), and the list
 //   is filled when the box is closed.
-// - Copy!: a real click through the X server; the wait ends at "Copy
+// - Copy!: a real click through the X server (XTest on the program's own
+//   display connection); the wait runs from the button's release to "Copy
 //   Successful". It builds the post, writes ChannelMapsPost.txt and hands
 //   segment 1 to the real clipboard, read back as the program checks it.
 //   click_ms is the part from letting the button go until the window's
-//   handler starts: the click's way through the X server.
+//   handler starts: the click's way through the X server. (wxUIActionSimulator
+//   is not used here: it sleeps 20 ms after a release before the event loop
+//   turns, which no user's click does.)
 // - Copy! again, nothing changed: segment 1 to the clipboard once more; what
 //   the clipboard alone costs.
 // The baseline reads the same report and maps and writes the post's bytes.
@@ -22,8 +25,10 @@
 #include <wx/evtloop.h>
 #include <wx/filepicker.h>
 #include <wx/init.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
 
 #include <chrono>
 #include <cstdio>
@@ -188,13 +193,16 @@ public:
     double Copy() {
         dialogs_.shown.clear();
         const wxRect button = frame_->copyButton->GetScreenRect();
-        wxUIActionSimulator sim;
-        sim.MouseMove(button.x + button.width / 2, button.y + button.height / 2);
-        sim.MouseDown();
+        Display* x = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+        XTestFakeMotionEvent(x, -1, button.x + button.width / 2, button.y + button.height / 2, CurrentTime);
+        XTestFakeButtonEvent(x, 1, True, CurrentTime);
+        XFlush(x);
+        wxMilliSleep(20);
         Settle();
         // The button acts when it is let go: the user's wait starts there.
         const Clock::time_point start = Clock::now();
-        sim.MouseUp();
+        XTestFakeButtonEvent(x, 1, False, CurrentTime);
+        XFlush(x);
         if (!RunUntil([this] { return dialogs_.Find("Copy Successful") != nullptr; })) return -1;
         clickSeconds = Seconds(clicked_ - start);
         return Seconds(dialogs_.Find("Copy Successful")->at - start);
