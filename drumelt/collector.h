@@ -105,7 +105,7 @@ private:
     // True while the report ReadVin read last is unchanged: its text is on hand.
     bool ReportOnHand(const wxString& reportPath) const;
     // Hands text to the clipboard; false when it did not take it.
-    bool HandToClipboard(std::string_view text);
+    bool HandToClipboard(std::string&& text);
     // Tells the progress callback; throws BuildCancelled when it says stop.
     void ReportProgress(uint64_t done);
     void ForgetPost();

@@ -270,6 +270,77 @@ bool ReadTextUtf8Into(const fs::path& path, std::string& text, bool* ascii, cons
     return true;
 }
 
+bool ReadTextInPieces(const fs::path& path, const std::function<void(std::string_view, bool)>& piece) {
+    if (!path.is_absolute()) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    // A file with a byte-order mark is read whole: such files are rare, and
+    // whether their bytes fit the mark is known only at the end.
+    char head[4] = {};
+    in.read(head, sizeof head);
+    const std::string_view start(head, static_cast<size_t>(in.gcount()));
+    using namespace std::string_view_literals;
+    for (const std::string_view mark : {"\xFE\xFF"sv, "\xFF\xFE"sv, "\xEF\xBB\xBF"sv, "\x00\x00\xFE\xFF"sv}) {
+        if (!StartsWith(start, mark)) continue;
+        in.close();
+        bool ascii = false;
+        const std::optional<std::string> text = ReadTextUtf8(path, &ascii);
+        if (!text) return false;
+        piece(*text, ascii);
+        return true;
+    }
+    constexpr size_t kPieceBytes = 64 << 10;
+    std::string buffer(kPieceBytes + 4, '\0');
+    // First the whole file is looked at: UTF-8 when every byte is, else ISO-8859-1.
+    in.clear();
+    in.seekg(0);
+    bool utf8 = true, ascii = true;
+    size_t carried = 0;  // the first bytes of a character the last piece cut
+    for (;;) {
+        in.read(buffer.data() + carried, static_cast<std::streamsize>(kPieceBytes));
+        const size_t n = carried + static_cast<size_t>(in.gcount());
+        if (n == carried) break;
+        const std::string_view all(buffer.data(), n);
+        if (!IsAscii(all)) {
+            ascii = false;
+            size_t whole = n;
+            for (size_t back = 1; back <= 3 && back <= n; ++back) {
+                const unsigned char c = static_cast<unsigned char>(buffer[n - back]);
+                if ((c & 0xC0) == 0x80) continue;
+                if (c >= 0xC0 && (c >= 0xF0 ? 4u : c >= 0xE0 ? 3u : 2u) > back) whole = n - back;
+                break;
+            }
+            if (!IsValidUtf8(all.substr(0, whole))) {
+                utf8 = false;
+                break;
+            }
+            carried = n - whole;
+            std::memmove(buffer.data(), buffer.data() + whole, carried);
+        } else {
+            carried = 0;
+        }
+        if (!in) break;
+    }
+    if (in.bad()) return false;
+    if (carried > 0) utf8 = false;  // the file ends inside a character
+    // Then it is read again and handed on, decoded, a piece at a time.
+    in.clear();
+    in.seekg(0);
+    for (;;) {
+        in.read(buffer.data(), static_cast<std::streamsize>(kPieceBytes));
+        const size_t n = static_cast<size_t>(in.gcount());
+        if (n == 0) break;
+        if (utf8)
+            piece(std::string_view(buffer.data(), n), ascii);
+        else
+            piece(Latin1ToUtf8(std::string_view(buffer.data(), n)), false);
+        if (!in) break;
+    }
+    return !in.bad();
+}
+
 Lines DecodeLines(const char* data, size_t size) {
     const std::string text = DecodeText(std::string(data, size));
     Lines lines;

@@ -124,6 +124,13 @@ std::optional<std::string> ReadTextUtf8(const std::filesystem::path& path, bool*
 bool ReadTextUtf8Into(const std::filesystem::path& path, std::string& text, bool* ascii = nullptr,
                       const std::function<void(uint64_t)>& read = {});
 
+// The same handed on a piece at a time, so that a file of any size takes
+// little memory: `piece(text, ascii)` gets the decoded text in order (a piece
+// may end inside a line or a character); `ascii` tells that the piece is
+// plain ASCII. A file with a byte-order mark comes as one piece. False when
+// the file cannot be read.
+bool ReadTextInPieces(const std::filesystem::path& path, const std::function<void(std::string_view, bool)>& piece);
+
 // Decodes bytes with the detection above and splits them into lines.
 Lines DecodeLines(const char* data, size_t size);
 // Reads a whole file; a missing or unreadable file gives no lines.

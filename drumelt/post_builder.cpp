@@ -126,6 +126,27 @@ void ForEachMapLine(char* const data, const size_t n, LineFn&& line) {
     if (start < n) line(std::string_view(data + start, n - start), commas);
 }
 
+// Where the complete lines of a text read so far end: after its last line
+// end, unless that is a CR at the very end, which may be the first half of a
+// CR LF still to come.
+size_t CompleteLines(std::string_view text) {
+    size_t end = text.size();
+    bool skippedCr = false;
+    while (end > 0) {
+        const char c = text[end - 1];
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && end == text.size() && !skippedCr) {
+                skippedCr = true;
+                --end;
+                continue;
+            }
+            return end;
+        }
+        --end;
+    }
+    return 0;
+}
+
 // Writes a map line reduced and redacted (room for the line and kLineGrowth
 // must be there).
 char* WriteMapLine(char* out, std::string_view line, const Commas& commas) {
@@ -416,24 +437,35 @@ bool FileDrumelt::WritePost(std::FILE* f, const std::string* report, const wxStr
         block.newlines += static_cast<uint64_t>(std::count(name.begin(), name.end(), '\n'));
         block.nameSize = static_cast<int64_t>(CharCount(name));
         line("[CODE]");
-        bool ascii = false;
-        std::optional<std::string> text = ReadTextUtf8(paths[i], &ascii);
-        block.unread = !text;
-        if (text && ReplaceNul(*text)) ascii = false;
-        if (text) {
-            ForEachMapLine(text->data(), text->size(), [&](std::string_view mapLine, const Commas& commas) {
+        // The map is read a piece at a time; its lines are taken as they are
+        // complete, the rest of a piece waits for the next.
+        std::string window;
+        bool nulSeen = false;
+        auto mapLines = [&](size_t end, bool ascii) {
+            ForEachMapLine(window.data(), end, [&](std::string_view mapLine, const Commas& commas) {
                 char* const start = blockRoom(mapLine.size() + kLineGrowth + 1);
-                char* end = WriteMapLine(start, mapLine, commas);
+                char* out = WriteMapLine(start, mapLine, commas);
                 // Every processed line counts, without its line end.
-                const std::string_view kept(start, static_cast<size_t>(end - start));
+                const std::string_view kept(start, static_cast<size_t>(out - start));
                 block.size += static_cast<int64_t>(ascii ? kept.size() : CharCount(kept));
-                *end++ = '\n';
-                commit(end);
+                *out++ = '\n';
+                commit(out);
                 ++block.lines;
                 ++block.newlines;
             });
-        }
-        text.reset();
+        };
+        bool allAscii = true;
+        block.unread = !ReadTextInPieces(paths[i], [&](std::string_view piece, bool ascii) {
+            window.append(piece);
+            // A U+0000 becomes U+FFFD (see ReplaceNul).
+            if (ReplaceNul(window)) nulSeen = true;
+            allAscii = allAscii && ascii && !nulSeen;
+            const size_t end = CompleteLines(window);
+            mapLines(end, allAscii);
+            window.erase(0, end);
+        });
+        if (!block.unread && !window.empty()) mapLines(window.size(), allAscii);
+        std::string().swap(window);
         line("");
         line("[/CODE]");
     };
@@ -638,9 +670,9 @@ int32_t FileDrumelt::BuildPost(const wxString& reportPath, const wxString& mapFo
     return CopySegmentToClipboard(0);
 }
 
-bool FileDrumelt::HandToClipboard(std::string_view text) {
+bool FileDrumelt::HandToClipboard(std::string&& text) {
     try {
-        return clipboard_ != nullptr && clipboard_->SetText(text);
+        return clipboard_ != nullptr && clipboard_->TakeText(std::move(text));
     } catch (const std::bad_alloc&) {
         // The clipboard needs its own copy of a large segment.
         return false;
@@ -653,7 +685,7 @@ int32_t FileDrumelt::CopySegmentToClipboard(int32_t index) {
     if (clipboard_ != nullptr) {
         try {
             std::string text;
-            lastCopyOk = segments.Read(static_cast<size_t>(index), text) && HandToClipboard(text);
+            lastCopyOk = segments.Read(static_cast<size_t>(index), text) && HandToClipboard(std::move(text));
         } catch (const std::bad_alloc&) {
             lastCopyOk = false;
         }

@@ -31,6 +31,9 @@ public:
     virtual ~ClipboardTarget() = default;
     // Replaces the clipboard's content with the UTF-8 text; false when the clipboard could not be used.
     virtual bool SetText(std::string_view utf8) = 0;
+    // The same with a text the caller no longer needs, which a clipboard that
+    // keeps its own copy may take over instead of copying it.
+    virtual bool TakeText(std::string&& utf8) { return SetText(utf8); }
 };
 
 // The file a post was written to, held open to read it back: ChannelMapsPost.txt

@@ -15,10 +15,14 @@ namespace drumelt {
 namespace {
 
 // The clipboard's Unicode text as the UTF-8 bytes the post already is, for a
-// toolkit whose Unicode text on the clipboard is UTF-8.
+// toolkit whose Unicode text on the clipboard is UTF-8. `alive` turns false
+// when the clipboard lets it go (another program took the clipboard).
 class Utf8Text : public wxDataObjectSimple {
 public:
     explicit Utf8Text(std::string bytes) : wxDataObjectSimple(wxDF_UNICODETEXT), bytes_(std::move(bytes)) {}
+    ~Utf8Text() override { *alive_ = false; }
+    std::string_view bytes() const { return bytes_; }
+    std::shared_ptr<const bool> alive() const { return alive_; }
     size_t GetDataSize() const override { return bytes_.size(); }
     bool GetDataHere(void* buffer) const override {
         std::memcpy(buffer, bytes_.data(), bytes_.size());
@@ -31,23 +35,27 @@ public:
 
 private:
     std::string bytes_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// What a paste gets in that format, compared as it arrives with what was put
-// there, without keeping a copy of it.
+// What a paste gets in that format, compared as it arrives with the text the
+// clipboard holds, without keeping a copy of it.
 class Utf8Check : public wxDataObjectSimple {
 public:
-    explicit Utf8Check(std::string_view expected) : wxDataObjectSimple(wxDF_UNICODETEXT), expected_(expected) {}
+    Utf8Check(std::string_view expected, std::shared_ptr<const bool> alive)
+        : wxDataObjectSimple(wxDF_UNICODETEXT), expected_(expected), alive_(std::move(alive)) {}
     size_t GetDataSize() const override { return 0; }
     bool GetDataHere(void*) const override { return false; }
     bool SetData(size_t length, const void* buffer) override {
-        same_ = length == expected_.size() && (length == 0 || std::memcmp(buffer, expected_.data(), length) == 0);
+        same_ = *alive_ && length == expected_.size() &&
+                (length == 0 || std::memcmp(buffer, expected_.data(), length) == 0);
         return true;
     }
     bool same() const { return same_; }
 
 private:
     std::string_view expected_;
+    std::shared_ptr<const bool> alive_;
     bool same_ = false;
 };
 
@@ -96,20 +104,29 @@ bool SetAsTextObject(std::string_view utf8) {
     return back == utf8;
 }
 
-bool SetAsUtf8Bytes(std::string_view utf8) {
+// `owned` is the text itself, which the data object takes over, or empty
+// when the data object is to keep a copy of `utf8`.
+bool SetAsUtf8Bytes(std::string_view utf8, std::string&& owned) {
     // The data object's copy, the one it writes for the system, the system's
     // own and the one read back.
     if (!RoomForCopies(utf8.size(), 4)) return false;
+    const bool taken = !owned.empty() || utf8.empty();
+    Utf8Text* data = new Utf8Text(taken ? std::move(owned) : std::string(utf8));
+    // What the data object holds, while it holds it, is compared with what a paste gets.
+    const std::string_view expected = data->bytes();
+    const std::shared_ptr<const bool> alive = data->alive();
     {
         wxClipboardLocker locker;
-        if (!locker) return false;
-        if (!wxTheClipboard->SetData(new Utf8Text(std::string(utf8)))) return false;
+        if (!locker || !wxTheClipboard->SetData(data)) {
+            if (!locker) delete data;
+            return false;
+        }
     }
     wxClipboardLocker locker;
     if (!locker) return false;
-    Utf8Check taken(utf8);
-    if (!wxTheClipboard->GetData(taken)) return false;
-    return taken.same();
+    Utf8Check back(expected, alive);
+    if (!wxTheClipboard->GetData(back)) return false;
+    return back.same();
 }
 
 }  // namespace
@@ -125,7 +142,14 @@ WxClipboardTarget::Handover WxClipboardTarget::Native() {
 bool WxClipboardTarget::SetText(std::string_view utf8) {
     // A U+0000 would end the text for whoever pastes.
     if (!IsValidUtf8(utf8) || utf8.find('\0') != std::string_view::npos) return false;
-    return handover_ == Handover::Utf8Bytes ? SetAsUtf8Bytes(utf8) : SetAsTextObject(utf8);
+    return handover_ == Handover::Utf8Bytes ? SetAsUtf8Bytes(utf8, std::string()) : SetAsTextObject(utf8);
+}
+
+bool WxClipboardTarget::TakeText(std::string&& utf8) {
+    if (!IsValidUtf8(utf8) || utf8.find('\0') != std::string::npos) return false;
+    if (handover_ != Handover::Utf8Bytes) return SetAsTextObject(utf8);
+    const std::string_view view = utf8;
+    return SetAsUtf8Bytes(view, std::move(utf8));
 }
 
 }  // namespace drumelt

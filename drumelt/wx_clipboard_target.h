@@ -24,6 +24,8 @@ public:
 
     explicit WxClipboardTarget(Handover handover = Native()) : handover_(handover) {}
     bool SetText(std::string_view utf8) override;
+    // Handed over as UTF-8 bytes, the text itself becomes the clipboard's copy.
+    bool TakeText(std::string&& utf8) override;
 
 private:
     Handover handover_;

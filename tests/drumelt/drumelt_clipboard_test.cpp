@@ -73,10 +73,15 @@ TEST(DrumeltClipboard, BothHandoversGiveThePasteTheWholeText) {
                          (handover == WxClipboardTarget::Handover::TextObject ? ", text object" : ", UTF-8 bytes"));
             ASSERT_TRUE(clipboard.SetText(text.utf8));
             EXPECT_TRUE(Pasted() == text.utf8) << "pasted " << Pasted().size() << " bytes of " << text.utf8.size();
+            ASSERT_TRUE(clipboard.SetText("between"));
+            // The text handed over to be kept rather than copied.
+            ASSERT_TRUE(clipboard.TakeText(std::string(text.utf8)));
+            EXPECT_TRUE(Pasted() == text.utf8) << "taken over: pasted " << Pasted().size() << " bytes";
         }
         // Refused, and the clipboard keeps what it had.
         EXPECT_FALSE(clipboard.SetText(std::string("before\0after", 12))) << "a U+0000 ends the text for a paste";
         EXPECT_FALSE(clipboard.SetText("caf\xe9")) << "bytes that are not UTF-8";
+        EXPECT_FALSE(clipboard.TakeText(std::string("before\0after", 12)));
         EXPECT_TRUE(Pasted() == large);
 
         // A text whose copies the memory cannot hold is refused before the

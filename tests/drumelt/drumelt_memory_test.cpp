@@ -65,20 +65,20 @@ TEST(DrumeltMemory, APostTooLargeToBuildIsAFailedCopy) {
     EXPECT_EQ(clipboard.content.size(), collector.segments.at(0).size());
 }
 
-// A map is held once while its block is built; nothing else of the post is
-// held beside it but a piece being written and, at the end, segment 1 on its
-// way to the clipboard. So a map that the memory holds once is posted, and
-// only a map it cannot hold at all fails.
-TEST(DrumeltMemory, AMapTheMemoryHoldsOnceIsPosted) {
+// A map is read a piece at a time; nothing of the post is held but a piece
+// being written and, at the end, segment 1 on its way to the clipboard. So a
+// map of any size is posted to ChannelMapsPost.txt, and only a segment 1 the
+// memory cannot hold fails to reach the clipboard (the post stays to save).
+TEST(DrumeltMemory, AMapLargerThanTheMemoryIsPosted) {
     struct Case {
         size_t mapBytes;
         size_t refuseFrom;
-        bool built;
+        bool copied;
         const char* why;
     } cases[] = {
         {4u << 20, 6u << 20, true, "the map fits once, not twice"},
         {4u << 20, (4u << 20) + (1u << 19), true, "with little room to spare"},
-        {4u << 20, 3u << 20, false, "the map itself does not fit"},
+        {4u << 20, 1u << 20, false, "neither the map nor segment 1 fits: the post is built, not copied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -87,6 +87,12 @@ TEST(DrumeltMemory, AMapTheMemoryHoldsOnceIsPosted) {
         std::string map;
         for (int i = 0; map.size() < c.mapBytes; ++i) map += "IDE" + std::to_string(i) + ",Channel [x],1,u\n";
         const wxString path = P(maps.Write("adpmap-01-A.csv", map));
+        std::string post = "Fullsweep: WVWZZZ1KZAW123456\r\n[CODE]\r\nVIN: x\r\n\r\n[/CODE]\r\nadpmap-01-A.csv\r\n[CODE]\r\n";
+        for (const char ch : map) {
+            if (ch == '\n') post += '\r';
+            post += ch == '[' ? '{' : ch == ']' ? '}' : ch;
+        }
+        post += "\r\n[/CODE]\r\n";
         std::string().swap(map);
         KeepingClipboard clipboard;
         FileDrumelt collector;
@@ -95,12 +101,13 @@ TEST(DrumeltMemory, AMapTheMemoryHoldsOnceIsPosted) {
         refuseFrom = c.refuseFrom;
         const int32_t lines = collector.BuildPost(report, FolderText(maps.path()), {path});
         refuseFrom = 0;
-        EXPECT_EQ(collector.outOfMemory, !c.built);
-        EXPECT_EQ(collector.postFileWritten, c.built);
-        EXPECT_EQ(lines > 0, c.built);
-        if (c.built) {
-            ASSERT_EQ(collector.segments.size(), 1u);
-            EXPECT_TRUE(collector.lastCopyOk);
+        EXPECT_FALSE(collector.outOfMemory);
+        EXPECT_TRUE(collector.postFileWritten);
+        EXPECT_GT(lines, 0);
+        EXPECT_TRUE(testutil::ReadBytes(maps / "ChannelMapsPost.txt") == post) << "the whole post in its file";
+        EXPECT_EQ(collector.lastCopyOk, c.copied);
+        ASSERT_EQ(collector.segments.size(), 1u);
+        if (c.copied) {
             EXPECT_EQ(clipboard.content, collector.segments.at(0));
         }
     }

@@ -311,6 +311,63 @@ TEST_F(DrumeltPost, LineEndsAndCommasAtEveryPlace) {
     }
 }
 
+// A map is read 64 kB at a time: a line end, a character or a U+0000 that the
+// edge of a piece cuts in two gives what the whole file read at once gives.
+TEST_F(DrumeltPost, MapsReadInPiecesGiveTheLinesOfTheWholeFile) {
+    struct Cut {
+        std::string bytes;
+        const char* what;
+    } cuts[] = {
+        {"\r\n", "CR LF"},
+        {"\r", "a lone CR"},
+        {"\r\r\n", "a lone CR, then CR LF"},
+        {"\n", "LF"},
+        {"\xc3\xa9", "a character of two bytes"},
+        {"\xe2\x82\xac", "of three"},
+        {"\xf0\x9f\x9a\x97", "of four"},
+        {std::string("\0", 1), "a U+0000"},
+        {"\xe9", "a byte that makes the file ISO-8859-1"},
+        {"[,]", "brackets and a comma"},
+    };
+    constexpr size_t kPieceEdge = 64 << 10;
+    const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
+    for (const Cut& cut : cuts) {
+        for (size_t at = kPieceEdge - 3; at <= kPieceEdge + 1; ++at) {
+            SCOPED_TRACE(std::string(cut.what) + " at " + std::to_string(at));
+            std::string map = ";Pelorn adaptation map [01]\r\n";
+            for (int i = 0; map.size() + 40 < at; ++i) map += "IDE" + std::to_string(i) + "-MAS1,Channel [a],1,,u,x\r\n";
+            map += "IDE9," + std::string(at - map.size() - 5, 'v');
+            ASSERT_EQ(map.size(), at);
+            map += cut.bytes + "tail,[2],3,4,5\r\nlast,1";
+            const wxString path = Map("adpmap-01-A.csv", map);
+            ASSERT_GT(collector_.BuildPost(report, folder(), {path}), 0);
+
+            // The lines of the whole file decoded at once, split at CR LF, LF
+            // and a lone CR, each escaped and reduced.
+            std::string text = DecodeText(map);
+            for (size_t nul; (nul = text.find('\0')) != std::string::npos;) text.replace(nul, 1, "\xEF\xBF\xBD");
+            std::vector<std::string> expected = {"Fullsweep: WVWZZZ1KZAW123456", "[CODE]", "VIN: x", "", "[/CODE]",
+                                                 "adpmap-01-A.csv", "[CODE]"};
+            std::string line;
+            for (size_t i = 0; i <= text.size(); ++i) {
+                const bool end = i == text.size();
+                if (!end && text[i] != '\r' && text[i] != '\n') {
+                    line += text[i];
+                    continue;
+                }
+                if (!end || !line.empty())
+                    expected.push_back(
+                        S(FileDrumelt::RedactLine(FileDrumelt::EscapeBrackets(wxString::FromUTF8(line.data(), line.size())))));
+                line.clear();
+                if (!end && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            }
+            expected.insert(expected.end(), {"", "[/CODE]"});
+            ASSERT_EQ(collector_.segments.size(), 1u);
+            EXPECT_EQ(SplitLf(collector_.segments.at(0)), expected);
+        }
+    }
+}
+
 TEST_F(DrumeltPost, MapsThatCannotBeReadAreNamed) {
     const wxString report = P(maps_.Write("scan.txt", "VIN: x\n"));
     const wxString kept = Map("adpmap-01-A.csv", "a\n");
