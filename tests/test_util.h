@@ -53,6 +53,15 @@ inline std::filesystem::path Fixture(const std::string& relative) {
     return std::filesystem::path(FIXTURE_DIR) / relative;
 }
 
+// Whether a shared library whose path holds `part` is mapped into this process.
+inline bool LibraryLoaded(std::string_view part) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
 // What a shell command writes to its standard output.
 inline std::string CommandOutput(const std::string& command) {
     std::string out;

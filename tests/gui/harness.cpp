@@ -4,6 +4,7 @@
 #include <wx/dnd.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
 #include <wx/init.h>
@@ -14,6 +15,7 @@
 
 #include "app/app_state.h"
 #include "main/main_window.h"
+#include "platform/wx_platform.h"
 
 namespace guitest {
 
@@ -89,6 +91,8 @@ bool WaitFor(const std::function<bool()>& cond, int ms) {
     return cond();
 }
 
+void Settle(int ms) { WaitFor([] { return false; }, ms); }
+
 bool StartXDrag(int fromX, int fromY, int toX, int toY) {
     std::string cmd =
         wxString::Format("(xdotool mousemove %d %d; sleep 0.3; xdotool mousedown 1; sleep 0.3; "
@@ -99,6 +103,79 @@ bool StartXDrag(int fromX, int fromY, int toX, int toY) {
             .utf8_string();
     return std::system(cmd.c_str()) == 0;
 }
+
+ostrevik::MsgResult EnterAnsweredBoxes::Message(const std::string& text, ostrevik::MsgKind kind,
+                                               ostrevik::MsgButtons buttons, const std::string& caption) {
+    return Message(text, kind, buttons, caption, ostrevik::MsgResult::Ok);
+}
+
+ostrevik::MsgResult EnterAnsweredBoxes::Message(const std::string& text, ostrevik::MsgKind kind,
+                                               ostrevik::MsgButtons buttons, const std::string& caption,
+                                               ostrevik::MsgResult def) {
+    wxWindow* parent = ostrevik::DialogParent();
+    boxes.push_back({text, parent});
+    wxTimer enter;
+    bool pressed = false;
+    enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (pressed) return;
+        pressed = true;
+        // The box stands over the middle of its window.
+        wxUIActionSimulator sim;
+        const wxRect r = parent->GetScreenRect();
+        sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+        wxMilliSleep(150);
+        sim.Char(WXK_RETURN);
+    });
+    enter.StartOnce(700);
+    open = true;
+    const ostrevik::MsgResult r = ostrevik::NativeDialogs().Message(text, kind, buttons, caption, def);
+    open = false;
+    return r;
+}
+
+bool EnterAnsweredBoxes::Saw(const std::string& text) const {
+    for (const Box& b : boxes)
+        if (b.text == text) return true;
+    return false;
+}
+
+namespace {
+// Set in the run started on the accessibility bus.
+constexpr const char* kOnBusFlag = "OSTREVIK_TEST_ON_A11Y_BUS";
+}  // namespace
+
+bool OnAccessibilityBus() { return std::getenv(kOnBusFlag) != nullptr; }
+
+void RunAgainOnAccessibilityBus(const std::function<void(const std::string& errors)>& checkErrors) {
+    if (std::system("command -v dbus-run-session >/dev/null 2>&1") != 0 ||
+        !fs::exists("/usr/libexec/at-spi-bus-launcher"))
+        GTEST_SKIP() << "dbus-run-session or the accessibility bus launcher is not installed";
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string cmd = "dbus-run-session -- env -u NO_AT_BRIDGE " + std::string(kOnBusFlag) + "=1 '" + self +
+                      "' --gtest_filter=" + test->test_suite_name() + "." + test->name();
+    if (!checkErrors) {
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << "the run on the accessibility bus failed (its output is above)";
+        return;
+    }
+    testutil::TempDir dir;
+    const fs::path errors = dir.path() / "stderr.txt";
+    cmd += " 2>'" + errors.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    const std::string written = testutil::ReadBytes(errors);
+    EXPECT_EQ(rc, 0) << "the run on the accessibility bus failed; its error output:\n" << written;
+    checkErrors(written);
+}
+
+void CheckAccessibilityBus() {
+    ASSERT_EQ(std::getenv("NO_AT_BRIDGE"), nullptr);
+    ASSERT_EQ(std::system("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
+                          "org.a11y.Bus.GetAddress >/dev/null"),
+              0)
+        << "no accessibility bus";
+}
+
+bool AccessibilityBridgeLoaded() { return testutil::LibraryLoaded("libatk-bridge"); }
 
 ProgramUnderTest::ProgramUnderTest() {
     // The files the build puts into the program folder.

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace guitest {
 void Pump(int rounds = 3);
 // Runs the event loop until cond holds or ms milliseconds have passed; cond's last answer.
 bool WaitFor(const std::function<bool()>& cond, int ms = 3000);
+// Runs the event loop for ms milliseconds, letting the windows and the X
+// server catch up.
+void Settle(int ms);
 
 // Starts, in the background, a real drag with the left button from one screen
 // point to another through the X server (xdotool): press, move in steps, release.
@@ -52,6 +56,50 @@ private:
     int drags_ = 0;
 };
 
+// The toolkit's own message boxes, as the program shows them. Each box is
+// answered with a real Enter over the window it belongs to (its first button:
+// "Yes" for a question, "OK" for a message); without a window manager the
+// keyboard follows the pointer.
+class EnterAnsweredBoxes : public ostrevik::DialogService {
+public:
+    struct Box {
+        std::string text;
+        wxWindow* parent;  // the window the box belongs to
+    };
+    std::vector<Box> boxes;
+    bool open = false;  // a box is on the screen now
+
+    ostrevik::MsgResult Message(const std::string& text, ostrevik::MsgKind kind, ostrevik::MsgButtons buttons,
+                                const std::string& caption) override;
+    ostrevik::MsgResult Message(const std::string& text, ostrevik::MsgKind kind, ostrevik::MsgButtons buttons,
+                                const std::string& caption, ostrevik::MsgResult def) override;
+    std::vector<std::string> OpenFiles(const ostrevik::FileDialogRequest&) override { return {}; }
+    std::optional<std::string> SaveFile(const ostrevik::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+    bool Saw(const std::string& text) const;
+};
+
+// Tests of the desktop's accessibility bridge. The ordinary test run turns
+// the bridge off (NO_AT_BRIDGE), so such a test starts itself again on a
+// session bus of its own with the bridge allowed:
+//     if (!guitest::OnAccessibilityBus()) {
+//         guitest::RunAgainOnAccessibilityBus();
+//         return;
+//     }
+//     ASSERT_NO_FATAL_FAILURE(guitest::CheckAccessibilityBus());
+// True in the run started on the bus.
+bool OnAccessibilityBus();
+// Runs the current test again, alone, on a bus of its own, and fails the
+// test when that run fails; skips it when dbus-run-session or the bus
+// launcher is not installed. With `checkErrors`, what that run wrote to its
+// error output is kept and handed to it (and shown with a failed run);
+// without, it goes to this run's error output.
+void RunAgainOnAccessibilityBus(const std::function<void(const std::string& errors)>& checkErrors = nullptr);
+// In the run on the bus: the bridge is allowed and the bus answers, or the
+// test would prove nothing (fatal failures otherwise).
+void CheckAccessibilityBus();
+// Whether the toolkit has loaded its accessibility bridge into this process.
+bool AccessibilityBridgeLoaded();
 
 class ProgramUnderTest {
 public:

@@ -221,14 +221,6 @@ TEST_F(FtpUpload, ModuleThatCannotBeLoadedSaysSoAndTheNextUploadLoadsItAgain) {
     EXPECT_EQ(testutil::ReadBytes(home / "oo" / "Log-X.txt"), ReportBytes(1));
 }
 
-bool LibcurlMapped() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find("/libcurl") != std::string::npos) return true;
-    return false;
-}
-
 // The program starts without libcurl and its libraries: the first upload
 // brings them. Run in a fresh process, as no upload has happened there yet.
 TEST(FtpModule, LibcurlIsLoadedByTheFirstUploadNotBefore) {
@@ -240,14 +232,14 @@ TEST(FtpModule, LibcurlIsLoadedByTheFirstUploadNotBefore) {
                 testutil::TempDir dir;
                 testutil::FtpTestServer server(dir / "home", kUser, kPassword);
                 const fs::path local = dir.Write("Log-X.txt", ReportBytes(1));
-                if (LibcurlMapped()) failures += 1;
+                if (testutil::LibraryLoaded("/libcurl")) failures += 1;
                 FtpServer s;
                 s.host = "127.0.0.1";
                 s.port = server.port();
                 s.userName = kUser;
                 s.password = kPassword;
                 if (!FtpSend(s, local.string(), "Log-X.txt").empty()) failures += 2;
-                if (!LibcurlMapped()) failures += 4;
+                if (!testutil::LibraryLoaded("/libcurl")) failures += 4;
                 if (testutil::ReadBytes(dir / "home" / "Log-X.txt") != ReportBytes(1)) failures += 8;
             }
             std::exit(failures);

@@ -18,12 +18,11 @@
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
+using guitest::Settle;
 using guitest::WaitFor;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle(int ms) { WaitFor([] { return false; }, ms); }
 
 // The file address of a path, every byte outside the unreserved ones escaped.
 std::string FileUri(const std::string& path) {

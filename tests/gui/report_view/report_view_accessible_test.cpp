@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kOnBusFlag = "OSTREVIK_TEST_ON_A11Y_BUS";
-
-bool BridgeLoaded() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find("libatk-bridge") != std::string::npos) return true;
-    return false;
-}
-
 // A report of about `bytes` bytes, many modules with many faults, ending in the summary lines.
 fs::path LargeReport(const ProgramUnderTest& program, size_t bytes) {
     fs::path p = program.folder() / "Logs" / "Fullsweep-WVWZZZ1KZ6W000009.txt";
@@ -48,25 +38,15 @@ fs::path LargeReport(const ProgramUnderTest& program, size_t bytes) {
 }  // namespace
 
 TEST(ReportViewAccessible, CtrlEndReachesTheLastLine) {
-    if (!std::getenv(kOnBusFlag)) {
-        if (std::system("command -v dbus-run-session >/dev/null 2>&1") != 0 ||
-            !fs::exists("/usr/libexec/at-spi-bus-launcher"))
-            GTEST_SKIP() << "dbus-run-session or the accessibility bus launcher is not installed";
-        const std::string self = fs::read_symlink("/proc/self/exe").string();
-        const std::string cmd = "dbus-run-session -- env -u NO_AT_BRIDGE " + std::string(kOnBusFlag) + "=1 '" + self +
-                                "' --gtest_filter=ReportViewAccessible.CtrlEndReachesTheLastLine";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << "the run on the accessibility bus failed (its output is above)";
+    if (!guitest::OnAccessibilityBus()) {
+        guitest::RunAgainOnAccessibilityBus();
         return;
     }
     // On the bus: the bridge must really be there, or the test proves nothing.
-    ASSERT_EQ(std::getenv("NO_AT_BRIDGE"), nullptr);
-    ASSERT_EQ(std::system("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
-                          "org.a11y.Bus.GetAddress >/dev/null"),
-              0)
-        << "no accessibility bus";
+    ASSERT_NO_FATAL_FAILURE(guitest::CheckAccessibilityBus());
     ProgramUnderTest program;
     program.Start();
-    ASSERT_TRUE(BridgeLoaded()) << "the toolkit did not load its accessibility bridge";
+    ASSERT_TRUE(guitest::AccessibilityBridgeLoaded()) << "the toolkit did not load its accessibility bridge";
     MainWindow* w = program.windows().Main;
     w->Timer1.Stop();
     w->Move(20, 30);

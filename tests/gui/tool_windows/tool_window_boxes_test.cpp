@@ -23,12 +23,11 @@
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
+using guitest::Settle;
 using guitest::WaitFor;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle(int ms) { WaitFor([] { return false; }, ms); }
 
 Window XidOf(GtkWidget* widget) {
     GdkWindow* w = widget ? gtk_widget_get_window(widget) : nullptr;

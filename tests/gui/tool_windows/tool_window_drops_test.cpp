@@ -23,54 +23,11 @@
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
+using guitest::Settle;
 using guitest::WaitFor;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle(int ms) { WaitFor([] { return false; }, ms); }
-
-// The toolkit's boxes, as the program shows them; each box records the window
-// it belongs to and is answered with a real Enter over that window.
-class RealBoxes : public DialogService {
-public:
-    struct Box {
-        std::string text;
-        wxWindow* parent;
-    };
-    std::vector<Box> boxes;
-    bool open = false;
-
-    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption) override {
-        return Message(text, kind, buttons, caption, MsgResult::Ok);
-    }
-    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption,
-                      MsgResult def) override {
-        wxWindow* parent = DialogParent();
-        boxes.push_back({text, parent});
-        wxTimer enter;
-        bool pressed = false;
-        enter.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (pressed) return;
-            pressed = true;
-            // The box stands over the middle of its window; without a window
-            // manager the keyboard follows the pointer.
-            wxUIActionSimulator sim;
-            const wxRect r = parent->GetScreenRect();
-            sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-            wxMilliSleep(150);
-            sim.Char(WXK_RETURN);
-        });
-        enter.StartOnce(700);
-        open = true;
-        const MsgResult r = NativeDialogs().Message(text, kind, buttons, caption, def);
-        open = false;
-        return r;
-    }
-    std::vector<std::string> OpenFiles(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-};
 
 // Which top-level window the clicks reach.
 class ClickRecorder : public wxEventFilter {
@@ -134,7 +91,7 @@ TEST(ToolWindowDrops, EveryToolWindowThatTakesAFileIsInFrontAnswersAndEscHidesOn
     for (const ToolCase& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramUnderTest program;
-        RealBoxes boxes;
+        guitest::EnterAnsweredBoxes boxes;
         program.Start();
         SetDialogs(&boxes);
         MainWindow* w = program.windows().Main;

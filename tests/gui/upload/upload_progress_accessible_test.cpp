@@ -10,11 +10,9 @@
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -28,24 +26,14 @@
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
+using guitest::Settle;
 using guitest::WaitFor;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kOnBusFlag = "OSTREVIK_TEST_ON_A11Y_BUS";
 const char* kUser = "workshop";
 const char* kPassword = "Pw-7x!Secret";
-
-bool BridgeLoaded() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find("libatk-bridge") != std::string::npos) return true;
-    return false;
-}
-
-void Settle(int ms) { WaitFor([] { return false; }, ms); }
 
 // A real click in the middle of a control, through the X server.
 void ClickOn(wxWindow* control) {
@@ -56,38 +44,6 @@ void ClickOn(wxWindow* control) {
     sim.MouseClick();
     Settle(200);
 }
-
-// The toolkit's own boxes, as the program shows them, each answered with a
-// real Enter over the window it belongs to (its first button: "Yes" for the
-// confirmation, "OK" for a message).
-class RealBoxes : public DialogService {
-public:
-    std::vector<std::string> texts;
-
-    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption) override {
-        return Message(text, kind, buttons, caption, MsgResult::Ok);
-    }
-    MsgResult Message(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& caption,
-                      MsgResult def) override {
-        texts.push_back(text);
-        wxWindow* parent = DialogParent();
-        wxTimer enter;
-        enter.Bind(wxEVT_TIMER, [parent](wxTimerEvent&) {
-            // Without a window manager the keyboard follows the pointer.
-            wxUIActionSimulator sim;
-            const wxRect r = parent->GetScreenRect();
-            sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-            wxMilliSleep(150);
-            sim.Char(WXK_RETURN);
-        });
-        enter.StartOnce(700);
-        return NativeDialogs().Message(text, kind, buttons, caption, def);
-    }
-    std::vector<std::string> OpenFiles(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
-    bool Saw(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
-};
 
 // A screen reader's part, as far as the bridge sees it: a client on the
 // accessibility bus that listens to the program's events and reads the name,
@@ -162,36 +118,21 @@ std::string Lines(const std::string& text, const std::string& holding) {
     return out;
 }
 
-void Session(ProgramUnderTest& program, RealBoxes& boxes, const fs::path& report, const fs::path& home, int port,
+void Session(ProgramUnderTest& program, guitest::EnterAnsweredBoxes& boxes, const fs::path& report, const fs::path& home, int port,
              int slowPort);
 
 }  // namespace
 
 TEST(UploadProgressAccessible, TheBoxClosesCleanlyAfterEveryEnding) {
-    if (!std::getenv(kOnBusFlag)) {
-        if (std::system("command -v dbus-run-session >/dev/null 2>&1") != 0 ||
-            !fs::exists("/usr/libexec/at-spi-bus-launcher"))
-            GTEST_SKIP() << "dbus-run-session or the accessibility bus launcher is not installed";
+    if (!guitest::OnAccessibilityBus()) {
         if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-        testutil::TempDir dir;
-        const fs::path errors = dir.path() / "stderr.txt";
-        const std::string self = fs::read_symlink("/proc/self/exe").string();
-        const std::string cmd = "dbus-run-session -- env -u NO_AT_BRIDGE " + std::string(kOnBusFlag) + "=1 '" + self +
-                                "' --gtest_filter=UploadProgressAccessible.TheBoxClosesCleanlyAfterEveryEnding 2>'" +
-                                errors.string() + "'";
-        const int rc = std::system(cmd.c_str());
-        std::ifstream in(errors);
-        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(rc, 0) << "the run on the accessibility bus failed; its error output:\n" << written;
-        EXPECT_EQ(Lines(written, "CRITICAL"), "") << "its whole error output:\n" << written;
+        guitest::RunAgainOnAccessibilityBus([](const std::string& written) {
+            EXPECT_EQ(Lines(written, "CRITICAL"), "") << "its whole error output:\n" << written;
+        });
         return;
     }
     // On the bus: the bridge must really be there, or the test proves nothing.
-    ASSERT_EQ(std::getenv("NO_AT_BRIDGE"), nullptr);
-    ASSERT_EQ(std::system("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
-                          "org.a11y.Bus.GetAddress >/dev/null"),
-              0)
-        << "no accessibility bus";
+    ASSERT_NO_FATAL_FAILURE(guitest::CheckAccessibilityBus());
     ProgramUnderTest program;
     const fs::path home = program.folder() / "ftp-home";
     const fs::path slowHome = program.folder() / "slow" / "ftp-home";
@@ -209,9 +150,9 @@ TEST(UploadProgressAccessible, TheBoxClosesCleanlyAfterEveryEnding) {
     ScreenReaderPart reader(program.folder());
     if (!reader.listening()) std::fprintf(stderr, "no accessibility client: the bridge runs without one\n");
     program.Start();
-    RealBoxes boxes;
+    guitest::EnterAnsweredBoxes boxes;
     SetDialogs(&boxes);
-    ASSERT_TRUE(BridgeLoaded()) << "the toolkit did not load its accessibility bridge";
+    ASSERT_TRUE(guitest::AccessibilityBridgeLoaded()) << "the toolkit did not load its accessibility bridge";
     MainWindow* w = program.windows().Main;
     w->Move(0, 0);
     ASSERT_TRUE(WaitFor([&] { return w->IsShownOnScreen(); }));
@@ -229,7 +170,7 @@ TEST(UploadProgressAccessible, TheBoxClosesCleanlyAfterEveryEnding) {
 
 namespace {
 
-void Session(ProgramUnderTest& program, RealBoxes& boxes, const fs::path& report, const fs::path& home, int port,
+void Session(ProgramUnderTest& program, guitest::EnterAnsweredBoxes& boxes, const fs::path& report, const fs::path& home, int port,
              int slowPort) {
     MainWindow* w = program.windows().Main;
     SendScanWindow* f = program.windows().SendScan;
@@ -251,7 +192,7 @@ void Session(ProgramUnderTest& program, RealBoxes& boxes, const fs::path& report
         for (const Ending& e : endings) {
             SCOPED_TRACE(std::string(e.name) + ", round " + std::to_string(round + 1));
             WriteSettings(program.folder(), e.port, e.password);
-            boxes.texts.clear();
+            boxes.boxes.clear();
             ClickOn(w->Prog6Sendscan);
             ASSERT_TRUE(WaitFor([&] { return f->IsShownOnScreen(); }));
             f->Edit1->ChangeValue("tech@garage.dk");
@@ -266,9 +207,9 @@ void Session(ProgramUnderTest& program, RealBoxes& boxes, const fs::path& report
                           0);
             }
             ClickOn(f->Button3);
-            ASSERT_TRUE(WaitFor([&] { return boxes.texts.size() >= 2; }, 40000));
+            ASSERT_TRUE(WaitFor([&] { return boxes.boxes.size() >= 2; }, 40000));
             Settle(1000);  // the message box answered
-            const std::string message = boxes.texts.back();
+            const std::string message = boxes.boxes.back().text;
             EXPECT_EQ(message.rfind(e.message, 0), 0u) << message;
             EXPECT_FALSE(ProgressBoxOpen());
             EXPECT_TRUE(w->IsEnabled()) << "the main window stays disabled after the box";
@@ -280,7 +221,7 @@ void Session(ProgramUnderTest& program, RealBoxes& boxes, const fs::path& report
     // The same road still sends a report.
     WriteSettings(program.folder(), port, kPassword);
     fs::create_directories(home / "oo");
-    boxes.texts.clear();
+    boxes.boxes.clear();
     ClickOn(w->Prog6Sendscan);
     ASSERT_TRUE(WaitFor([&] { return f->IsShownOnScreen(); }));
     ClickOn(f->Button3);
