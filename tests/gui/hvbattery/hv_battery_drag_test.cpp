@@ -17,80 +17,105 @@
 
 using namespace ostrevik;
 using guitest::ProgramUnderTest;
+using guitest::Settle;
 using guitest::WaitFor;
 
 namespace {
 
 std::string FixturePath(const std::string& name) { return testutil::Fixture("hvbattery/" + name).string(); }
 
-// Drags the files onto the report view and lets the dispatcher's timer take them.
-void DragAndWait(guitest::DragSource& source, MainWindow* w, const std::vector<std::string>& files) {
-    AppState().GatewayFileName.clear();  // set again by the drop
-    ASSERT_TRUE(source.DragOnto(files, w->Richedit));
-    ASSERT_TRUE(WaitFor([] { return !AppState().GatewayFileName.empty() && !AppState().HVBatPending; }, 15000))
-        << "the drop was not taken";
-    WaitFor([] { return false; }, 500);
-}
+// The first car's battery map and gateway map, dropped together.
+const std::vector<std::string> kFirstCarMaps = {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
+                                                FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")};
 
-// Starts the program and drags the first car's battery map and gateway map
-// onto it; the battery window is left open.
-void FirstCarRead(ProgramUnderTest& program, guitest::DragSource& source, MainWindow*& w, HvBatteryWindow*& f) {
-    program.Start();
-    w = program.windows().Main;
-    f = program.windows().HvBattery;
-    w->Move(20, 30);
-    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 300);
-    DragAndWait(source, w,
-                {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
-                 FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
-    ASSERT_TRUE(f->IsShown());
-}
+// The program started with a drag source beside it, its report view ready for drops.
+class HVBatteryWindowDrops : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        program.Start();
+        w = program.windows().Main;
+        f = program.windows().HvBattery;
+        w->Move(20, 30);
+        ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
+        Settle(300);
+    }
 
-// Presses "Save data" with the mouse and returns the columns of the record it appended.
-std::vector<std::string> SaveDataRecord(ProgramUnderTest& program, HvBatteryWindow* f) {
-    const std::filesystem::path file = program.folder() / "HVBatData.txt";
-    const size_t before = std::filesystem::exists(file) ? testutil::ReadBytes(file).size() : 0;
-    const wxPoint at = f->B_Savedata->GetScreenRect().GetPosition() + wxPoint(20, 15);
-    const std::string click = "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1";
-    EXPECT_EQ(std::system(click.c_str()), 0);
-    if (!WaitFor([&] { return std::filesystem::exists(file) && testutil::ReadBytes(file).size() > before; }, 5000))
-        return {};
-    const std::string text = testutil::ReadBytes(file);
-    const size_t start = text.rfind("\r\n", text.size() - 3) + 2;
-    const std::string line = text.substr(start, text.size() - 2 - start);
-    std::vector<std::string> cols;
-    size_t from = 0;
-    for (size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
-        cols.push_back(line.substr(from, comma - from));
-    return cols;
-}
+    // Drags the files onto the report view and lets the dispatcher's timer
+    // take them: waits until `taken` (cleared here, set again by the drop)
+    // names a map and no battery map waits for its gateway map.
+    void DragAndWaitFor(std::string& taken, const std::vector<std::string>& files) {
+        taken.clear();
+        ASSERT_TRUE(source.DragOnto(files, w->Richedit));
+        ASSERT_TRUE(WaitFor([&] { return !taken.empty() && !AppState().HVBatPending; }, 15000))
+            << "the drop was not taken";
+        Settle(500);
+    }
+    // A drop that reads a gateway map.
+    void DragAndWait(const std::vector<std::string>& files) { DragAndWaitFor(AppState().GatewayFileName, files); }
+    // A drop that reads a battery map.
+    void DragBatteryMapAndWait(const std::vector<std::string>& files) {
+        DragAndWaitFor(AppState().HVBatFileName, files);
+    }
 
-// Drags files that fill no slot the drop waits for (a refused map): waits for its message.
-void DragAndWaitForMessage(ProgramUnderTest& program, guitest::DragSource& source, MainWindow* w,
-                           const std::vector<std::string>& files) {
-    const size_t shown = program.dialogs().messages.size();
-    ASSERT_TRUE(source.DragOnto(files, w->Richedit));
-    ASSERT_TRUE(WaitFor([&] { return program.dialogs().messages.size() > shown; }, 15000)) << "no message";
-    WaitFor([] { return false; }, 300);
-}
+    // Drags the first car's battery map and gateway map onto the program; the
+    // battery window is left open.
+    void FirstCarRead() {
+        DragAndWait(kFirstCarMaps);
+        ASSERT_TRUE(f->IsShown());
+    }
 
-}  // namespace
+    // Moves the open battery window aside, off the report view.
+    void MoveAside(int y) {
+        f->Move(640, y);
+        Settle(300);
+    }
 
-TEST(HVBatteryWindowDrops, AnotherCarsGatewayMapLeavesNoBatteryValuesOfTheFirstCar) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    // Presses "Save data" with the mouse and returns the columns of the record it appended.
+    std::vector<std::string> SaveDataRecord() {
+        const std::filesystem::path file = program.folder() / "HVBatData.txt";
+        const size_t before = std::filesystem::exists(file) ? testutil::ReadBytes(file).size() : 0;
+        const wxPoint at = f->B_Savedata->GetScreenRect().GetPosition() + wxPoint(20, 15);
+        const std::string click =
+            "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1";
+        EXPECT_EQ(std::system(click.c_str()), 0);
+        if (!WaitFor([&] { return std::filesystem::exists(file) && testutil::ReadBytes(file).size() > before; },
+                     5000))
+            return {};
+        const std::string text = testutil::ReadBytes(file);
+        const size_t start = text.rfind("\r\n", text.size() - 3) + 2;
+        const std::string line = text.substr(start, text.size() - 2 - start);
+        std::vector<std::string> cols;
+        size_t from = 0;
+        for (size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+            cols.push_back(line.substr(from, comma - from));
+        return cols;
+    }
+
+    // Drags files that fill no slot the drop waits for (a refused map): waits for its message.
+    void DragAndWaitForMessage(const std::vector<std::string>& files) {
+        const size_t shown = program.dialogs().messages.size();
+        ASSERT_TRUE(source.DragOnto(files, w->Richedit));
+        ASSERT_TRUE(WaitFor([&] { return program.dialogs().messages.size() > shown; }, 15000)) << "no message";
+        Settle(300);
+    }
+
     ProgramUnderTest program;
     guitest::DragSource source;
     MainWindow* w = nullptr;
     HvBatteryWindow* f = nullptr;
-    ASSERT_NO_FATAL_FAILURE(FirstCarRead(program, source, w, f));
+};
+
+}  // namespace
+
+TEST_F(HVBatteryWindowDrops, AnotherCarsGatewayMapLeavesNoBatteryValuesOfTheFirstCar) {
+    ASSERT_NO_FATAL_FAILURE(FirstCarRead());
     EXPECT_EQ(f->FieldText(HVField::E_BatPart), "CM1:0Z3 915 599 K");
-    f->Move(640, 400);  // moved aside, left open
-    WaitFor([] { return false; }, 300);
+    MoveAside(400);  // left open
 
     // Another car's gateway map alone: the first car's battery is not read
     // with it, and nothing of that battery stays beside the new gateway values.
-    DragAndWait(source, w, {FixturePath("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")});
+    DragAndWait({FixturePath("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")});
     ASSERT_TRUE(f->IsShown());
     EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "78") << "the gateway map is read";
     EXPECT_EQ(f->FieldText(HVField::E_BatPart), "") << "the other car's battery part number stayed";
@@ -99,23 +124,14 @@ TEST(HVBatteryWindowDrops, AnotherCarsGatewayMapLeavesNoBatteryValuesOfTheFirstC
     EXPECT_NE(ToUtf8(f->StatusBar1->GetStatusText()).find("No battery-module map"), std::string::npos);
 }
 
-TEST(HVBatteryWindowDrops, AnotherCarsBatteryMapLeavesNoGatewayValuesOfTheFirstCar) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    ProgramUnderTest program;
-    guitest::DragSource source;
-    MainWindow* w = nullptr;
-    HvBatteryWindow* f = nullptr;
-    ASSERT_NO_FATAL_FAILURE(FirstCarRead(program, source, w, f));
+TEST_F(HVBatteryWindowDrops, AnotherCarsBatteryMapLeavesNoGatewayValuesOfTheFirstCar) {
+    ASSERT_NO_FATAL_FAILURE(FirstCarRead());
     EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "91");
-    f->Move(640, 400);
-    WaitFor([] { return false; }, 300);
+    MoveAside(400);
 
     // Another car's battery map alone.
-    AppState().HVBatFileName.clear();
-    ASSERT_TRUE(source.DragOnto(std::vector<std::string>{FixturePath("blockmap-8c-0Z3915599L-cells-WVWZZZE2ZRP054322.csv")},
-                                w->Richedit));
-    ASSERT_TRUE(WaitFor([] { return !AppState().HVBatFileName.empty() && !AppState().HVBatPending; }, 15000));
-    WaitFor([] { return false; }, 500);
+    ASSERT_NO_FATAL_FAILURE(
+        DragBatteryMapAndWait({FixturePath("blockmap-8c-0Z3915599L-cells-WVWZZZE2ZRP054322.csv")}));
     EXPECT_NE(ToUtf8(f->StatusBar1->GetStatusText()).find("blockmap-8c-0Z3915599L-cells"), std::string::npos)
         << "the battery map is read";
     EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "") << "the other car's 12 V level stayed";
@@ -124,30 +140,21 @@ TEST(HVBatteryWindowDrops, AnotherCarsBatteryMapLeavesNoGatewayValuesOfTheFirstC
     EXPECT_EQ(f->Bar(HVBar::PB_12V)->GetValue(), 0);
 }
 
-TEST(HVBatteryWindowDrops, ABatteryMapWithoutAVinIsNotSavedWithTheFirstCarsGatewayValues) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    ProgramUnderTest program;
-    guitest::DragSource source;
-    MainWindow* w = nullptr;
-    HvBatteryWindow* f = nullptr;
-    ASSERT_NO_FATAL_FAILURE(FirstCarRead(program, source, w, f));
+TEST_F(HVBatteryWindowDrops, ABatteryMapWithoutAVinIsNotSavedWithTheFirstCarsGatewayValues) {
+    ASSERT_NO_FATAL_FAILURE(FirstCarRead());
     ASSERT_EQ(f->FieldText(HVField::E_12V_Level), "91");
-    f->Move(640, 300);
-    WaitFor([] { return false; }, 300);
+    MoveAside(300);
 
     // Another car's battery map, named as maps often are: without a VIN.
     testutil::TempDir dir;
     const auto map = dir.Write("blockmap-8c-0Z3915599L.csv",
                                ";Friday,5,May,2023,11:12:13,12345\r\nIDE05417,Battery type,LFP,\r\n"
                                "IDE17707-ENG360759,Serial number cell module 1,XX1,\r\n");
-    AppState().HVBatFileName.clear();
-    ASSERT_TRUE(source.DragOnto(std::vector<std::string>{map.string()}, w->Richedit));
-    ASSERT_TRUE(WaitFor([] { return !AppState().HVBatFileName.empty() && !AppState().HVBatPending; }, 15000));
-    WaitFor([] { return false; }, 500);
+    ASSERT_NO_FATAL_FAILURE(DragBatteryMapAndWait({map.string()}));
     EXPECT_EQ(ToUtf8(f->StatusBar1->GetStatusText()).find("Gateway map"), std::string::npos)
         << "read with the first car's gateway map";
 
-    const std::vector<std::string> record = SaveDataRecord(program, f);
+    const std::vector<std::string> record = SaveDataRecord();
     ASSERT_EQ(record.size(), 58u);
     EXPECT_EQ(record[0], "Friday 5 May 2023");
     EXPECT_EQ(record[2], "LFP");
@@ -157,43 +164,30 @@ TEST(HVBatteryWindowDrops, ABatteryMapWithoutAVinIsNotSavedWithTheFirstCarsGatew
     for (int col = 48; col <= 58; ++col) EXPECT_EQ(record[col - 1], "") << "the first car's module serials";
 
     // The first car's maps again, together: a pair as before.
-    DragAndWait(source, w,
-                {FixturePath("blockmap-8c-0Z3915599K-WVWZZZE2ZRP054321.csv"),
-                 FixturePath("blockmap-19-85F-WVWZZZE2ZRP054321.csv")});
+    DragAndWait(kFirstCarMaps);
     EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "91");
     EXPECT_EQ(f->FieldText(HVField::E_BatPart), "CM1:0Z3 915 599 K");
 }
 
-TEST(HVBatteryWindowDrops, ARefusedBatteryMapIsNotSavedWithTheGatewayMapDroppedNext) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    ProgramUnderTest program;
-    guitest::DragSource source;
-    program.Start();
-    MainWindow* w = program.windows().Main;
-    HvBatteryWindow* f = program.windows().HvBattery;
-    w->Move(20, 30);
-    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 300);
-
+TEST_F(HVBatteryWindowDrops, ARefusedBatteryMapIsNotSavedWithTheGatewayMapDroppedNext) {
     // A battery map whose name names no battery generation: refused.
     testutil::TempDir dir;
     const auto refused = dir.Write("blockmap-8c-from-old-share.csv",
                                    ";Monday,1,May,2023,09:00:00,12345\r\nIDE05417,Battery type,NMC,\r\n");
-    ASSERT_NO_FATAL_FAILURE(DragAndWaitForMessage(program, source, w, {refused.string()}));
+    ASSERT_NO_FATAL_FAILURE(DragAndWaitForMessage({refused.string()}));
     EXPECT_NE(program.dialogs().messages.back().text.find("blockmap-8c-from-old-share.csv"), std::string::npos);
 
     // Then a gateway map (no VIN either): read alone.
     const auto gateway = dir.Write("blockmap-19-1EE-shop.csv", "MAS16744-IDE01839,12 V level,66,%\r\n");
-    DragAndWait(source, w, {gateway.string()});
+    DragAndWait({gateway.string()});
     ASSERT_TRUE(f->IsShown());
-    f->Move(640, 300);
-    WaitFor([] { return false; }, 300);
+    MoveAside(300);
     EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "66");
     const std::string status = ToUtf8(f->StatusBar1->GetStatusText());
     EXPECT_EQ(status.find("from-old-share"), std::string::npos) << status;
     EXPECT_NE(status.find("No battery-module map"), std::string::npos) << status;
 
-    const std::vector<std::string> record = SaveDataRecord(program, f);
+    const std::vector<std::string> record = SaveDataRecord();
     ASSERT_EQ(record.size(), 58u);
     EXPECT_EQ(record[0], "") << "the refused map's date";
     EXPECT_EQ(record[1], "");
@@ -231,39 +225,22 @@ void ExpectRecord(const std::vector<std::string>& saved, const std::vector<std::
     for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i], expected[i]) << "column " << i + 1;
 }
 
-void StartAndWaitForTheDropTarget(ProgramUnderTest& program, guitest::DragSource& source, MainWindow*& w,
-                                  HvBatteryWindow*& f) {
-    program.Start();
-    w = program.windows().Main;
-    f = program.windows().HvBattery;
-    w->Move(20, 30);
-    ASSERT_TRUE(WaitFor([&] { return source.Ready() && w->Richedit->IsShownOnScreen(); }));
-    WaitFor([] { return false; }, 300);
-}
-
 }  // namespace
 
-TEST(HVBatteryWindowDrops, ABatteryMapThatStopsIsSavedWithItsOwnGatewayMapOnly) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    ProgramUnderTest program;
-    guitest::DragSource source;
-    MainWindow* w = nullptr;
-    HvBatteryWindow* f = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndWaitForTheDropTarget(program, source, w, f));
+TEST_F(HVBatteryWindowDrops, ABatteryMapThatStopsIsSavedWithItsOwnGatewayMapOnly) {
     const std::vector<std::string> firstCar = {FixturePath("blockmap-8c-0Z1915910M-WVWZZZE1ZKP012345.csv"),
                                                FixturePath("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")};
-    DragAndWait(source, w, firstCar);
+    DragAndWait(firstCar);
     ASSERT_TRUE(f->IsShown());
     ASSERT_EQ(f->FieldText(HVField::E_12V_Level), "78");
-    f->Move(640, 300);  // moved aside, left open
-    WaitFor([] { return false; }, 300);
+    MoveAside(300);  // left open
 
     // The second car's battery map and gateway map together; the battery map
     // stops on its maximum cell voltage.
     testutil::TempDir dir;
     const auto map = dir.Write("blockmap-8c-0Z1915913P-WVWZZZE1ZLP022222.csv", kSecondCarStoppingMap);
     const auto gateway = dir.Write("blockmap-19-1EE-WVWZZZE1ZLP022222.csv", kSecondCarGateway);
-    DragAndWait(source, w, {map.string(), gateway.string()});
+    DragAndWait({map.string(), gateway.string()});
     ASSERT_EQ(program.dialogs().messages.size(), 1u);
     EXPECT_EQ(program.dialogs().messages[0].text, "'412x' is not a valid integer value");
     EXPECT_EQ(f->FieldText(HVField::E_BatType), "TypeB");
@@ -279,15 +256,15 @@ TEST(HVBatteryWindowDrops, ABatteryMapThatStopsIsSavedWithItsOwnGatewayMapOnly) 
         << status;
     EXPECT_EQ(status.find("WVWZZZE1ZKP012345"), std::string::npos) << status;
 
-    ExpectRecord(SaveDataRecord(program, f),
+    ExpectRecord(SaveDataRecord(),
                  RecordWith({{1, "Friday 5 May 2023"}, {2, "11:12:13"}, {3, "TypeB"}, {4, "SNB222"},
                              {5, "0Z1 915 913 P"}, {6, "45"}, {7, "45.00"}, {10, "90"}, {18, "412x"}, {41, "7400"}}));
 
     // The first car's maps again: its own values, whole.
-    DragAndWait(source, w, firstCar);
+    DragAndWait(firstCar);
     EXPECT_EQ(f->FieldText(HVField::E_BatType), " LG Chem NMC ");
     EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "78");
-    const std::vector<std::string> record = SaveDataRecord(program, f);
+    const std::vector<std::string> record = SaveDataRecord();
     ASSERT_EQ(record.size(), 58u);
     EXPECT_EQ(record[3], "SN987654");
     EXPECT_EQ(record[6], "29.64");
@@ -296,28 +273,21 @@ TEST(HVBatteryWindowDrops, ABatteryMapThatStopsIsSavedWithItsOwnGatewayMapOnly) 
     EXPECT_EQ(record[40], "7200");
 }
 
-TEST(HVBatteryWindowDrops, AGatewayMapAloneIsSavedWithoutTheSerialOfAnotherCarsGatewayMap) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    ProgramUnderTest program;
-    guitest::DragSource source;
-    MainWindow* w = nullptr;
-    HvBatteryWindow* f = nullptr;
-    ASSERT_NO_FATAL_FAILURE(StartAndWaitForTheDropTarget(program, source, w, f));
+TEST_F(HVBatteryWindowDrops, AGatewayMapAloneIsSavedWithoutTheSerialOfAnotherCarsGatewayMap) {
     // The first car's older-generation gateway map alone: it gives the serial.
-    DragAndWait(source, w, {FixturePath("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")});
+    DragAndWait({FixturePath("blockmap-19-1EE-WVWZZZE1ZKP012345.csv")});
     ASSERT_TRUE(f->IsShown());
     ASSERT_EQ(f->FieldText(HVField::E_BatSerial), "SN987654");
-    f->Move(640, 300);
-    WaitFor([] { return false; }, 300);
+    MoveAside(300);
 
     // The second car's gateway map alone, without a serial line.
     testutil::TempDir dir;
     const auto gateway = dir.Write("blockmap-19-1EE-WVWZZZE1ZLP022222.csv", kSecondCarGateway);
-    DragAndWait(source, w, {gateway.string()});
+    DragAndWait({gateway.string()});
     EXPECT_EQ(f->FieldText(HVField::E_12V_Level), "90");
     EXPECT_EQ(f->FieldText(HVField::E_BatSerial), "") << "the first car's serial stayed";
     EXPECT_EQ(ToUtf8(f->GetTitle()), "Service History | blockmap-19-1EE-WVWZZZE1ZLP022222.cs | Cancel [ESC]");
     EXPECT_TRUE(program.dialogs().messages.empty());
 
-    ExpectRecord(SaveDataRecord(program, f), RecordWith({{7, "45.00"}, {10, "90"}, {41, "7400"}}));
+    ExpectRecord(SaveDataRecord(), RecordWith({{7, "45.00"}, {10, "90"}, {41, "7400"}}));
 }
