@@ -8,28 +8,7 @@
 
 #include "collector.h"
 #include "drumelt_test_util.h"
-
-// GCC pairs the replaced operator delete with the library's operator new when
-// optimising and warns of a mismatch that is not there: both sides are ours.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-// Requests of this many bytes or more fail while it is not zero.
-std::size_t refuseFrom = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (refuseFrom != 0 && size >= refuseFrom) throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "refusing_allocator.h"
 
 using namespace drumelt;
 using namespace drumelt_test;
